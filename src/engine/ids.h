@@ -1,0 +1,17 @@
+// ids.h: generational handles. A handle to a destroyed object resolves to nothing, never dangles.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace sq {
+
+struct ObjectId {
+    std::uint32_t index = 0;      // 0 is the null handle: slots start at 1
+    std::uint32_t generation = 0;
+    [[nodiscard]] bool null() const { return index == 0; }
+    friend bool operator==(const ObjectId&, const ObjectId&) = default;
+    friend auto operator<=>(const ObjectId&, const ObjectId&) = default;
+};
+
+} // namespace sq

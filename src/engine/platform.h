@@ -1,0 +1,44 @@
+// platform.h: the services the game asks of the machine, behind one small interface, and a
+// recording stand-in used headless and in tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sq {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    [[nodiscard]] virtual bool networkReachable(double unscaledTime) const = 0;
+    virtual void openLink(const std::string& url) = 0; // only called with links that passed isOpenableLink
+    virtual void quit() = 0;
+    virtual void setScreenSleep(bool allowed) = 0;
+    virtual void setMultiTouch(bool on) = 0;
+    virtual void log(const std::string& line) = 0;
+};
+
+// http, https and the store's market scheme, with nothing that could reach a shell or a file.
+[[nodiscard]] bool isOpenableLink(const std::string& url);
+
+enum class Network { Machine, Online, Offline };
+
+class RecordingPlatform : public Platform {
+public:
+    Network network = Network::Online;
+    double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time
+    std::vector<std::string> links, logs;
+    bool quitRequested = false, screenSleepAllowed = true, multiTouch = true;
+
+    [[nodiscard]] bool networkReachable(double t) const override {
+        if (onlineAfter >= 0) return t >= onlineAfter;
+        return network != Network::Offline;
+    }
+    void openLink(const std::string& url) override { links.push_back(url); }
+    void quit() override { quitRequested = true; }
+    void setScreenSleep(bool allowed) override { screenSleepAllowed = allowed; }
+    void setMultiTouch(bool on) override { multiTouch = on; }
+    void log(const std::string& line) override { logs.push_back(line); }
+};
+
+} // namespace sq

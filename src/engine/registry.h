@@ -1,0 +1,113 @@
+// registry.h: what the runtime knows of each component class, declared once per class in its
+// describe(): its type name, its fields (scene files set them, the state dump shows them) and its
+// public operations by name (buttons in scene files and delayed calls reach them).
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace sq {
+
+enum class FieldKind { Bool, Int, Float, String, Vec3, Color, Object, ObjectList, StringList };
+
+using FieldValue =
+    std::variant<bool, int, float, std::string, Vec3, Color, ObjRef, std::vector<ObjRef>, std::vector<std::string>>;
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    std::function<void(Component&, const FieldValue&)> set;
+    std::function<FieldValue(const Component&)> get;
+};
+
+struct OpInfo {
+    std::string name;
+    bool takesInt = false;
+    std::function<void(Component&, int)> call;
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+    [[nodiscard]] const FieldInfo* field(std::string_view n) const;
+    [[nodiscard]] const OpInfo* op(std::string_view n) const;
+};
+
+template <class T> constexpr FieldKind fieldKindOf() {
+    if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_same_v<T, int>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<T, Vec3>) return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<T, Color>) return FieldKind::Color;
+    else if constexpr (std::is_same_v<T, ObjRef>) return FieldKind::Object;
+    else if constexpr (std::is_same_v<T, std::vector<ObjRef>>) return FieldKind::ObjectList;
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return FieldKind::StringList;
+    else static_assert(sizeof(T) == 0, "unsupported field type");
+}
+
+// The builder a class's describe() fills: c.field("VeccumeCount", &BathRoomMain::VeccumeCount).
+template <class C> class ComponentInfo {
+public:
+    explicit ComponentInfo(ComponentType& t) : t_(t) {}
+    template <class V> ComponentInfo& field(std::string name, V C::*member) {
+        t_.fields.push_back({std::move(name), fieldKindOf<V>(),
+                             [member](Component& c, const FieldValue& v) {
+                                 static_cast<C&>(c).*member = std::get<V>(v);
+                             },
+                             [member](const Component& c) -> FieldValue { return static_cast<const C&>(c).*member; }});
+        return *this;
+    }
+    ComponentInfo& op(std::string name, void (C::*fn)()) {
+        t_.ops.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
+        return *this;
+    }
+    ComponentInfo& op(std::string name, void (C::*fn)(int)) {
+        t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
+        return *this;
+    }
+
+private:
+    ComponentType& t_;
+};
+
+class Registry {
+public:
+    // T has `static constexpr const char* kTypeName` and `static void describe(ComponentInfo<T>&)`.
+    template <class T> void add() {
+        auto t = std::make_unique<ComponentType>();
+        t->name = T::kTypeName;
+        t->make = [] { return std::make_unique<T>(); };
+        ComponentInfo<T> info(*t);
+        T::describe(info);
+        byName_[t->name] = t.get();
+        types_.push_back(std::move(t));
+    }
+    [[nodiscard]] const ComponentType* find(std::string_view name) const;
+    // The known names closest to a misspelt one, best first.
+    [[nodiscard]] std::vector<std::string> closest(std::string_view name, std::size_t most = 3) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+
+private:
+    std::vector<std::unique_ptr<ComponentType>> types_;
+    std::map<std::string, ComponentType*, std::less<>> byName_;
+};
+
+// Edit distance, used for "did you mean" suggestions in scene-file errors.
+[[nodiscard]] std::size_t editDistance(std::string_view a, std::string_view b);
+[[nodiscard]] std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& known,
+                                                    std::size_t most = 3);
+
+} // namespace sq

@@ -1,0 +1,178 @@
+// world.h: the runtime. It owns every object of the current scene and the persistent ones, the
+// clocks, tweens, waits, physics, input, audio, preferences and trace, and runs one frame in a
+// fixed, visible order (see World::frame).
+//
+// Destroying objects or components and loading a scene are deferred: they take effect when the
+// running handler returns, before any further pointer or trigger event. Memory is released at the
+// end of the frame, so a handler's pointers stay valid until it returns.
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/prefs.h"
+#include "engine/registry.h"
+#include "engine/scheduler.h"
+#include "engine/trace.h"
+#include "engine/tween.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sq {
+
+class SceneLibrary;
+
+struct Clock {
+    float timeScale = 1;
+    float deltaTime = 0;          // scaled, this frame
+    float unscaledDeltaTime = 0;
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;      // real seconds since start: input scripts, trace, real waits
+    float fixedDeltaTime = kFixedStep;
+    bool inFixedStep = false;     // deltaTime reads the step length inside a physics step
+    float fixedAccumulator = 0;
+    std::uint64_t frameCount = 0;
+};
+
+struct SceneInfo {
+    int index = -1;
+    std::string name;
+};
+
+class World {
+public:
+    World(Registry& registry, Platform& platform, Prefs& prefs);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // Objects.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    [[nodiscard]] GameObject* find(ObjectId id) const;
+    // By "Parent/Child" path from a root, else nullptr. Exact, case-sensitive names.
+    [[nodiscard]] GameObject* findPath(std::string_view path) const;
+    // The first object of that name in scene order; activeOnly skips inactive ones.
+    [[nodiscard]] GameObject* findByName(std::string_view name, bool activeOnly = true) const;
+    [[nodiscard]] std::vector<GameObject*> roots() const;          // scene order, live only
+    void forEachObject(const std::function<void(GameObject&)>& fn) const; // depth-first, scene order
+    [[nodiscard]] GameObject& nowhere() { return *nowhere_; }     // stand-in behind dead references
+    [[nodiscard]] GameObject* mainCamera() const { return findByName("Main Camera", false); }
+
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    void removeCollider(GameObject& object);
+    void markPersistent(GameObject& object);
+
+    template <class T> T& addComponent(GameObject& o) {
+        return static_cast<T&>(addComponent(o, T::kTypeName));
+    }
+    Component& addComponent(GameObject& o, std::string_view typeName);
+
+    // Calls a public operation of a component by name (what buttons in scene files do).
+    bool call(Component& c, std::string_view method, std::optional<int> arg = std::nullopt);
+    // Delayed call by method name, in game time; dropped if the component is gone by then.
+    void invoke(Component& c, std::string method, float seconds);
+    void clickButton(GameObject& buttonObject);
+    void addClickListener(GameObject& buttonObject, const Component& owner, std::function<void()> fn);
+
+    // Scenes.
+    void setSceneLibrary(SceneLibrary* library) { library_ = library; }
+    [[nodiscard]] SceneLibrary* sceneLibrary() const { return library_; }
+    void loadScene(int index);
+    void loadScene(std::string name);
+    // Loads at once (used at start-up and by tests); returns an error text on failure.
+    std::optional<std::string> loadSceneNow(int index);
+    std::optional<std::string> loadSceneNow(const std::string& name);
+    [[nodiscard]] const SceneInfo& scene() const { return scene_; }
+    [[nodiscard]] std::uint64_t sceneEpoch() const { return epoch_; }
+    [[nodiscard]] const std::string& lastError() const { return error_; }
+    // Wakes and starts a scene's components after its objects were made (the scene loader calls it).
+    void beginScene(int index, std::string name);
+
+    // The frame, in order: input, fixed steps with triggers, waits, updates, tweens, particles.
+    void frame(float realDt);
+    // Applies deferred destroys and loads now (the engine does so after every handler).
+    void flush();
+
+    // Services.
+    Clock& time() { return clock_; }
+    [[nodiscard]] const Clock& time() const { return clock_; }
+    void setTimeScale(float scale);
+    Tweens& tweens() { return tweens_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Physics& physics() { return physics_; }
+    Input& input() { return input_; }
+    [[nodiscard]] const Input& input() const { return input_; }
+    Audio& audio() { return audio_; }
+    Prefs& prefs() { return prefs_; }
+    [[nodiscard]] const Prefs& prefs() const { return prefs_; }
+    Trace& trace() { return trace_; }
+    Platform& platform() { return platform_; }
+    Registry& registry() { return registry_; }
+    std::mt19937& random() { return rng_; }
+    void log(const std::string& line);        // stderr and the trace
+    void openLink(const std::string& url);    // checked, traced, opened by the platform
+    void quit();
+    [[nodiscard]] bool quitRequested() const { return quit_; }
+    [[nodiscard]] bool online() const { return platform_.networkReachable(clock_.unscaledTime); }
+
+    // Delivers a hook to a component and applies what it deferred. Skips dead or sleeping ones.
+    void deliver(Component& c, const std::function<void(Component&)>& hook);
+
+private:
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t generation = 1;
+    };
+    void destroyNow(GameObject& o);
+    void applyPendingLoad();
+    void wakeAndStart();
+    void routeInput();
+    void routePointer(const PointerEvent& e);
+    void pressAt(Vec2 screen);
+    void releasePress();
+    void stepParticles(float dt);
+    void collectGarbage();
+    void removeFromParent(GameObject& o);
+
+    Registry& registry_;
+    Platform& platform_;
+    Prefs& prefs_;
+    Clock clock_;
+    Trace trace_;
+    Audio audio_;
+    Tweens tweens_;
+    Scheduler scheduler_;
+    Physics physics_;
+    Input input_;
+    std::mt19937 rng_{1};
+    SceneLibrary* library_ = nullptr;
+
+    std::vector<Slot> slots_;                 // index 0 unused: the null handle
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<GameObject*> rootOrder_;      // roots in scene order
+    std::vector<std::unique_ptr<GameObject>> garbage_;
+    std::vector<std::unique_ptr<Component>> componentGarbage_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<GameObject*> pendingColliderRemoval_;
+    std::optional<int> pendingIndex_;
+    std::optional<std::string> pendingName_;
+    std::unique_ptr<GameObject> nowhere_;
+    SceneInfo scene_;
+    std::uint64_t epoch_ = 0;
+    std::string error_;
+    bool quit_ = false;
+    bool flushing_ = false;
+};
+
+} // namespace sq
