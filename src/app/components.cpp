@@ -3,6 +3,12 @@
 
 #include "core/sound_manager.h"
 #include "engine/registry.h"
+#include "interaction/tap_target.h"
+#include "interaction/test_level_main.h"
+#include "interaction/test_level_tools.h"
+#include "levels/bathroom/bathroom_tools.h"
+#include "levels/kitchen/kitchen_tools.h"
+#include "levels/train/train_tools.h"
 
 namespace sq {
 
@@ -10,6 +16,24 @@ void registerGameComponents(Registry& registry) {
     // Shared state and services
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
+
+    // Tool interaction
+    registry.add<TapTarget>();
+    registry.add<TestLevelMain>();
+    registry.add<TestDrag>();
+    registry.add<TestCollision>();
+
+    // Bathroom
+    registry.add<BathRoomDrag>();
+    registry.add<BathRoomCollision>();
+
+    // Kitchen
+    registry.add<Kitchendrag>();
+    registry.add<Kitchencollision>();
+
+    // Train
+    registry.add<TrainDrag>();
+    registry.add<TrainCollision>();
 }
 
 } // namespace sq
