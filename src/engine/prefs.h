@@ -16,7 +16,7 @@
 namespace sq {
 
 class Prefs {
-public:
+  public:
     using LogFn = std::function<void(const std::string&)>;
     // An empty path keeps everything in memory (tests, or a machine with nowhere to write).
     explicit Prefs(std::filesystem::path file = {}, LogFn log = {});
@@ -35,12 +35,14 @@ public:
     [[nodiscard]] static bool decode(const std::string& text, std::map<std::string, std::int32_t>& out);
     [[nodiscard]] static std::string escapeKey(const std::string& key);
 
-private:
+  private:
     void load();
     bool save();
     std::filesystem::path file_;
     LogFn log_;
     std::map<std::string, std::int32_t> values_;
+    bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
+    bool writeFailed_ = false; // the last write failed and was logged
 };
 
 } // namespace sq
