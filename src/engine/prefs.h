@@ -35,7 +35,7 @@ class Prefs {
     [[nodiscard]] static bool decode(const std::string& text, std::map<std::string, std::int32_t>& out);
     [[nodiscard]] static std::string escapeKey(const std::string& key);
 
-  private:
+private:
     void load();
     bool save();
     std::filesystem::path file_;
