@@ -16,7 +16,7 @@
 namespace sq {
 
 class Prefs {
-  public:
+public:
     using LogFn = std::function<void(const std::string&)>;
     // An empty path keeps everything in memory (tests, or a machine with nowhere to write).
     explicit Prefs(std::filesystem::path file = {}, LogFn log = {});
