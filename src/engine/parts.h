@@ -43,6 +43,7 @@ struct AudioSource {
     bool playOnAwake = false;
     bool playing = false;       // a looping or playing clip on this source (not one-shots)
     bool music = false;         // drawn from the music stream rather than an effect channel
+    bool awakeDone = false;     // playOnAwake has been honoured
 };
 
 struct Particle {

@@ -4,6 +4,7 @@
 
 #include "engine/ids.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
 
 private:
     std::vector<std::pair<ObjectId, ObjectId>> pairs_; // sorted, first < second
+    std::vector<std::pair<ObjectId, std::string>> names_; // of last step's bodies, for exits of gone ones
 };
 
 } // namespace sq

@@ -122,6 +122,7 @@ public:
     void log(const std::string& line);        // stderr and the trace
     void openLink(const std::string& url);    // checked, traced, opened by the platform
     void quit();
+    void setMultiTouch(bool on);               // the platform's and the router's
     [[nodiscard]] bool quitRequested() const { return quit_; }
     [[nodiscard]] bool online() const { return platform_.networkReachable(clock_.unscaledTime); }
 
@@ -140,9 +141,14 @@ private:
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
     void releasePress();
-    void stepParticles(float dt);
+    void stepParticlesAndAnimations(float dt);
+    void applyDestroys();
+    void startAudioOnAwake();
     void collectGarbage();
     void removeFromParent(GameObject& o);
+    friend class GameObject;
+    void removeFromParentForReparent(GameObject& o) { removeFromParent(o); }
+    void addRootForReparent(GameObject& o);
 
     Registry& registry_;
     Platform& platform_;
@@ -172,7 +178,7 @@ private:
     std::uint64_t epoch_ = 0;
     std::string error_;
     bool quit_ = false;
-    bool flushing_ = false;
+    bool loading_ = false;
 };
 
 } // namespace sq

@@ -1,0 +1,15 @@
+// components.cpp: every component class the scenes may name, grouped by where it lives.
+#include "app/components.h"
+
+#include "core/sound_manager.h"
+#include "engine/registry.h"
+
+namespace sq {
+
+void registerGameComponents(Registry& registry) {
+    // Shared state and services
+    registry.add<SoundManager>();
+    registry.add<BgSoundController>();
+}
+
+} // namespace sq

@@ -1,0 +1,2 @@
+// main.cpp: TEMPORARY until the command line lands.
+int main() { return 0; }

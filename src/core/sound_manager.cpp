@@ -1,0 +1,81 @@
+// sound_manager.cpp: one-shots, the working loop, the cheer and the single music object.
+#include "core/sound_manager.h"
+
+#include "engine/world.h"
+
+#include <random>
+
+namespace sq {
+
+void SoundManager::describe(ComponentInfo<SoundManager>& c) {
+    c.field("effectSource", &SoundManager::effectSource)
+        .field("loopSource", &SoundManager::loopSource)
+        .field("buttonClick", &SoundManager::buttonClick)
+        .field("SelectClick", &SoundManager::SelectClick)
+        .field("hitPSEffect", &SoundManager::hitPSEffect)
+        .field("wrong", &SoundManager::wrong)
+        .field("arrayOfCheerUps", &SoundManager::arrayOfCheerUps)
+        .field("LetsPlay", &SoundManager::LetsPlay)
+        .field("PS", &SoundManager::PS)
+        .field("ExtraSound", &SoundManager::ExtraSound)
+        .op("ButtonSound", &SoundManager::ButtonSound)
+        .op("StopLoop", &SoundManager::StopLoop)
+        .op("PlayCherUp", &SoundManager::PlayCherUp)
+        .op("PlayExtraSounds", &SoundManager::PlayExtraSounds)
+        .op("StopExtraSounds", &SoundManager::StopExtraSounds);
+}
+
+void SoundManager::awake() { instance = this; }
+
+SoundManager::~SoundManager() {
+    if (instance == this) instance = nullptr; // never leave callers a freed service
+}
+
+void SoundManager::PlayEffect(const std::string& clip) { world().audio().playOneShot(*effectSource, clip); }
+
+void SoundManager::ButtonSound() { PlayEffect(buttonClick); }
+
+void SoundManager::PlayLoop(const std::string& clip) {
+    Audio& audio = world().audio();
+    audio.setClip(*loopSource, clip);
+    audio.play(*loopSource);
+}
+
+void SoundManager::StopLoop() {
+    Audio& audio = world().audio();
+    audio.stop(*loopSource);
+    audio.setClip(*loopSource, {});
+}
+
+void SoundManager::PlayCherUp() {
+    // An empty list (a scene fault) still gives the hit and the burst rather than a crash.
+    if (!arrayOfCheerUps.empty()) {
+        std::uniform_int_distribution<std::size_t> pick(0, arrayOfCheerUps.size() - 1);
+        PlayEffect(arrayOfCheerUps[pick(world().random())]);
+    }
+    PlayEffect(hitPSEffect);
+    if (PS && PS->particles) PS->particles->play();
+}
+
+void SoundManager::PlayExtraSounds() {
+    for (const ObjRef& s : ExtraSound) world().audio().setVolume(*s, 1);
+}
+
+void SoundManager::StopExtraSounds() {
+    for (const ObjRef& s : ExtraSound) world().audio().setVolume(*s, 0);
+}
+
+void BgSoundController::awake() {
+    if (instance && instance != this) {
+        world().destroy(gameObject()); // the newly loaded copy goes, with its source
+        return;
+    }
+    instance = this;
+    world().markPersistent(gameObject());
+}
+
+BgSoundController::~BgSoundController() {
+    if (instance == this) instance = nullptr;
+}
+
+} // namespace sq

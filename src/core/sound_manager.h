@@ -1,0 +1,59 @@
+// sound_manager.h: the sound service of a scene. Every scene that makes a sound holds one; the
+// last one to wake is `instance`. Clicks, tool sounds and cheers are one-shots on the effect
+// source; the one working sound of the moment (a spray, a vacuum) loops on the loop source.
+#pragma once
+
+#include "engine/object.h"
+#include "engine/registry.h"
+
+#include <string>
+#include <vector>
+
+namespace sq {
+
+class SoundManager : public Component {
+public:
+    static constexpr const char* kTypeName = "SoundManager";
+    static void describe(ComponentInfo<SoundManager>& c);
+
+    // The service of the current scene, or nullptr in a scene that holds none: callers check.
+    static inline SoundManager* instance = nullptr;
+
+    ObjRef effectSource;                      // object with the audio source for one-shots
+    ObjRef loopSource;                        // object with the audio source that repeats its clip
+    std::string buttonClick;
+    std::string SelectClick;
+    std::string hitPSEffect;
+    std::string wrong;
+    std::vector<std::string> arrayOfCheerUps;
+    std::string LetsPlay;
+    ObjRef PS;                                // the particle burst of every cheer
+    std::vector<ObjRef> ExtraSound;           // ambient sources that play by themselves
+
+    void PlayEffect(const std::string& clip);
+    void ButtonSound();
+    void PlayLoop(const std::string& clip);
+    void StopLoop();
+    void PlayCherUp();
+    void PlayExtraSounds();
+    void StopExtraSounds();
+
+    void awake() override;
+    ~SoundManager() override;
+};
+
+// The background music on the object named "BgSound": the first one registers and outlives every
+// scene; a later scene's copy removes itself before anything of that scene starts.
+class BgSoundController : public Component {
+public:
+    static constexpr const char* kTypeName = "BgSoundController";
+    static void describe(ComponentInfo<BgSoundController>&) {}
+
+    static inline BgSoundController* instance = nullptr;
+    static BgSoundController* Instance() { return instance; }
+
+    void awake() override;
+    ~BgSoundController() override;
+};
+
+} // namespace sq

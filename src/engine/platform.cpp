@@ -1,0 +1,21 @@
+// platform.cpp: which links the game may hand to the machine's opener.
+#include "engine/platform.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sq {
+
+bool isOpenableLink(const std::string& url) {
+    static constexpr std::string_view kSchemes[] = {"https://", "http://", "market://"};
+    const bool known = std::any_of(std::begin(kSchemes), std::end(kSchemes),
+                                   [&](std::string_view s) { return url.rfind(s, 0) == 0; });
+    if (!known || url.size() > 2048) return false;
+    // No spaces, quotes or control characters: the opener gets one plain argument.
+    return std::none_of(url.begin(), url.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\';
+    });
+}
+
+} // namespace sq

@@ -1,0 +1,2 @@
+// TEMPORARY
+namespace sq { void sdlPlaceholder() {} }

@@ -1,0 +1,226 @@
+// The world: look-ups, re-parenting, deferred destroys, calls by name, triggers and pointer routing.
+#include "engine_fixture.h"
+
+namespace sq::test {
+namespace {
+
+class WorldTest : public EngineTest {};
+
+TEST_F(WorldTest, FindsByExactNameAndPath) {
+    GameObject& shelf = world.create("Shelf");
+    world.create("Towel", &shelf);
+    GameObject& hidden = world.create("Germ", &shelf);
+    hidden.setActive(false);
+    EXPECT_EQ(world.findPath("Shelf/Towel")->name(), "Towel");
+    EXPECT_EQ(world.findPath("shelf/Towel"), nullptr);
+    EXPECT_EQ(world.findPath("Shelf/Towel/Nothing"), nullptr);
+    EXPECT_EQ(world.findByName("Germ"), nullptr);        // inactive is skipped by default
+    EXPECT_EQ(world.findByName("Germ", false), &hidden);
+    EXPECT_FALSE(hidden.activeInHierarchy());
+    shelf.setActive(false);
+    EXPECT_FALSE(world.findPath("Shelf/Towel")->activeInHierarchy());
+}
+
+TEST_F(WorldTest, ReparentKeepsTheWorldTransform) {
+    GameObject& parent = world.create("p");
+    parent.localPosition = {2, 1, 0};
+    parent.localScale = {2, 2, 1};
+    parent.localEuler = {0, 0, 90};
+    GameObject& o = world.create("o");
+    o.localPosition = {3, 4, 0};
+    o.setParent(&parent);
+    EXPECT_NEAR(o.position().x, 3, 1e-5);
+    EXPECT_NEAR(o.position().y, 4, 1e-5);
+    EXPECT_NEAR(o.lossyScale().x, 1, 1e-5);
+    o.setParent(nullptr);
+    EXPECT_NEAR(o.localPosition.x, 3, 1e-5);
+    EXPECT_EQ(world.findPath("o"), &o);
+}
+
+TEST_F(WorldTest, DestroyIsDeferredIdempotentAndThenGone) {
+    GameObject& o = boxAt("o", 0, 0);
+    auto& rec = world.addComponent<Recorder>(o);
+    world.destroy(rec);
+    world.destroy(rec);
+    world.removeCollider(o);
+    world.removeCollider(o);
+    EXPECT_TRUE(o.collider.has_value()); // nothing happens until the handler returns
+    EXPECT_NE(o.get<Recorder>(), nullptr);
+    world.flush();
+    EXPECT_FALSE(o.collider.has_value());
+    EXPECT_EQ(o.get<Recorder>(), nullptr);
+    const ObjRef ref(&o);
+    world.destroy(o);
+    world.destroy(o);
+    world.flush();
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(world.findByName("o", false), nullptr);
+    EXPECT_EQ(&*ref, &world.nowhere()); // a dead reference never crashes
+    frames(2);
+}
+
+TEST_F(WorldTest, CallsByNameAndDelayedCalls) {
+    GameObject& o = world.create("o");
+    auto& rec = world.addComponent<Recorder>(o);
+    EXPECT_TRUE(world.call(rec, "Bump"));
+    EXPECT_TRUE(world.call(rec, "Add", 5));
+    EXPECT_FALSE(world.call(rec, "Nope"));
+    EXPECT_EQ(rec.count, 6);
+    world.invoke(rec, "Bump", 0.2f);
+    frames(11);
+    EXPECT_EQ(rec.count, 6);
+    frames(2);
+    EXPECT_EQ(rec.count, 7);
+    world.invoke(rec, "Bump", 0.1f);
+    world.destroy(o); // the owner goes first: the call is dropped
+    frames(20);
+    EXPECT_EQ(countOf("o:Bump"), 2);
+}
+
+TEST_F(WorldTest, WakeAndStartOncePerComponentWhenActive) {
+    GameObject& on = world.create("on");
+    GameObject& off = world.create("off");
+    off.setActive(false);
+    world.addComponent<Recorder>(on);
+    world.addComponent<Recorder>(off);
+    frames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"on:awake", "on:start"}));
+    off.setActive(true);
+    frames(2);
+    EXPECT_EQ(countOf("off:awake"), 1);
+    EXPECT_EQ(countOf("off:start"), 1);
+}
+
+// Trigger sequences, with one stay per 0.02 s fixed step whatever the frame rate.
+TEST_F(WorldTest, TriggerEnterStayExit) {
+    GameObject& tool = boxAt("tool", 5, 0);
+    GameObject& dirt = boxAt("dirt", 0, 0);
+    world.addComponent<Recorder>(dirt);
+    frames(2);
+    tool.localPosition = {0.5f, 0, 0};
+    frames(60); // one second: 50 steps
+    EXPECT_EQ(countOf("dirt:enter:tool"), 1);
+    EXPECT_NEAR(countOf("dirt:stay:tool"), 50, 1);
+    tool.localPosition = {5, 0, 0};
+    frames(3);
+    EXPECT_EQ(countOf("dirt:exit:tool"), 1);
+}
+
+TEST_F(WorldTest, SwitchingASideOffSendsExitOnlyToTheLiveSide) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> off;
+    };
+    const std::vector<Case> cases = {
+        {"collider disabled", [](GameObject& o) { o.collider->enabled = false; }},
+        {"object hidden", [](GameObject& o) { o.setActive(false); }},
+        {"collider removed", [this](GameObject& o) { world.removeCollider(o); }},
+        {"object destroyed", [this](GameObject& o) { world.destroy(o); }},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        GameObject& tool = boxAt("tool", 0, 0);
+        GameObject& dirt = boxAt("dirt", 0, 0);
+        world.addComponent<Recorder>(tool);
+        world.addComponent<Recorder>(dirt);
+        frames(3);
+        c.off(dirt);
+        world.flush();
+        frames(3);
+        EXPECT_EQ(countOf("tool:exit:dirt"), 1) << c.what;
+        EXPECT_EQ(countOf("dirt:exit:tool"), 0) << c.what;
+        world.destroy(tool);
+        if (GameObject* d = world.findByName("dirt", false)) world.destroy(*d);
+        frames(2);
+    }
+}
+
+TEST_F(WorldTest, PressGoesToTheTopmostColliderAndDragsFollowIt) {
+    GameObject& back = boxAt("back", 0, 0, 2, 2);
+    GameObject& front = boxAt("front", 0, 0, 2, 2);
+    GameObject& dragged = boxAt("dragged", 0.5f, 0, 2, 2);
+    back.sprite = Sprite{.order = 10};
+    front.sprite = Sprite{.order = 20};
+    dragged.sprite = Sprite{.layer = "DragLayer", .order = 0};
+    for (GameObject* o : {&back, &front, &dragged}) world.addComponent<Recorder>(*o);
+    frames(1);
+    pointer(PointerAction::Down, 0, 0);
+    frames(1);
+    pointer(PointerAction::Up, 3, 3);
+    frames(1);
+    EXPECT_EQ(countOf("dragged:down"), 1);
+    EXPECT_EQ(countOf("dragged:up"), 1); // released far away: still the pressed object
+    EXPECT_EQ(countOf("front:down"), 0);
+    dragged.collider->enabled = false;
+    pointer(PointerAction::Down, 0, 0);
+    frames(1);
+    EXPECT_EQ(countOf("front:down"), 1); // then order within the layer
+    EXPECT_TRUE(world.input().pointerWentDown());
+}
+
+TEST_F(WorldTest, UiTakesThePressAndAModalBlocksWhatIsBelow) {
+    GameObject& tool = boxAt("tool", 0, 0, 4, 4);
+    world.addComponent<Recorder>(tool);
+    GameObject& panel = world.create("panel");
+    panel.ui = UiElement{.size = {6, 4}, .modal = true};
+    GameObject& ok = world.create("ok", &panel);
+    ok.localPosition = {2, 0, 0};
+    ok.ui = UiElement{.size = {1.4f, 1.4f}};
+    ok.button = Button{};
+    GameObject& owner = world.create("owner");
+    auto& rec = world.addComponent<Recorder>(owner);
+    world.addClickListener(ok, rec, [&] { rec.Bump(); });
+    frames(1);
+    pointer(PointerAction::Down, 0, 0); // on the panel, over the tool
+    frames(1);
+    EXPECT_FALSE(world.input().pointerWentDown());
+    pointer(PointerAction::Up, 0, 0);
+    pointer(PointerAction::Down, 2, 0); // on the button
+    frames(1);
+    pointer(PointerAction::Up, 2, 0);
+    frames(1);
+    EXPECT_EQ(countOf("tool:down"), 0);
+    EXPECT_EQ(rec.count, 1);
+    panel.setActive(false);
+    pointer(PointerAction::Down, 0, 0);
+    frames(1);
+    EXPECT_EQ(countOf("tool:down"), 1);
+    EXPECT_TRUE(world.input().pointerWentDown());
+}
+
+TEST_F(WorldTest, OnlyTheFirstFingerIsFollowed) {
+    GameObject& a = boxAt("a", -3, 0);
+    GameObject& b = boxAt("b", 3, 0);
+    world.addComponent<Recorder>(a);
+    world.addComponent<Recorder>(b);
+    frames(1);
+    const Vec2 sa = world.input().camera.worldToScreen(-3, 0), sb = world.input().camera.worldToScreen(3, 0);
+    world.input().push({PointerAction::Down, 1, sa.x, sa.y});
+    world.input().push({PointerAction::Down, 2, sb.x, sb.y});
+    world.input().push({PointerAction::Up, 2, sb.x, sb.y});
+    frames(1);
+    EXPECT_EQ(countOf("a:down"), 1);
+    EXPECT_EQ(countOf("b:down"), 0);
+    EXPECT_EQ(countOf("a:up"), 0);
+}
+
+TEST(CameraTest, LetterboxesTheDesignAreaIntoAnyWindow) {
+    const Camera wide{2000, 500}; // margins left and right
+    EXPECT_FLOAT_EQ(wide.pixelsPerUnit(), 50);
+    EXPECT_FLOAT_EQ(wide.screenToWorld(1000, 250).x, 0);
+    EXPECT_FLOAT_EQ(wide.screenToWorld(1000, 0).y, 5);
+    const Camera tall{640, 960}; // margins top and bottom
+    EXPECT_NEAR(tall.screenToWorld(0, 480).x, -kDesignWidth / 2, 1e-4);
+}
+
+TEST(LinkTest, OnlyPlainWebAndStoreLinksAreOpened) {
+    for (const char* good : {"https://example.org/privacy", "http://example.org", "market://details?id=",
+                             "market://details?id=org.example.squeaky"})
+        EXPECT_TRUE(isOpenableLink(good)) << good;
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://x\n",
+                            "-x https://a", "https://a;'rm'", "HTTPS://shouting", "", "https://a\"b"})
+        EXPECT_FALSE(isOpenableLink(bad)) << bad;
+}
+
+} // namespace
+} // namespace sq::test
