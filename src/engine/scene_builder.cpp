@@ -447,7 +447,7 @@ void Builder::field(const ValueContext& c, Component& comp, const ComponentType&
         if (!v.IsNull() && !v.IsScalar()) c.fail(v, what + " wants an object path");
         const std::string path = readString(c, v, what);
         if (path.empty())
-            f.set(comp, FieldValue(std::in_place_type<ObjRef>));
+            f.set(comp, FieldValue(std::in_place_type<ObjRef>, ObjRef(&world_, ObjectId{})));
         else
             refs_.push_back({c, lineOf(v), &comp, &f, {path}, false});
         break;

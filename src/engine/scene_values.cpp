@@ -6,7 +6,6 @@
 #include "engine/scene_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -42,12 +41,6 @@ int hexPair(char hi, char lo) {
     };
     const int h = digit(hi), l = digit(lo);
     return h < 0 || l < 0 ? -1 : h * 16 + l;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return out;
 }
 
 } // namespace
@@ -144,13 +137,11 @@ std::string keyText(const ValueContext& c, const YAML::Node& key) {
 }
 
 std::string didYouMean(std::string_view name, const std::vector<std::string>& known) {
-    const std::string lowName = lower(name);
     std::vector<std::string> close;
     for (const auto& candidate : closestNames(name, known, 3)) {
-        const std::string lowCandidate = lower(candidate);
-        const bool near = editDistance(lowName, lowCandidate) <= std::max<std::size_t>(2, name.size() / 3);
-        const bool part = !lowName.empty() && lowCandidate.find(lowName) != std::string::npos;
-        if (near || part) close.push_back(candidate);
+        // Tighter than closestNames alone, which measures against the known name's length.
+        if (editDistance(name, candidate) <= std::max<std::size_t>(2, name.size() / 3))
+            close.push_back(candidate);
     }
     if (close.empty()) return {};
     std::string out = " (did you mean ";
