@@ -266,6 +266,14 @@ const BadCase kBadScenes[] = {
     {"integer field overflowing",
      "objects:\n  - {name: a, components: [{type: BathRoomMain, VeccumeCount: 9999999999}]}\n",
      "bad.yaml:2: object 'a': BathRoomMain field 'VeccumeCount' wants an integer"},
+    {"empty value",
+     "objects:\n  - name: a\n    components:\n      - type: BathRoomMain\n        VeccumeCount:\n        "
+     "Loud: true\n",
+     "bad.yaml:5: object 'a': BathRoomMain field 'VeccumeCount' wants an integer"},
+    {"empty part value", "objects:\n  - name: a\n    sprite:\n      order:\n      shown: true\n",
+     "bad.yaml:4: object 'a': sprite 'order' wants an integer"},
+    {"empty object value", "objects:\n  - name: a\n    active:\n    position: [1, 2]\n",
+     "bad.yaml:3: object 'a': 'active' wants true or false"},
     {"bool field", "objects:\n  - {name: a, components: [{type: BathRoomMain, Loud: maybe}]}\n",
      "BathRoomMain field 'Loud' wants true or false"},
     {"float field", "objects:\n  - {name: a, components: [{type: BathRoomMain, Speed: fast}]}\n",
@@ -450,6 +458,30 @@ TEST(SceneLibrary, IndexListsScenesAndRejectsBadOnes) {
     const auto missing = none.library.openIndex();
     ASSERT_TRUE(missing.has_value());
     EXPECT_NE(missing->find("index.yaml: no such file"), std::string::npos) << *missing;
+}
+
+TEST(SceneLibrary, WorldLoadsScenesByIndexAndName) {
+    Stage s;
+    s.scene(
+        "index.yaml",
+        "scenes:\n  - {index: 0, name: MainMenu, file: menu.yaml}\n"
+        "  - {index: 3, name: Bathroom, file: bath.yaml}\n  - {index: 4, name: Broken, file: broken.yaml}\n");
+    s.scene("menu.yaml", "objects: [{name: Menu}]\n");
+    s.scene(
+        "bath.yaml",
+        "include: [pieces/kit.yaml]\nobjects: [{name: Tub, components: [{type: BathRoomDrag, Uses: 1}]}]\n");
+    s.scene("broken.yaml", "objects: [{name: Tub, components: [{type: Nope}]}]\n");
+    ASSERT_EQ(s.library.openIndex(), std::nullopt);
+    s.world.setSceneLibrary(&s.library);
+    ASSERT_EQ(s.world.loadSceneNow(0), std::nullopt);
+    EXPECT_EQ(s.rootNames(), (std::vector<std::string>{"Persist", "Menu"}));
+    ASSERT_EQ(s.world.loadSceneNow("Bathroom"), std::nullopt);
+    EXPECT_EQ(s.world.scene().index, 3);
+    EXPECT_EQ(s.rootNames(), (std::vector<std::string>{"Persist", "Kit", "Tub"}));
+    const auto error = s.world.loadSceneNow("Broken");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "broken.yaml:1: object 'Tub': unknown component 'Nope'");
+    EXPECT_EQ(s.rootNames(), std::vector<std::string>{"Persist"});
 }
 
 TEST(SceneLibrary, ArtRectComesFromTheViewBox) {

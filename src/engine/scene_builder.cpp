@@ -164,11 +164,11 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
     if (depth > kMaxDepth) c.fail(n, "objects nested deeper than 64 levels");
     spend(c, n, 1);
 
-    std::map<std::string, YAML::Node> keys;
+    std::map<std::string, std::pair<YAML::Node, YAML::Node>> keys; // key -> (key node, value)
     for (const auto& kv : n) {
         const std::string k = keyText(c, kv.first);
         if (k == "name") c.object = readString(c, kv.second, "'name'");
-        keys[k] = kv.second;
+        keys[k] = {kv.first, kv.second};
     }
     if (c.object.empty()) c.fail(n, "an object needs a name");
     for (const auto& kv : n) {
@@ -177,13 +177,19 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
             c.fail(kv.first, "unknown key '" + k + "'" + didYouMean(k, kObjectKeys));
     }
     const auto has = [&](const char* k) { return keys.contains(k); };
+    // The value of a key, with the key's line kept for messages about an empty value.
+    const auto value = [&](const char* k) -> const YAML::Node& {
+        const auto& [key, v] = keys.at(k);
+        c.keyLine = lineOf(key);
+        return v;
+    };
 
     GameObject& o = world_.create(c.object, parent);
     if (!parent) roots_.push_back(o.id());
-    if (has("active")) o.setActive(readBool(c, keys["active"], "'active'"));
-    if (has("position")) o.localPosition = readVec3(c, keys["position"], "'position'", 0);
+    if (has("active")) o.setActive(readBool(c, value("active"), "'active'"));
+    if (has("position")) o.localPosition = readVec3(c, value("position"), "'position'", 0);
     if (has("scale")) {
-        const YAML::Node& s = keys["scale"];
+        const YAML::Node& s = value("scale");
         if (s.IsScalar()) {
             const float k = readFloat(c, s, "'scale'");
             o.localScale = {k, k, k};
@@ -192,22 +198,22 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
         }
     }
     if (has("rotation")) {
-        const YAML::Node& r = keys["rotation"];
+        const YAML::Node& r = value("rotation");
         o.localEuler =
             r.IsScalar() ? Vec3{0, 0, readFloat(c, r, "'rotation'")} : readVec3(c, r, "'rotation'", 0);
     }
-    if (has("sprite")) sprite(c, o, keys["sprite"]);
-    if (has("collider")) collider(c, o, keys["collider"]);
-    if (has("audio")) audio(c, o, keys["audio"]);
-    if (has("particles")) particles(c, o, keys["particles"]);
-    if (has("ui")) ui(c, o, keys["ui"]);
-    if (has("button")) button(c, o, keys["button"]);
-    if (has("text")) text(c, o, keys["text"]);
-    if (has("animation")) animation(c, o, keys["animation"]);
-    if (has("persistent") && readBool(c, keys["persistent"], "'persistent'")) persistent_.push_back(o.id());
-    if (has("components")) components(c, o, keys["components"]);
+    if (has("sprite")) sprite(c, o, value("sprite"));
+    if (has("collider")) collider(c, o, value("collider"));
+    if (has("audio")) audio(c, o, value("audio"));
+    if (has("particles")) particles(c, o, value("particles"));
+    if (has("ui")) ui(c, o, value("ui"));
+    if (has("button")) button(c, o, value("button"));
+    if (has("text")) text(c, o, value("text"));
+    if (has("animation")) animation(c, o, value("animation"));
+    if (has("persistent") && readBool(c, value("persistent"), "'persistent'")) persistent_.push_back(o.id());
+    if (has("components")) components(c, o, value("components"));
     if (has("children")) {
-        const YAML::Node& list = keys["children"];
+        const YAML::Node& list = value("children");
         if (list.IsNull()) return;
         if (!list.IsSequence()) c.fail(list, "'children' wants a list of objects");
         for (const auto& child : list)
@@ -400,6 +406,7 @@ void Builder::components(const ValueContext& c, GameObject& o, const YAML::Node&
         for (const auto& kv : entry) {
             const std::string key = kv.first.Scalar();
             if (key == "type") continue;
+            c.keyLine = lineOf(kv.first);
             if (key == "enabled") {
                 comp.enabled = readBool(c, kv.second, typeName + " 'enabled'");
                 continue;

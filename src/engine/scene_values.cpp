@@ -46,7 +46,8 @@ int hexPair(char hi, char lo) {
 } // namespace
 
 void ValueContext::fail(const YAML::Node& at, const std::string& message, const YAML::Node& fallback) const {
-    failAt(file, lineOf(at, fallback), object.empty() ? message : "object '" + object + "': " + message);
+    const int line = at.IsDefined() && at.IsNull() && keyLine > 0 ? keyLine : lineOf(at, fallback);
+    failAt(file, line, object.empty() ? message : "object '" + object + "': " + message);
 }
 
 bool readBool(const ValueContext& c, const YAML::Node& n, const std::string& what) {
@@ -127,6 +128,7 @@ void eachKey(const ValueContext& c, const YAML::Node& map, const std::string& pa
                 known.push_back(e.first);
             c.fail(kv.first, "unknown " + part + " key '" + key + "'" + didYouMean(key, known));
         }
+        c.keyLine = lineOf(kv.first);
         it->second(kv.second);
     }
 }

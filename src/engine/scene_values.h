@@ -17,6 +17,8 @@ namespace sq {
 struct ValueContext {
     std::string file;
     std::string object;
+    // Line of the key whose value is being read: an empty value has no line of its own.
+    mutable int keyLine = 0;
     // Throws SceneError "file:line: object 'name': message".
     [[noreturn]] void fail(const YAML::Node& at, const std::string& message,
                            const YAML::Node& fallback = {}) const;
