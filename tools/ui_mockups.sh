@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Puts the front-end art together as whole screens and renders them the way the game draws SVG,
-# to judge the art in place: tools/ui_mockups.sh [OUT_DIR] [PX_PER_UNIT...]
+# to judge the art in place: tools/ui_mockups.sh [OUT_DIR] [PX_PER_UNIT...] (default 72 and 36)
 # Positions are world units, y up, design area x -8.89..8.89, y -5..5 (see assets/art/MANIFEST-ui.md).
 # Grey bars stand in for the text the game writes; they are not part of any art file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/assets/art/preview}
 shift || true
-scales=("${@:-72}")
+if [ $# -gt 0 ]; then scales=("$@"); else scales=(72 36); fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 preview=$tmp/svg_preview
