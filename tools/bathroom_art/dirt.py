@@ -84,9 +84,8 @@ def stain():
     """Brown stain on the tiles with a darker drying edge and a drip running down."""
     a = Art(110, 110, 55, 50)
     d = blob(0, -2, 46, 38, seed=51, wobble=0.24, count=10)
-    drip = "M 6 30 Q 8 44 12 50 Q 16 56 20 50 Q 22 42 22 28 Z"
     a.add(
-        path(d + " " + drip, fill=STAIN, fill_opacity=DIRT_ALPHA),
+        path(_drips(d, [(14, 24, 56, 14)]), fill=STAIN, fill_opacity=DIRT_ALPHA),
         path(d, fill="none", stroke=MUD, stroke_width=5, stroke_opacity=0.55),
         path(blob(-34, 30, 7, 6, seed=52), fill=STAIN, fill_opacity=DIRT_ALPHA),
         path(blob(40, -34, 5, 5, seed=54), fill=STAIN, fill_opacity=DIRT_ALPHA),
@@ -225,35 +224,59 @@ def seat_dust():
     return a
 
 
+def _drips(d_top, drips):
+    """Drips hanging from a stain, each narrowing then ending in a round drop. They are subpaths
+    wound like the blob (clockwise on screen) so one nonzero fill covers all at a single alpha."""
+    out = [d_top]
+    for x, y0, y1, w in drips:
+        r, big = w / 2, w * 0.62
+        cy = y1 - big
+        s, c = math.sin(math.radians(35)), math.cos(math.radians(35))
+        xr, xl, ya = x + big * c, x - big * c, cy - big * s
+        mid = (y0 + ya) / 2
+        out.append(f"M {n(x - r)} {n(y0)} L {n(x + r)} {n(y0)} Q {n(x + r * 0.35)} {n(mid)} {n(xr)} {n(ya)} "
+                   f"A {n(big)} {n(big)} 0 1 1 {n(xl)} {n(ya)} Q {n(x - r * 0.35)} {n(mid)} {n(x - r)} {n(y0)} Z")
+    return " ".join(out)
+
+
 def pink_layer():
-    """Pink grime all around the bowl under the rim: a blotchy ring of dull rose with darker flecks."""
-    a = Art(560, 380)
+    """Pink grime at the water line of the bowl: a blotchy dull-rose ring with darker flecks."""
+    a = Art(660, 460)
     rnd = random.Random(131)
     outer, inner = [], []
-    for i in range(22):
-        t = 2 * math.pi * i / 22
-        outer.append((math.cos(t) * 262 * (1 + rnd.uniform(-0.03, 0.03)),
-                      math.sin(t) * 176 * (1 + rnd.uniform(-0.03, 0.03))))
-        inner.append((math.cos(-t) * 196 * (1 + rnd.uniform(-0.08, 0.08)),
-                      math.sin(-t) * 118 * (1 + rnd.uniform(-0.1, 0.1))))
-    ring = smooth_closed(outer) + " " + smooth_closed(inner)
-    a.add(path(ring, fill=GRIME_PINK, fill_opacity=DIRT_ALPHA, fill_rule="evenodd"))
-    for i in range(16):
-        t = 2 * math.pi * i / 16 + rnd.uniform(-0.1, 0.1)
-        r = rnd.uniform(0.82, 0.94)
-        a.add(path(blob(math.cos(t) * 232 * r / 0.88, math.sin(t) * 150 * r / 0.88, rnd.uniform(10, 18),
-                        rnd.uniform(7, 12), seed=140 + i, wobble=0.3, rot=t), fill=DARK_GRIME, fill_opacity=0.7))
+    for i in range(24):
+        t = 2 * math.pi * i / 24
+        outer.append((math.cos(t) * 300 * (1 + rnd.uniform(-0.06, 0.06)),
+                      math.sin(t) * 205 * (1 + rnd.uniform(-0.06, 0.06))))
+        inner.append((math.cos(-t) * 212 * (1 + rnd.uniform(-0.09, 0.09)),
+                      math.sin(-t) * 136 * (1 + rnd.uniform(-0.11, 0.11))))
+    # patches over both edges break the ring into a grimy smear; all subpaths wind clockwise
+    # except the hole, so the one nonzero fill keeps a single alpha everywhere
+    patches = []
+    for i in range(12):
+        t = 2 * math.pi * i / 12 + rnd.uniform(-0.2, 0.2)
+        edge = rnd.choice((0.74, 1.0))
+        patches.append(blob(math.cos(t) * 300 * edge, math.sin(t) * 205 * edge, rnd.uniform(26, 40),
+                            rnd.uniform(18, 28), seed=135 + i, wobble=0.3, rot=t))
+    ring = " ".join([smooth_closed(outer), smooth_closed(inner)] + patches)
+    a.add(path(ring, fill=GRIME_PINK, fill_opacity=DIRT_ALPHA))
+    for i in range(18):
+        t = 2 * math.pi * i / 18 + rnd.uniform(-0.12, 0.12)
+        r = rnd.uniform(0.8, 0.92)
+        a.add(path(blob(math.cos(t) * 300 * r, math.sin(t) * 205 * r, rnd.uniform(9, 16), rnd.uniform(6, 10),
+                        seed=150 + i, wobble=0.3, rot=t), fill=DARK_GRIME, fill_opacity=0.7))
     return a
 
 
 def bath_stain():
-    """A brown ring of grime inside the bowl, at the water line."""
-    a = Art(210, 150)
-    d = blob(0, 0, 96, 64, seed=151, wobble=0.14, count=11)
+    """Brown streaks running down the back of the bowl toward the water."""
+    a = Art(250, 170, 125, 70)
+    top = blob(0, -26, 108, 34, seed=151, wobble=0.12, count=11)
+    d = _drips(top, [(-62, -24, 40, 22), (-8, -14, 86, 26), (52, -20, 58, 22)])
     a.add(
         path(d, fill=STAIN, fill_opacity=DIRT_ALPHA),
-        path(d, fill="none", stroke=MUD, stroke_width=8, stroke_opacity=0.6),
-        *_specks(153, 10, 0, 0, 80, 50, 3, 6, DARK_MUD, 0.55),
+        path(top, fill="none", stroke=MUD, stroke_width=6, stroke_opacity=0.5),
+        *_specks(153, 10, 0, -26, 90, 24, 3, 6, DARK_MUD, 0.55),
     )
     return a
 
@@ -296,8 +319,8 @@ ART = {
     "germ_lime.svg": (germ_lime, "lime germ, tapped away"),
     "germ_violet.svg": (germ_violet, "violet winking germ, tapped away"),
     "seat_dust.svg": (seat_dust, "dust on the toilet seat (seat view), cleaned by the seat cloth"),
-    "pink_layer.svg": (pink_layer, "pink grime ring under the bowl rim (seat view), sprayed"),
-    "bath_stain.svg": (bath_stain, "brown stain in the bowl (seat view), brushed"),
-    "bath_stain_spot.svg": (bath_stain_spot, "dark middle of the bowl stain, child 0 of it"),
+    "pink_layer.svg": (pink_layer, "pink grime ring at the water line (seat view), sprayed"),
+    "bath_stain.svg": (bath_stain, "brown streaks down the back of the bowl (seat view), brushed"),
+    "bath_stain_spot.svg": (bath_stain_spot, "darkest part of the bowl stain, child 0 of it"),
     "tub_stain_germ.svg": (tub_stain_germ, "soap-scum grime with tiny germs (tub view), scrubbed"),
 }

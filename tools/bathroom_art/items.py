@@ -15,7 +15,7 @@ def _towel(w, h, top, main, light, dark):
     a = Art(w + 8, h + 8)
     o = outlined()
     x0, x1, y0, y1 = -w / 2, w / 2, -h / 2, h / 2
-    r = (h - top) * 0.45
+    r = (h - top) * 0.5  # the folded edge on the left is a full soft curve
     shape = (f"M {n(x0 + r)} {n(y0)} L {n(x1 - 8)} {n(y0)} Q {n(x1)} {n(y0)} {n(x1)} {n(y0 + 8)} "
              f"L {n(x1)} {n(y1 - 8)} Q {n(x1)} {n(y1)} {n(x1 - 8)} {n(y1)} L {n(x0 + r)} {n(y1)} "
              f"Q {n(x0 - 3)} {n(y1)} {n(x0)} {n(y0 + top + r)} Q {n(x0)} {n(y0)} {n(x0 + r)} {n(y0)} Z")

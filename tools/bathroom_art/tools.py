@@ -60,9 +60,6 @@ def vacuum():
     return a
 
 
-NOZZLE_OFFSET = (-0.92, -1.16)  # nozzle pivot, in world units from the vacuum's pivot (y up)
-
-
 def vacuum_nozzle():
     """Floor head of the vacuum: a short neck that meets the hose, a wide head with bristles."""
     a = Art(120, 90, 60, 44)
@@ -235,8 +232,7 @@ def tub_brush():
 ART = {
     "wiper.svg": (wiper, "window wiper (squeegee), ocean blue; rubber edge on top"),
     "vacuum.svg": (vacuum, "vacuum body (coral canister on wheels) with its hose"),
-    "vacuum_nozzle.svg": (vacuum_nozzle, "vacuum floor nozzle, child of the vacuum at local "
-                                          f"({NOZZLE_OFFSET[0]}, {NOZZLE_OFFSET[1]}); its box touches the dust"),
+    "vacuum_nozzle.svg": (vacuum_nozzle, "vacuum floor nozzle, child 0 of the vacuum; its box touches the dust"),
     "cloth.svg": (cloth, "first cloth, pink"),
     "cloth2.svg": (cloth2, "second cloth, sunny yellow"),
     "sprayer.svg": (sprayer, "spray bottle, leaf green, nozzle to the left"),
