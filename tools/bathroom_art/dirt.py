@@ -43,17 +43,15 @@ def smudge():
 
 
 def _dust_bunny(seed, r):
-    """A fluffy grey dust ball: a soft puff with a tufty rim, a darker tangled core."""
+    """A fluffy grey dust ball: a soft puff with a tufty rim, a darker core, scattered grit (no
+    lines or paired dots, which a child reads as a face)."""
     a = Art(r * 2 + 16, r * 2 + 16)
     a.add(
         ellipse(0, r * 0.6, r * 0.95, r * 0.3, fill="#000000", fill_opacity=0.1),
         path(fluffy(0, 0, r, 16, 0.16, seed=seed), fill=DUST, fill_opacity=DIRT_ALPHA),
         path(fluffy(r * 0.06, r * 0.08, r * 0.7, 11, 0.2, seed=seed + 1), fill=DARK_DUST, fill_opacity=0.45),
-        path(f"M {n(-r * 0.45)} {n(r * 0.3)} Q {n(-r * 0.1)} {n(-r * 0.3)} {n(r * 0.5)} {n(-r * 0.1)} "
-             f"M {n(-r * 0.2)} {n(-r * 0.05)} Q {n(r * 0.3)} {n(r * 0.05)} {n(r * 0.35)} {n(r * 0.45)}",
-             fill="none", stroke="#6F6359", stroke_width=2.5, stroke_linecap="round", stroke_opacity=0.55),
         path(fluffy(-r * 0.38, -r * 0.38, r * 0.3, 7, 0.2, seed=seed + 2), fill=LIGHT_DUST, fill_opacity=0.7),
-        *_specks(seed + 3, 4, r * 0.1, r * 0.1, r * 0.5, r * 0.45, 2, 3.5, "#6F6359", 0.7),
+        *_specks(seed + 3, 9, r * 0.05, r * 0.05, r * 0.75, r * 0.7, 1.5, 3, "#6F6359", 0.6),
     )
     return a
 
