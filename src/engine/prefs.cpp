@@ -261,11 +261,14 @@ bool Prefs::save() {
     if (fd < 0) return false;
     // O_CREAT leaves the mode of a leftover file as it was.
     bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, encode(values_)) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
-        errno = savedErrno;
+        errno = error;
         return false;
     }
 

@@ -16,7 +16,9 @@
 #include "engine/scene_values.h"
 #include "engine/world.h"
 
+#include <array>
 #include <map>
+#include <string_view>
 
 namespace sq {
 
@@ -26,10 +28,10 @@ constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxWork = 200000;
 constexpr int kMaxParticles = 10000;
 
-const std::vector<std::string> kObjectKeys = {
+constexpr std::array<std::string_view, 16> kObjectKeys = {
     "name",      "active", "position", "scale", "rotation",  "sprite",     "collider",   "audio",
     "particles", "ui",     "button",   "text",  "animation", "persistent", "components", "children"};
-const std::vector<std::string> kParticleStyles = {"stars", "bubbles", "spray"};
+constexpr std::array<std::string_view, 3> kParticleStyles = {"stars", "bubbles", "spray"};
 
 Vec2 readSize(const ValueContext& c, const YAML::Node& n, const std::string& what) {
     const Vec2 v = readVec2(c, n, what);
@@ -174,7 +176,8 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
     for (const auto& kv : n) {
         const std::string k = kv.first.Scalar();
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), k) == kObjectKeys.end())
-            c.fail(kv.first, "unknown key '" + k + "'" + didYouMean(k, kObjectKeys));
+            c.fail(kv.first,
+                   "unknown key '" + k + "'" + didYouMean(k, {kObjectKeys.begin(), kObjectKeys.end()}));
     }
     const auto has = [&](const char* k) { return keys.contains(k); };
     // The value of a key, with the key's line kept for messages about an empty value.
