@@ -99,7 +99,11 @@ bool writeAll(int fd, const std::string& text) {
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO; // write() made no progress and said nothing
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
