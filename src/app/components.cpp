@@ -1,8 +1,11 @@
 // components.cpp: every component class the scenes may name, grouped by where it lives.
 #include "app/components.h"
 
+#include "ads/rate_prompt.h"
+#include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
+#include "frontend/selection.h"
 #include "interaction/tap_target.h"
 #include "interaction/test_level_main.h"
 #include "interaction/test_level_tools.h"
@@ -16,6 +19,10 @@ void registerGameComponents(Registry& registry) {
     // Shared state and services
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
+    registry.add<SettingPopup>();
+
+    // Front end and scene flow
+    registry.add<Selection>();
 
     // Tool interaction
     registry.add<TapTarget>();
@@ -34,6 +41,9 @@ void registerGameComponents(Registry& registry) {
     // Train
     registry.add<TrainDrag>();
     registry.add<TrainCollision>();
+
+    // Advertising, consent and the rate-the-app prompt
+    registry.add<RatePrompt>();
 }
 
 } // namespace sq
