@@ -64,6 +64,7 @@ const DirtTable& probeDirtTable() {
                 {.tool = "Plain", .enter = DirtEnter::PlainSprayClean, .method = "Cleaned", .exitStopsLoop = true},
                 {.tool = "Parent", .stay = DirtStay::FadeWithParent, .method = "Cleaned"},
                 {.tool = "Child", .stay = DirtStay::FadeWithChild, .method = "Cleaned"},
+                {.tool = "Nozzle", .stay = DirtStay::Fade, .method = "Cleaned"},
             },
     };
     return table;

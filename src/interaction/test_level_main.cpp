@@ -67,7 +67,7 @@ void TestLevelMain::update(float /*dt*/) {
     const Input& in = world().input();
     if (!in.pointerWentDown()) return;
     const Vec3 p = in.pointerWorld();
-    if (GameObject* g = Germ.get(); g && g->colliderLive() && g->colliderBounds().contains(p.x, p.y)) germTapped();
+    if (GameObject* g = Germ.get(); g && tapHits(*g, p.x, p.y)) germTapped();
 }
 
 void TestLevelMain::SmudgeCleaned() {
