@@ -10,7 +10,6 @@
 #include "interaction/test_level_tools.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -50,7 +49,8 @@ void BM_TestLevelFrameDuringDrag(benchmark::State& state) {
                                     w.findPath("Smudges/Smudge 3")};
     for (int i = 0; pieces.size() < 50; ++i) {
         GameObject& d = w.create("Smudge", smudges);
-        d.localPosition = {-7.5f + static_cast<float>(i % 10) * 1.6f, -4 + static_cast<float>(i / 10) * 1.9f, 0};
+        d.localPosition = {-7.5f + static_cast<float>(i % 10) * 1.6f, -4 + static_cast<float>(i / 10) * 1.9f,
+                           0};
         d.sprite = model.sprite;
         d.collider = model.collider;
         d.collider->enabled = true;
@@ -96,8 +96,8 @@ void BM_TestLevelUnderAutoplay(benchmark::State& state) {
         if (!player.finished()) state.SkipWithError("autoplay did not finish the test level");
     }
     state.SetItemsProcessed(frames);
-    state.counters["per_frame"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TestLevelUnderAutoplay)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,7 @@
 // The autoplay player: it finishes the test level within a time budget, aims a tool's cleaning
 // part rather than its body, and keeps the way on for last.
-#include "interaction/autoplay.h"
-
 #include "engine/dump.h"
+#include "interaction/autoplay.h"
 #include "interaction/tap_target.h"
 #include "interaction_fixture.h"
 #include "test_level_fixture.h"
@@ -93,8 +92,8 @@ TEST_F(AutoplayTest, ToolsFirstThenTapsAtMostThriceThenTheWayOn) {
     Autoplay player;
     play(world, player, 20);
     ASSERT_TRUE(player.finished()) << joined(player.actions());
-    const std::vector<std::string> expected{"press Item", "release Item", "tap Germ", "tap Germ", "tap Germ",
-                                            "next Next"};
+    const std::vector<std::string> expected{"press Item", "release Item", "tap Germ",
+                                            "tap Germ",   "tap Germ",     "next Next"};
     EXPECT_EQ(player.actions(), expected);
     EXPECT_EQ(callsOf("Placed"), 1);
     EXPECT_EQ(clicks, 1);

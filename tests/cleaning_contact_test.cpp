@@ -187,7 +187,7 @@ TEST_F(CleaningContactTest, CompanionsFadeFromTheirOwnAlphaAndObjectOffHidesTheP
 TEST_F(CleaningContactTest, OnlyTheNamedToolCleans) {
     GameObject& piece = dirt("Loop", 0, 0);
     GameObject& unknown = dirt("Nobody", 3, 0); // names a tool the table does not know
-    rubber("loop", 0, 0);                     // case matters
+    rubber("loop", 0, 0);                       // case matters
     rubber("Loop (1)", 0.2f, 0);
     rubber("Nobody", 3, 0);
     steps(100);

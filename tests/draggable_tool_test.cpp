@@ -132,8 +132,8 @@ TEST_F(DraggableToolTest, PlacingTellsTheDirectorAtOnceAndLeavesTheToolWhereItIs
     frames(60);
     EXPECT_EQ(director->calls.size(), 1u);
     EXPECT_NEAR(t.position().x, 1.5f, 1e-5); // no trip home, and no more following
-    EXPECT_EQ(traced("sound stop-loop"), 0);   // a placing leaves the loop alone
-    EXPECT_TRUE(outline.sprite->shown);        // the release was not handled
+    EXPECT_EQ(traced("sound stop-loop"), 0); // a placing leaves the loop alone
+    EXPECT_TRUE(outline.sprite->shown);      // the release was not handled
     EXPECT_FALSE(hint.activeSelf());
     EXPECT_EQ(t.sprite->layer, "DragLayer");
 }

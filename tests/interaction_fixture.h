@@ -55,8 +55,8 @@ public:
     std::string LoopClip = "vacuum_loop";
     std::string OneShotClip = "wiper_squeak";
     std::vector<std::string> calls;
-    ObjRef retireOnPlace;     // a placing handler that retires the tool it was told of
-    ObjRef reopenOnClean;     // a cleaning handler that switches that piece's collider back on
+    ObjRef retireOnPlace; // a placing handler that retires the tool it was told of
+    ObjRef reopenOnClean; // a cleaning handler that switches that piece's collider back on
 
     void Placed() {
         calls.push_back("Placed");

@@ -9,9 +9,8 @@
 #include "interaction/draggable_tool.h"
 #include "interaction/test_level_main.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace sq::test {
@@ -31,7 +30,8 @@ protected:
     ~TestLevelTest() override { SoundManager::instance = nullptr; }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            world.frame(1.0f / 60);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     GameObject& object(const char* path) {

@@ -12,15 +12,17 @@
 namespace sq {
 namespace {
 
-constexpr float kSpeed = 9;           // units per second a dragging hand moves
-constexpr float kArrive = 0.08f;      // close enough to start rubbing
+constexpr float kSpeed = 9;      // units per second a dragging hand moves
+constexpr float kArrive = 0.08f; // close enough to start rubbing
 constexpr float kRubHz = 1.5f;
-constexpr float kHoldBudget = 40;     // seconds one hold may last
-constexpr float kDirtBudget = 8;      // seconds spent on one piece before trying another
+constexpr float kHoldBudget = 40; // seconds one hold may last
+constexpr float kDirtBudget = 8;  // seconds spent on one piece before trying another
 constexpr int kMostFruitlessHolds = 3;
 constexpr int kMostTaps = 3;
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 Vec2 centreOf(const GameObject& o) {
     if (o.collider) return o.colliderBounds().center();
@@ -87,8 +89,12 @@ void Autoplay::step(World& w) {
         }
         if (!finished_) decide(w);
         return;
-    case Phase::Pressing: checkPress(w); return;
-    case Phase::Holding: hold(w); return;
+    case Phase::Pressing:
+        checkPress(w);
+        return;
+    case Phase::Holding:
+        hold(w);
+        return;
     case Phase::Tapping:
         push(w, PointerAction::Up, pointer_);
         phase_ = Phase::Idle;
@@ -178,8 +184,10 @@ void Autoplay::hold(World& w) {
     } else {
         GameObject* dirt = w.find(dirt_);
         if (dirt && (!dirt->colliderLive() || clock_ - dirtStart_ > kDirtBudget)) {
-            if (dirt->colliderLive()) skippedDirt_.insert(dirt_);
-            else progress_ = true;
+            if (dirt->colliderLive())
+                skippedDirt_.insert(dirt_);
+            else
+                progress_ = true;
             dirt = nullptr;
         }
         if (!dirt) {
@@ -207,7 +215,8 @@ void Autoplay::hold(World& w) {
         Vec2 aim = centreOf(*dirt);
         if (rubbing_) {
             // Back and forth across the piece, well inside the overlap of the two shapes.
-            const float amp = std::min(0.35f, 0.25f * std::min(part->colliderBounds().width(), dirt->colliderBounds().width()));
+            const float amp = std::min(
+                0.35f, 0.25f * std::min(part->colliderBounds().width(), dirt->colliderBounds().width()));
             const float phase = 2 * 3.14159265f * kRubHz * (clock_ - rubStart_);
             aim.x += amp * std::sin(phase);
             aim.y += 0.5f * amp * std::sin(2 * phase);

@@ -59,9 +59,9 @@ private:
     ObjectId tool_, dirt_;
     float holdStart_ = 0, dirtStart_ = 0, rubStart_ = 0;
     bool rubbing_ = false, progress_ = false;
-    std::set<ObjectId> skippedDirt_;          // given up on during this hold
-    std::map<ObjectId, int> fruitlessHolds_;  // per tool, this scene
-    std::map<ObjectId, int> taps_;            // per tap target, this scene
+    std::set<ObjectId> skippedDirt_;         // given up on during this hold
+    std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
+    std::map<ObjectId, int> taps_;           // per tap target, this scene
     bool finished_ = false;
     std::vector<std::string> actions_;
 };

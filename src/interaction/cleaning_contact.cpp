@@ -12,9 +12,12 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 GameObject* companion(const GameObject& dirt, DirtStay stay) {
     switch (stay) {
-    case DirtStay::FadeWithParent: return dirt.parent();
-    case DirtStay::FadeWithChild: return dirt.child(0);
-    default: return nullptr;
+    case DirtStay::FadeWithParent:
+        return dirt.parent();
+    case DirtStay::FadeWithChild:
+        return dirt.child(0);
+    default:
+        return nullptr;
     }
 }
 
@@ -38,9 +41,14 @@ void CleaningContact::onTriggerEnter(GameObject& other) {
     case DirtEnter::OneShotSound:
         if (sound && director) sound->PlayEffect(directorText(*director, r->clip));
         return;
-    case DirtEnter::SprayClean: sprayClean(*r, true); return;
-    case DirtEnter::PlainSprayClean: sprayClean(*r, false); return;
-    case DirtEnter::None: return;
+    case DirtEnter::SprayClean:
+        sprayClean(*r, true);
+        return;
+    case DirtEnter::PlainSprayClean:
+        sprayClean(*r, false);
+        return;
+    case DirtEnter::None:
+        return;
     }
 }
 

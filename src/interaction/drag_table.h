@@ -29,18 +29,21 @@ struct DropZone {
     std::string_view tool;
     // Open intervals on the tool's position: a position on an edge is outside.
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    std::string_view method;    // the director operation told of the placing
-    std::optional<int> arg;     // its argument, for operations that take one
-    bool (*condition)(const ToolContext&) = nullptr;       // a further test, if any
-    void (*callWithItem)(Component& director, GameObject& item) = nullptr; // for operations that take the item
-    ToolSteps after;            // run after the director has been told
+    std::string_view method;                         // the director operation told of the placing
+    std::optional<int> arg;                          // its argument, for operations that take one
+    bool (*condition)(const ToolContext&) = nullptr; // a further test, if any
+    // For director operations that take the placed item itself: called instead of `method`.
+    void (*callWithItem)(Component& director, GameObject& item) = nullptr;
+    ToolSteps after; // run after the director has been told
 
-    [[nodiscard]] bool contains(float x, float y) const { return xMin < x && x < xMax && yMin < y && y < yMax; }
+    [[nodiscard]] bool contains(float x, float y) const {
+        return xMin < x && x < xMax && yMin < y && y < yMax;
+    }
     [[nodiscard]] bool open(const ToolContext& c) const { return !condition || condition(c); }
 };
 
 struct DragTable {
-    std::string_view director;  // type name of the level's director component
+    std::string_view director; // type name of the level's director component
     std::vector<ToolExtras> extras;
     std::vector<DropZone> zones; // tested in this order
     [[nodiscard]] const ToolExtras* extrasFor(std::string_view tool) const {

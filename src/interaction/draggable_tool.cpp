@@ -9,7 +9,9 @@
 namespace sq {
 namespace {
 
-bool inputLocked() { return GameManager::Instance().ForUI; }
+bool inputLocked() {
+    return GameManager::Instance().ForUI;
+}
 
 void setLayerFrom(GameObject& o, const std::string& layer) {
     if (o.sprite) o.sprite->layer = layer;
@@ -30,7 +32,9 @@ std::vector<const DropZone*> DraggableTool::openZones() const {
     return out;
 }
 
-void DraggableTool::changeMySortingLayer(const std::string& myLayer) { setLayerFrom(gameObject(), myLayer); }
+void DraggableTool::changeMySortingLayer(const std::string& myLayer) {
+    setLayerFrom(gameObject(), myLayer);
+}
 
 void DraggableTool::onPointerDown() {
     if (inputLocked()) return;
@@ -39,7 +43,7 @@ void DraggableTool::onPointerDown() {
     previousPosition = tool.position();
     offset = tool.position() - w.input().pointerWorld();
     changeMySortingLayer("DragLayer");
-    w.tweens().pause(tool.id(), TweenTarget::Sprite); // the director's hint blink waits
+    w.tweens().pause(tool.id(), TweenTarget::Sprite);        // the director's hint blink waits
     if (tool.sprite) tool.sprite->color = Color{1, 1, 1, 1}; // a blink paused half-way never leaves it grey
     if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
     if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->press, context());

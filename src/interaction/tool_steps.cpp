@@ -27,13 +27,18 @@ void run(const ToolStep& s, const ToolContext& c) {
     }
     for (GameObject* o : directorObjects(*c.director, s.field)) {
         switch (s.action) {
-        case ToolAction::Activate: o->setActive(true); break;
-        case ToolAction::Deactivate: o->setActive(false); break;
+        case ToolAction::Activate:
+            o->setActive(true);
+            break;
+        case ToolAction::Deactivate:
+            o->setActive(false);
+            break;
         case ToolAction::ShowSprite:
         case ToolAction::HideSprite:
             if (o->sprite) o->sprite->shown = s.action == ToolAction::ShowSprite;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -41,7 +46,8 @@ void run(const ToolStep& s, const ToolContext& c) {
 } // namespace
 
 void runSteps(const ToolSteps& steps, const ToolContext& context) {
-    for (const ToolStep& s : steps) run(s, context);
+    for (const ToolStep& s : steps)
+        run(s, context);
 }
 
 } // namespace sq
