@@ -57,6 +57,20 @@ TEST_F(TestLevelTest, AutoplayFinishesTheTestLevelWithinItsBudget) {
     EXPECT_NE(dump.find("\"PlacedCount\": 1"), std::string::npos);
 }
 
+TEST_F(TestLevelTest, AutoplayStartsOverWhenTheSceneChangesUnderItsFinger) {
+    Autoplay player;
+    for (int i = 0; i < 30; ++i) { // pressing and dragging the sponge
+        player.step(world);
+        world.frame(1.0f / 60);
+    }
+    ASSERT_TRUE(world.input().pointerHeld());
+    ASSERT_FALSE(world.loadSceneNow("TestLevel"));
+    director = static_cast<TestLevelMain*>(world.mainCamera()->get("TestLevelMain"));
+    play(world, player, 40);
+    ASSERT_TRUE(player.finished()) << joined(player.actions());
+    EXPECT_EQ(director->NextPressed, 1);
+}
+
 class AutoplayTest : public InteractionTest {};
 
 TEST_F(AutoplayTest, RubsWithTheNamedPartOfATool) {

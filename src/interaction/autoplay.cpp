@@ -78,7 +78,11 @@ void Autoplay::push(World& w, PointerAction action, Vec2 at) {
 }
 
 void Autoplay::step(World& w) {
-    if (w.sceneEpoch() != epoch_) reset(w.sceneEpoch());
+    if (w.sceneEpoch() != epoch_) {
+        // A finger still down from the last scene would keep every later press out.
+        if (phase_ != Phase::Idle) push(w, PointerAction::Up, pointer_);
+        reset(w.sceneEpoch());
+    }
     const float dt = w.time().unscaledDeltaTime > 0 ? w.time().unscaledDeltaTime : 1.0f / 60;
     clock_ += dt;
     switch (phase_) {
