@@ -10,10 +10,15 @@
 namespace sq {
 
 namespace {
-constexpr float kBannerHeight = 0.9f;
-constexpr float kCloseSize = 1.4f;                       // a big target for small fingers
-constexpr Vec3 kClosePosition{7.6f, 3.7f, 0};            // top right of the card
-constexpr Bounds kFullScreen{-kDesignWidth / 2, -kDesignHeight / 2, kDesignWidth / 2, kDesignHeight / 2};
+// Sizes and places of the ads art (assets/art/ads): the strip covers the top middle, where no
+// screen puts anything that must be touched; the close button sits in the card's clear corner.
+constexpr Vec2 kBannerSize{12, 1.2f};
+constexpr Vec3 kBannerPosition{0, 4.35f, 0};
+constexpr Vec2 kCardSize{17, 9.6f};
+constexpr float kCloseSize = 1.4f; // a big target for small fingers
+constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
+
+constexpr Bounds around(Vec2 size) { return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2}; }
 } // namespace
 
 void HouseAdView::describe(ComponentInfo<HouseAdView>& c) {
@@ -47,18 +52,18 @@ void HouseAdView::showCountdown() const {
 
 GameObject& buildHouseBanner(World& world, const std::string& image) {
     GameObject& strip = world.create("HouseBanner");
-    strip.localPosition = {0, kDesignHeight / 2 - kBannerHeight / 2, 0};
-    strip.ui = UiElement{.size = {kDesignWidth, kBannerHeight}};
+    strip.localPosition = kBannerPosition;
+    strip.ui = UiElement{.size = kBannerSize};
     strip.button = Button{}; // takes the tap, so nothing hidden under the strip is pressed
-    strip.sprite = Sprite{.image = image, .rect = {-kDesignWidth / 2, -kBannerHeight / 2, kDesignWidth / 2, kBannerHeight / 2}};
+    strip.sprite = Sprite{.image = image, .rect = around(kBannerSize)};
     world.markPersistent(strip);
     return strip;
 }
 
 GameObject& buildHouseCard(World& world, bool rewarded, const std::string& image) {
     GameObject& card = world.create(rewarded ? "HouseRewarded" : "HouseInterstitial");
-    card.ui = UiElement{.size = {kDesignWidth, kDesignHeight}, .modal = true};
-    card.sprite = Sprite{.image = image, .rect = kFullScreen};
+    card.ui = UiElement{.size = {kDesignWidth, kDesignHeight}, .modal = true}; // over everything
+    card.sprite = Sprite{.image = image, .rect = around(kCardSize)};
     auto& view = world.addComponent<HouseAdView>(card);
     view.rewarded = rewarded;
     view.countdown = rewarded ? HouseAdView::kRewardSeconds : 0;
@@ -67,13 +72,13 @@ GameObject& buildHouseCard(World& world, bool rewarded, const std::string& image
     close.localPosition = kClosePosition;
     close.ui = UiElement{.size = {kCloseSize, kCloseSize}};
     close.button = Button{};
-    close.sprite = Sprite{.image = "ads/ad_close.svg",
-                          .rect = {-kCloseSize / 2, -kCloseSize / 2, kCloseSize / 2, kCloseSize / 2}};
+    close.sprite = Sprite{.image = "ads/ad_close.svg", .rect = around({kCloseSize, kCloseSize})};
     world.addClickListener(close, view, [&view] { view.Close(); });
 
     if (rewarded) {
         GameObject& label = world.create("AdCountdown", &card);
         label.localPosition = kClosePosition;
+        label.ui = UiElement{.size = {kCloseSize, kCloseSize}}; // drawn on the card, takes no press
         label.text = TextLabel{.size = 0.9f};
         view.showCountdown();
     }

@@ -359,9 +359,10 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
 }
 
 void World::beginScene(int index, std::string name) {
-    // What outlives scenes (an open full-screen ad, the banner) stays above the scene that arrives.
+    // Persistent UI (an open full-screen ad, the banner) stays drawn and pressed above the scene
+    // that arrives.
     for (GameObject* r : roots())
-        if (r->persistent_) bringToFront(*r);
+        if (r->persistent_ && r->ui) bringToFront(*r);
     scene_ = {index, std::move(name)};
     ++epoch_;
     const bool wasLoading = loading_;
