@@ -11,11 +11,14 @@
 #include "engine_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace sq::test {
+
+inline std::filesystem::path gameArt() { return std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets/art"; }
 
 // Remembers what the SDK asked of it and answers only when the test says so.
 class ScriptedAds : public AdProvider {
