@@ -9,7 +9,8 @@ namespace sq::test {
 namespace {
 
 // A menu that holds the three ad pieces and one button of its own under them.
-constexpr const char* kMenu = R"(include: [pieces/ad_service.yaml, pieces/consent_panel.yaml, pieces/policy_gate.yaml]
+constexpr const char* kMenu =
+    R"(include: [pieces/ad_service.yaml, pieces/consent_panel.yaml, pieces/policy_gate.yaml]
 objects:
   - name: Main Camera
     components: [{type: Recorder}]
@@ -38,7 +39,8 @@ struct Launch {
     }
     void run(double seconds) {
         const double end = world.time().unscaledTime + seconds;
-        while (world.time().unscaledTime < end - 1e-9) world.frame(1.0f / 60);
+        while (world.time().unscaledTime < end - 1e-9)
+            world.frame(1.0f / 60);
     }
     void tap(const std::string& path) {
         const GameObject* o = world.findPath(path);
@@ -60,12 +62,14 @@ struct Launch {
         }));
     }
     [[nodiscard]] int presses() const { return world.findPath("Main Camera")->get<Recorder>()->count; }
-    [[nodiscard]] ConcentAndPolicy& panel() const { return *world.findPath("ConsentAndPrivacy")->get<ConcentAndPolicy>(); }
+    [[nodiscard]] ConcentAndPolicy& panel() const {
+        return *world.findPath("ConsentAndPrivacy")->get<ConcentAndPolicy>();
+    }
     std::optional<std::string> error;
 };
 
 class ConsentTest : public ::testing::Test {
-protected:
+  protected:
     ConsentTest() {
         registry.add<Recorder>();
         registry.add<MobAdsNetwork>();

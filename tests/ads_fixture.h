@@ -18,11 +18,13 @@
 
 namespace sq::test {
 
-inline std::filesystem::path gameArt() { return std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets/art"; }
+inline std::filesystem::path gameArt() {
+    return std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets/art";
+}
 
 // Remembers what the SDK asked of it and answers only when the test says so.
 class ScriptedAds : public AdProvider {
-public:
+  public:
     std::vector<AdId> initCalls;
     std::vector<AdJob> loads;
     std::vector<AdId> presented;
@@ -37,18 +39,23 @@ public:
         sdk = &s;
         loads.push_back(job);
     }
-    void present(AdSdk&, AdId ad, AdFormat) override { presented.push_back(ad); }
+    bool present(AdSdk&, AdId ad, AdFormat) override {
+        presented.push_back(ad);
+        return true;
+    }
     void setBannerShown(AdSdk&, AdId ad, bool shown) override { bannerShown.emplace_back(ad, shown); }
     void release(AdSdk&, AdId) override {}
     void frame(AdSdk&) override {}
     void detach() override {}
 
     void completeInit() {
-        for (const AdId call : initCalls) sdk->post(AdEventKind::Initialized, call, {}, sdk->now());
+        for (const AdId call : initCalls)
+            sdk->post(AdEventKind::Initialized, call, {}, sdk->now());
         initCalls.clear();
     }
     [[nodiscard]] const AdJob* last(AdFormat format) const {
-        const auto it = std::find_if(loads.rbegin(), loads.rend(), [&](const AdJob& j) { return j.format == format; });
+        const auto it =
+            std::find_if(loads.rbegin(), loads.rend(), [&](const AdJob& j) { return j.format == format; });
         return it == loads.rend() ? nullptr : &*it;
     }
     [[nodiscard]] std::vector<std::string> units(AdFormat format) const {
@@ -61,7 +68,9 @@ public:
         const AdJob& j = *last(format);
         sdk->post(ok ? AdEventKind::Loaded : AdEventKind::FailedToLoad, j.ad, message, sdk->now(), j.order);
     }
-    void raise(AdEventKind kind, AdId ad, const std::string& message = {}) { sdk->post(kind, ad, message, sdk->now()); }
+    void raise(AdEventKind kind, AdId ad, const std::string& message = {}) {
+        sdk->post(kind, ad, message, sdk->now());
+    }
 };
 
 // Built before the world and gone after it, as in the game.
@@ -73,7 +82,7 @@ struct AdSdkHolder {
 
 // The scripted provider unless a test class gives another.
 class AdsTest : protected AdSdkHolder, public EngineTest {
-protected:
+  protected:
     explicit AdsTest(std::unique_ptr<AdProvider> provider = std::make_unique<ScriptedAds>())
         : AdSdkHolder(std::move(provider)) {
         registry.add<MobAdsNetwork>();
@@ -109,7 +118,8 @@ protected:
     }
     void runFor(double seconds) {
         const double end = world.time().unscaledTime + seconds;
-        while (world.time().unscaledTime < end - 1e-9) world.frame(1.0f / 60);
+        while (world.time().unscaledTime < end - 1e-9)
+            world.frame(1.0f / 60);
     }
     // The trace's "ads ..." lines without their times.
     [[nodiscard]] std::vector<std::string> adsLines() {

@@ -10,7 +10,7 @@ namespace {
 const std::filesystem::path kAssets = std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets";
 
 class AdsPanelTest : public AdsTest {
-protected:
+  protected:
     AdsPanelTest() {
         const auto error = library.buildFile(kAssets / "scenes/ads_test.yaml", world);
         EXPECT_EQ(error, std::nullopt);
@@ -61,8 +61,8 @@ TEST(AdScenes, AServicePieceWithoutUsableUnitsIsRefusedAtItsLine) {
     Prefs prefs;
     World world(registry, platform, prefs);
     SceneLibrary library(kAssets);
-    for (const char* piece : {"pieces/ad_service.yaml", "pieces/policy_gate.yaml", "pieces/consent_panel.yaml",
-                              "ads_test.yaml"})
+    for (const char* piece :
+         {"pieces/ad_service.yaml", "pieces/policy_gate.yaml", "pieces/consent_panel.yaml", "ads_test.yaml"})
         EXPECT_EQ(library.buildFile(kAssets / "scenes" / piece, world), std::nullopt) << piece;
 
     const struct {
@@ -75,9 +75,11 @@ TEST(AdScenes, AServicePieceWithoutUsableUnitsIsRefusedAtItsLine) {
          "RewardedVideoId \"r\tx\" has a space or a control character"},
     };
     for (const auto& c : cases) {
-        const std::string scene = "objects:\n  - name: Ads\n    components:\n      - type: MobAdsNetwork\n        " +
-                                  c.fields + "\n";
-        EXPECT_EQ(library.buildText(scene, "bad.yaml", world), "bad.yaml:4: object 'Ads': MobAdsNetwork: " + c.error);
+        const std::string scene =
+            "objects:\n  - name: Ads\n    components:\n      - type: MobAdsNetwork\n        " + c.fields +
+            "\n";
+        EXPECT_EQ(library.buildText(scene, "bad.yaml", world),
+                  "bad.yaml:4: object 'Ads': MobAdsNetwork: " + c.error);
     }
 }
 

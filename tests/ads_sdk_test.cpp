@@ -6,13 +6,15 @@ namespace sq::test {
 namespace {
 
 class AdSdkTest : public AdsTest {
-protected:
+  protected:
     AdSdkTest() { sdk.attach(world); }
     // An ad whose every handler writes its event into `seen`.
     std::shared_ptr<Ad> watched(AdFormat format, const std::string& unit) {
         auto ad = format == AdFormat::Rewarded ? sdk.createRewarded(unit) : sdk.createInterstitial(unit);
         ad->events.loaded = [this, unit] { seen.push_back(unit + " loaded"); };
-        ad->events.failedToLoad = [this, unit](const std::string& m) { seen.push_back(unit + " failed " + m); };
+        ad->events.failedToLoad = [this, unit](const std::string& m) {
+            seen.push_back(unit + " failed " + m);
+        };
         ad->events.opening = [this, unit] { seen.push_back(unit + " opening"); };
         ad->events.closed = [this, unit] { seen.push_back(unit + " closed"); };
         ad->events.earnedReward = [this, unit] { seen.push_back(unit + " earned"); };
@@ -35,7 +37,8 @@ TEST_F(AdSdkTest, EventsWaitForThePumpAndComeInTheOrderTheyWereDue) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a earned", "a closed", "b opening"}));
     runFor(0.4);
     EXPECT_EQ(seen.size(), 3u) << "the service is not pumping here; the test does";
-    while (world.time().unscaledTime < 0.5) world.frame(1.0f / 60);
+    while (world.time().unscaledTime < 0.5)
+        world.frame(1.0f / 60);
     sdk.pump();
     EXPECT_EQ(seen.back(), "a loaded");
     EXPECT_TRUE(a->isLoaded());

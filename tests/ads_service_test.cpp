@@ -69,8 +69,9 @@ TEST_P(ConsentRequestTest, RequestsFollowTheStoredAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Consent, ConsentRequestTest,
-                         ::testing::Values(ConsentCase{std::nullopt, true, std::nullopt}, ConsentCase{0, true, false},
-                                           ConsentCase{1, false, true}, ConsentCase{2, true, false}));
+                         ::testing::Values(ConsentCase{std::nullopt, true, std::nullopt},
+                                           ConsentCase{0, true, false}, ConsentCase{1, false, true},
+                                           ConsentCase{2, true, false}));
 
 TEST_F(AdsServiceTest, EachClosedInterstitialMovesTheRotationOneStepAndWrapsAround) {
     MobAdsNetwork& s = readyService();
@@ -166,7 +167,8 @@ TEST_P(RewardedOutcomeTest, OutcomeReachesTheCallerAndANewAdLoads) {
     s.ShowRewardedAd([&] { ++successes; }, [&] { ++failures; });
     ASSERT_EQ(scripted().presented.size(), 1u);
     const AdId shown = MobAdsNetwork::rewardedAd->id();
-    for (const AdEventKind e : c.events) scripted().raise(e, shown, "It broke.");
+    for (const AdEventKind e : c.events)
+        scripted().raise(e, shown, "It broke.");
     frames(1);
     EXPECT_EQ(successes, c.successes);
     EXPECT_EQ(failures, c.failures);
@@ -240,7 +242,8 @@ TEST_F(AdsServiceTest, StartSaysWhichPackageTheStorePageOpens) {
     const struct {
         std::string package, line, link;
     } cases[] = {{"", "Enter a valid package name in inspector view!", "market://details?id="},
-                 {"com.example.squeaky", "Package Name IS :com.example.squeaky", "market://details?id=com.example.squeaky"}};
+                 {"com.example.squeaky", "Package Name IS :com.example.squeaky",
+                  "market://details?id=com.example.squeaky"}};
     for (const auto& c : cases) {
         MobAdsNetwork::ResetForTests();
         GameObject& o = world.create("MobAdsNetwork");

@@ -22,7 +22,8 @@ TEST_F(AdsThreadTest, EventsPostedFromAnotherThreadAreHandledOnTheMainOne) {
     constexpr int kEvents = 500;
     std::atomic<bool> done{false};
     std::thread raiser([&, id = ad->id()] {
-        for (int i = 0; i < kEvents; ++i) sdk.post(AdEventKind::EarnedReward, id);
+        for (int i = 0; i < kEvents; ++i)
+            sdk.post(AdEventKind::EarnedReward, id);
         done = true;
     });
     while (!done) {
@@ -37,7 +38,7 @@ TEST_F(AdsThreadTest, EventsPostedFromAnotherThreadAreHandledOnTheMainOne) {
 
 // The house provider's loads run on worker threads that read the art and post the outcome.
 class HouseThreadTest : public AdsTest {
-protected:
+  protected:
     HouseThreadTest() : AdsTest(std::make_unique<HouseAds>(HouseAdsMode::House, gameArt())) {}
 };
 

@@ -18,7 +18,7 @@ double timeOf(const std::vector<std::string>& trace, const std::string& what) {
 }
 
 class HouseAdsTest : public AdsTest {
-protected:
+  protected:
     explicit HouseAdsTest(HouseAdsMode mode = HouseAdsMode::House, std::filesystem::path art = gameArt())
         : AdsTest(std::make_unique<HouseAds>(mode, std::move(art))) {}
     void tap(const GameObject& o) {
@@ -39,7 +39,7 @@ struct ModeCase {
 };
 
 class HouseModeTest : public HouseAdsTest, public ::testing::WithParamInterface<ModeCase> {
-protected:
+  protected:
     HouseModeTest() : HouseAdsTest(GetParam().mode) {}
 };
 
@@ -64,12 +64,12 @@ TEST_P(HouseModeTest, InitialisesOnTheNextFrameAndAnswersLoadsAfterAFifthOfASeco
     EXPECT_LT(answered, loadAsked + 0.2 + 1.0 / 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, HouseModeTest,
-    ::testing::Values(ModeCase{"House", HouseAdsMode::House, true, "loaded"},
-                      ModeCase{"None", HouseAdsMode::None, false, nullptr},
-                      ModeCase{"Fail", HouseAdsMode::Fail, true, "failed-to-load No fill."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, HouseModeTest,
+                         ::testing::Values(ModeCase{"House", HouseAdsMode::House, true, "loaded"},
+                                           ModeCase{"None", HouseAdsMode::None, false, nullptr},
+                                           ModeCase{"Fail", HouseAdsMode::Fail, true,
+                                                    "failed-to-load No fill."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HouseAdsTest, TheBannerIsAStripAtTheTopThatFollowsShowAndHide) {
     MobAdsNetwork& s = addService();
@@ -162,7 +162,7 @@ struct EmptyArt {
 };
 
 class HouseArtMissingTest : protected EmptyArt, public HouseAdsTest {
-protected:
+  protected:
     HouseArtMissingTest() : HouseAdsTest(HouseAdsMode::House, empty.path()) {}
 };
 

@@ -9,9 +9,12 @@ namespace sq {
 
 const char* formatName(AdFormat format) {
     switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::Banner:
+        return "banner";
+    case AdFormat::Interstitial:
+        return "interstitial";
+    case AdFormat::Rewarded:
+        return "rewarded";
     }
     return "ad";
 }
@@ -19,14 +22,22 @@ const char* formatName(AdFormat format) {
 namespace {
 const char* eventName(AdEventKind kind) {
     switch (kind) {
-    case AdEventKind::Initialized: return "initialized";
-    case AdEventKind::Loaded: return "loaded";
-    case AdEventKind::FailedToLoad: return "failed-to-load";
-    case AdEventKind::Opening: return "opening";
-    case AdEventKind::Closed: return "closed";
-    case AdEventKind::LeftApplication: return "left-app";
-    case AdEventKind::FailedToShow: return "failed-to-show";
-    case AdEventKind::EarnedReward: return "earned";
+    case AdEventKind::Initialized:
+        return "initialized";
+    case AdEventKind::Loaded:
+        return "loaded";
+    case AdEventKind::FailedToLoad:
+        return "failed-to-load";
+    case AdEventKind::Opening:
+        return "opening";
+    case AdEventKind::Closed:
+        return "closed";
+    case AdEventKind::LeftApplication:
+        return "left-app";
+    case AdEventKind::FailedToShow:
+        return "failed-to-show";
+    case AdEventKind::EarnedReward:
+        return "earned";
     }
     return "event";
 }
@@ -36,8 +47,10 @@ const char* eventName(AdEventKind kind) {
 
 std::string AdRequest::describe() const {
     std::string out;
-    for (const std::string& k : keywords) out += (out.empty() ? "" : " ") + ("keyword=" + k);
-    for (const auto& [key, value] : extras) out += (out.empty() ? "" : " ") + (key + "=" + value);
+    for (const std::string& k : keywords)
+        out += (out.empty() ? "" : " ") + ("keyword=" + k);
+    for (const auto& [key, value] : extras)
+        out += (out.empty() ? "" : " ") + (key + "=" + value);
     return out;
 }
 
@@ -65,15 +78,22 @@ Ad::~Ad() {
     if (!destroyed_) sdk_.forget(*this);
 }
 
-void Ad::load(const AdRequest& request) { sdk_.load(*this, request); }
+void Ad::load(const AdRequest& request) {
+    sdk_.load(*this, request);
+}
 
 bool Ad::isLoaded() const {
-    sdk_.trace(std::string(formatName(format_)) + " is-loaded " + (loaded_ && !destroyed_ ? "true" : "false"));
+    sdk_.trace(std::string(formatName(format_)) + " is-loaded " +
+               (loaded_ && !destroyed_ ? "true" : "false"));
     return loaded_ && !destroyed_;
 }
 
-void Ad::show() { sdk_.show(*this); }
-void Ad::hide() { sdk_.hide(*this); }
+void Ad::show() {
+    sdk_.show(*this);
+}
+void Ad::hide() {
+    sdk_.hide(*this);
+}
 
 void Ad::destroy() {
     if (destroyed_) return;
@@ -91,7 +111,9 @@ AdSdk::~AdSdk() {
     if (current == this) current = nullptr;
 }
 
-void AdSdk::attach(World& world) { world_ = &world; }
+void AdSdk::attach(World& world) {
+    world_ = &world;
+}
 
 void AdSdk::detach() {
     provider_->detach();
@@ -101,7 +123,9 @@ void AdSdk::detach() {
     queue_.clear();
 }
 
-double AdSdk::now() const { return world_ ? world_->time().unscaledTime : 0.0; }
+double AdSdk::now() const {
+    return world_ ? world_->time().unscaledTime : 0.0;
+}
 
 void AdSdk::trace(const std::string& line) const {
     if (world_) world_->trace().event("ads", line);
@@ -114,7 +138,9 @@ void AdSdk::initialize(std::function<void()> onComplete) {
     provider_->initialize(*this, call);
 }
 
-void AdSdk::setPauseAppWhileFullScreen(bool pause) { trace(std::string("pause-app ") + (pause ? "true" : "false")); }
+void AdSdk::setPauseAppWhileFullScreen(bool pause) {
+    trace(std::string("pause-app ") + (pause ? "true" : "false"));
+}
 
 void AdSdk::setMediationConsent(bool consent) {
     trace(std::string("consent ") + (consent ? "true" : "false"));
@@ -166,12 +192,15 @@ void AdSdk::show(Ad& ad) {
     }
     if (!ad.loaded_) {
         // A rewarded ad says why it could not show; an interstitial that is not ready does nothing.
-        if (ad.format_ == AdFormat::Rewarded) post(AdEventKind::FailedToShow, ad.id_, "The ad is not ready.", now());
+        if (ad.format_ == AdFormat::Rewarded)
+            post(AdEventKind::FailedToShow, ad.id_, "The ad is not ready.", now());
         return;
     }
     ad.loaded_ = false; // a full-screen fill is used once
-    provider_->present(*this, ad.id_, ad.format_);
-    post(AdEventKind::Opening, ad.id_, {}, now());
+    if (provider_->present(*this, ad.id_, ad.format_))
+        post(AdEventKind::Opening, ad.id_, {}, now());
+    else if (ad.format_ == AdFormat::Rewarded)
+        post(AdEventKind::FailedToShow, ad.id_, "The ad could not be shown.", now());
 }
 
 void AdSdk::hide(Ad& ad) {
@@ -209,14 +238,15 @@ void AdSdk::pump() {
     std::vector<Pending> due;
     {
         const std::lock_guard lock(mutex_);
-        const auto split = std::stable_partition(queue_.begin(), queue_.end(),
-                                                 [t](const Pending& e) { return e.due > t; });
+        const auto split =
+            std::stable_partition(queue_.begin(), queue_.end(), [t](const Pending& e) { return e.due > t; });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(queue_.end()));
         queue_.erase(split, queue_.end());
     }
     // Handlers may post more; those wait for the next pump.
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     for (const Pending& e : due) {
         if (!world_) return; // a handler took the world away
         deliver(e);
@@ -234,11 +264,13 @@ void AdSdk::deliver(const Pending& e) {
         return;
     }
     const auto it = ads_.find(e.ad);
-    const std::shared_ptr<Ad> ad = it == ads_.end() ? nullptr : it->second.lock(); // alive through its handler
+    const std::shared_ptr<Ad> ad =
+        it == ads_.end() ? nullptr : it->second.lock(); // alive through its handler
     if (!ad || ad->destroyed_) return; // destroyed or replaced before delivery: nobody listens any more
     const bool loadOutcome = e.kind == AdEventKind::Loaded || e.kind == AdEventKind::FailedToLoad;
     if (loadOutcome && e.order != ad->loadOrder_) return; // the answer to a load that was asked again since
-    trace(std::string(formatName(ad->format_)) + " " + eventName(e.kind) + (e.message.empty() ? "" : " " + e.message));
+    trace(std::string(formatName(ad->format_)) + " " + eventName(e.kind) +
+          (e.message.empty() ? "" : " " + e.message));
     // Copies: a handler may unregister the handlers of its own ad while it runs.
     const AdEvents h = ad->events;
     switch (e.kind) {
@@ -266,7 +298,8 @@ void AdSdk::deliver(const Pending& e) {
     case AdEventKind::EarnedReward:
         if (h.earnedReward) h.earnedReward();
         break;
-    case AdEventKind::Initialized: break;
+    case AdEventKind::Initialized:
+        break;
     }
 }
 

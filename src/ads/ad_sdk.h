@@ -42,13 +42,13 @@ struct AdRequest {
 };
 
 class AdRequestBuilder {
-public:
+  public:
     explicit AdRequestBuilder(AdSdk& sdk) : sdk_(sdk) {}
     AdRequestBuilder& AddKeyword(std::string keyword);
     AdRequestBuilder& AddExtra(std::string key, std::string value);
     AdRequest Build() const;
 
-private:
+  private:
     AdSdk& sdk_;
     AdRequest request_;
 };
@@ -79,7 +79,7 @@ enum class AdEventKind : std::uint8_t {
 
 // One ad, held by the game through a shared_ptr. Letting go of it is the same as destroying it.
 class Ad {
-public:
+  public:
     Ad(AdSdk& sdk, AdId id, AdFormat format, std::string unit);
     Ad(const Ad&) = delete;
     Ad& operator=(const Ad&) = delete;
@@ -98,14 +98,14 @@ public:
     [[nodiscard]] const std::string& unit() const { return unit_; }
     [[nodiscard]] bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class AdSdk;
     AdSdk& sdk_;
     AdId id_;
     AdFormat format_;
     std::string unit_;
-    bool loaded_ = false;  // a fill is ready; a full-screen ad uses it up when shown
-    bool visible_ = true;  // banners show as soon as they load unless hidden
+    bool loaded_ = false;         // a fill is ready; a full-screen ad uses it up when shown
+    bool visible_ = true;         // banners show as soon as they load unless hidden
     std::uint64_t loadOrder_ = 0; // ticket of the last load asked for
     bool destroyed_ = false;
 };
@@ -123,19 +123,20 @@ struct AdJob {
 // What a provider decides: when initialisation completes, what a load yields, how a shown ad
 // looks and when it closes. Called on the main thread; it answers through AdSdk::post.
 class AdProvider {
-public:
+  public:
     virtual ~AdProvider() = default;
-    virtual void initialize(AdSdk& sdk, AdId call) = 0;          // post Initialized for `call`
-    virtual void load(AdSdk& sdk, const AdJob& job) = 0;          // post Loaded or FailedToLoad
-    virtual void present(AdSdk& sdk, AdId ad, AdFormat format) = 0; // full screen; later Closed
+    virtual void initialize(AdSdk& sdk, AdId call) = 0;  // post Initialized for `call`
+    virtual void load(AdSdk& sdk, const AdJob& job) = 0; // post Loaded or FailedToLoad
+    // Full screen: true once it is on screen (its Closed comes later), false if it cannot be.
+    virtual bool present(AdSdk& sdk, AdId ad, AdFormat format) = 0;
     virtual void setBannerShown(AdSdk& sdk, AdId ad, bool shown) = 0;
-    virtual void release(AdSdk& sdk, AdId ad) = 0;                // destroyed or let go
-    virtual void frame(AdSdk& sdk) = 0;                           // every pump, before delivery
-    virtual void detach() = 0;                                    // the world is going away
+    virtual void release(AdSdk& sdk, AdId ad) = 0; // destroyed or let go
+    virtual void frame(AdSdk& sdk) = 0;            // every pump, before delivery
+    virtual void detach() = 0;                     // the world is going away
 };
 
 class AdSdk {
-public:
+  public:
     explicit AdSdk(std::unique_ptr<AdProvider> provider);
     AdSdk(const AdSdk&) = delete;
     AdSdk& operator=(const AdSdk&) = delete;
@@ -171,7 +172,7 @@ public:
 
     void trace(const std::string& line) const; // "ads " + line
 
-private:
+  private:
     friend class Ad;
     struct Pending {
         AdEventKind kind;
@@ -189,10 +190,10 @@ private:
 
     std::unique_ptr<AdProvider> provider_;
     World* world_ = nullptr;
-    std::map<AdId, std::weak_ptr<Ad>> ads_;             // main thread only
-    std::map<AdId, std::function<void()>> initCalls_;   // main thread only
+    std::map<AdId, std::weak_ptr<Ad>> ads_;           // main thread only
+    std::map<AdId, std::function<void()>> initCalls_; // main thread only
     std::optional<bool> consent_;
-    mutable std::mutex mutex_;                          // guards queue_ and nextTicket_
+    mutable std::mutex mutex_; // guards queue_ and nextTicket_
     std::vector<Pending> queue_;
     std::uint64_t nextTicket_ = 1;
     AdId nextId_ = 1;

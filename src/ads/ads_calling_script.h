@@ -10,7 +10,7 @@
 namespace sq {
 
 class AdsCallingScript : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "AdsCallingScript";
     static void describe(ComponentInfo<AdsCallingScript>& c);
 

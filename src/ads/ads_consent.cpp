@@ -14,7 +14,9 @@ namespace sq {
 namespace {
 constexpr std::int32_t kPolicyAccepted = 100;
 
-bool policyAccepted(const World& world) { return world.prefs().getInt("PolicyOff") == kPolicyAccepted; }
+bool policyAccepted(const World& world) {
+    return world.prefs().getInt("PolicyOff") == kPolicyAccepted;
+}
 
 // The main menu blocks its back key while the gate shows.
 void setMenuPolicy([[maybe_unused]] bool showing) {
@@ -103,8 +105,12 @@ void ConcentAndPolicy::answered() const {
     if (policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
 }
 
-void ConcentAndPolicy::ShowPrivacy() { privacyPanel->setActive(true); }
+void ConcentAndPolicy::ShowPrivacy() {
+    privacyPanel->setActive(true);
+}
 
-void ConcentAndPolicy::PrivacyOkay() { privacyPanel->setActive(false); }
+void ConcentAndPolicy::PrivacyOkay() {
+    privacyPanel->setActive(false);
+}
 
 } // namespace sq

@@ -11,7 +11,7 @@ namespace sq {
 
 // On the gate's own object, a modal panel (scenes/pieces/policy_gate.yaml).
 class AdsConsent : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "AdsConsent";
     static void describe(ComponentInfo<AdsConsent>& c);
 
@@ -23,7 +23,7 @@ public:
 
 // The consent question and the privacy text (scenes/pieces/consent_panel.yaml).
 class ConcentAndPolicy : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "ConcentAndPolicy";
     static void describe(ComponentInfo<ConcentAndPolicy>& c);
 
@@ -37,7 +37,7 @@ public:
     void awake() override;
     void start() override;
 
-private:
+  private:
     void answered() const;
 };
 

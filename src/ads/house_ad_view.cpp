@@ -18,7 +18,9 @@ constexpr Vec2 kCardSize{17, 9.6f};
 constexpr float kCloseSize = 1.4f; // a big target for small fingers
 constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
 
-constexpr Bounds around(Vec2 size) { return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2}; }
+constexpr Bounds around(Vec2 size) {
+    return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+}
 } // namespace
 
 void HouseAdView::describe(ComponentInfo<HouseAdView>& c) {

@@ -16,7 +16,7 @@ class World;
 
 // On the root object of a full-screen card. The provider reads `closed` and `earned` each frame.
 class HouseAdView : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "HouseAdView";
     static void describe(ComponentInfo<HouseAdView>& c);
 

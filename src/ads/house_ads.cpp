@@ -29,14 +29,18 @@ std::optional<HouseAdsMode> parseHouseAdsMode(std::string_view text) {
 
 std::string HouseAds::artFor(AdFormat format) {
     switch (format) {
-    case AdFormat::Banner: return "ads/house_banner.svg";
-    case AdFormat::Interstitial: return "ads/house_interstitial.svg";
-    case AdFormat::Rewarded: return "ads/house_rewarded.svg";
+    case AdFormat::Banner:
+        return "ads/house_banner.svg";
+    case AdFormat::Interstitial:
+        return "ads/house_interstitial.svg";
+    case AdFormat::Rewarded:
+        return "ads/house_rewarded.svg";
     }
     return {};
 }
 
-HouseAds::HouseAds(HouseAdsMode mode, std::filesystem::path artDir) : mode_(mode), artDir_(std::move(artDir)) {}
+HouseAds::HouseAds(HouseAdsMode mode, std::filesystem::path artDir)
+    : mode_(mode), artDir_(std::move(artDir)) {}
 
 HouseAds::~HouseAds() = default; // each load joins its worker as it goes
 
@@ -59,8 +63,10 @@ void HouseAds::load(AdSdk& sdk, const AdJob& job) {
     // The worker touches only its copies, the two results and the SDK's queue.
     l.worker = std::jthread([&l, &sdk, fail, image, file, ad = job.ad, due = l.due, order = job.order] {
         std::string error;
-        if (fail) error = "No fill.";
-        else if (!file.empty() && !artReadable(file)) error = "No fill: house ad art " + image + " is missing.";
+        if (fail)
+            error = "No fill.";
+        else if (!file.empty() && !artReadable(file))
+            error = "No fill: house ad art " + image + " is missing.";
         l.image = image;
         l.ok = error.empty();
         sdk.post(error.empty() ? AdEventKind::Loaded : AdEventKind::FailedToLoad, ad, error, due, order);
@@ -68,14 +74,15 @@ void HouseAds::load(AdSdk& sdk, const AdJob& job) {
     loads_.push_back(std::move(load));
 }
 
-void HouseAds::present(AdSdk& sdk, AdId ad, AdFormat format) {
+bool HouseAds::present(AdSdk& sdk, AdId ad, AdFormat format) {
     World* world = sdk.world();
     const auto fill = fills_.find(ad);
-    if (!world || fill == fills_.end()) return;
+    if (!world || fill == fills_.end()) return false;
     removeView(sdk, ad);
     const GameObject& card = buildHouseCard(*world, format == AdFormat::Rewarded, fill->second);
     views_[ad] = {card.id(), format};
     fills_.erase(fill); // a full-screen fill is shown once
+    return true;
 }
 
 void HouseAds::setBannerShown(AdSdk& sdk, AdId ad, bool shown) {
@@ -134,7 +141,8 @@ void HouseAds::frame(AdSdk& sdk) {
         sdk.post(AdEventKind::Closed, ad, {}, now);
         closed.push_back(ad);
     }
-    for (const AdId ad : closed) removeView(sdk, ad);
+    for (const AdId ad : closed)
+        removeView(sdk, ad);
 }
 
 void HouseAds::detach() {

@@ -28,7 +28,7 @@ enum class HouseAdsMode : std::uint8_t { House, None, Fail };
 [[nodiscard]] std::optional<HouseAdsMode> parseHouseAdsMode(std::string_view text);
 
 class HouseAds : public AdProvider {
-public:
+  public:
     static constexpr double kLoadSeconds = 0.2;
 
     // artDir: where "ads/house_banner.svg" and the others are read from; empty reads nothing.
@@ -37,7 +37,7 @@ public:
 
     void initialize(AdSdk& sdk, AdId call) override;
     void load(AdSdk& sdk, const AdJob& job) override;
-    void present(AdSdk& sdk, AdId ad, AdFormat format) override;
+    bool present(AdSdk& sdk, AdId ad, AdFormat format) override;
     void setBannerShown(AdSdk& sdk, AdId ad, bool shown) override;
     void release(AdSdk& sdk, AdId ad) override;
     void frame(AdSdk& sdk) override;
@@ -45,12 +45,12 @@ public:
 
     [[nodiscard]] static std::string artFor(AdFormat format);
 
-private:
+  private:
     struct Load {
         AdId ad = 0;
         double due = 0;
         bool released = false; // main thread: the ad went while its load ran
-        std::string image; // written by the worker, read after it is joined
+        std::string image;     // written by the worker, read after it is joined
         bool ok = false;
         std::jthread worker; // last: joined before the rest of the load goes
     };

@@ -55,8 +55,10 @@ void MobAdsNetwork::awake() {
 
 void MobAdsNetwork::start() {
     if (instance && instance->initialized) return;
-    if (PackageName.empty()) world().log("Enter a valid package name in inspector view!");
-    else world().log("Package Name IS :" + PackageName);
+    if (PackageName.empty())
+        world().log("Enter a valid package name in inspector view!");
+    else
+        world().log("Package Name IS :" + PackageName);
 }
 
 void MobAdsNetwork::update(float) {
@@ -113,7 +115,8 @@ void MobAdsNetwork::InitializeWithTimeDelay() {
 }
 
 void MobAdsNetwork::UpdateConsentFlag() {
-    if (sdk_ && world().prefs().hasKey("ConsentSet")) sdk_->setMediationConsent(world().prefs().getInt("ConsentSet") == 1);
+    if (sdk_ && world().prefs().hasKey("ConsentSet"))
+        sdk_->setMediationConsent(world().prefs().getInt("ConsentSet") == 1);
 }
 
 void MobAdsNetwork::onInitialized() {
@@ -145,8 +148,10 @@ void MobAdsNetwork::loadBanner() {
 void MobAdsNetwork::watchBanner(Ad& ad) {
     ad.events.loaded = [this] {
         world().log("HandleAdLoaded event received");
-        if (statusOfBanner == BannerStatus::Hide) HideBanner();
-        else showBanner();
+        if (statusOfBanner == BannerStatus::Hide)
+            HideBanner();
+        else
+            showBanner();
     };
     ad.events.failedToLoad = [this](const std::string& message) {
         world().log("HandleFailedToReceiveAd event received with message: " + message);
@@ -158,8 +163,10 @@ void MobAdsNetwork::watchBanner(Ad& ad) {
 
 void MobAdsNetwork::showBanner() {
     statusOfBanner = BannerStatus::Show;
-    if (!bannerView) loadBanner(); // initialised or not
-    else if (initialized) bannerView->show();
+    if (!bannerView)
+        loadBanner(); // initialised or not
+    else if (initialized)
+        bannerView->show();
 }
 
 void MobAdsNetwork::HideBanner() {
@@ -262,6 +269,8 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 
 // ---- Store page ------------------------------------------------------------------------------
 
-void MobAdsNetwork::RateUs() { world().openLink("market://details?id=" + PackageName); }
+void MobAdsNetwork::RateUs() {
+    world().openLink("market://details?id=" + PackageName);
+}
 
 } // namespace sq

@@ -24,26 +24,26 @@ enum class BannerStatus : std::int32_t { Show = 0, Hide = 1 };
 enum class AMPosition : std::int32_t { Top = 0, Bottom = 1 };
 
 class MobAdsNetwork : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "MobAdsNetwork";
     static void describe(ComponentInfo<MobAdsNetwork>& c);
 
     BannerStatus statusOfBanner = BannerStatus::Show; // a banner that finishes loading follows it
     std::string BannerID;                             // ad units: set by the scene
     std::string RewardedVideoId;
-    std::string PackageName;                          // the store page of RateUs
-    std::vector<std::string> InterstitialIds;         // used in rotation
-    std::int32_t interstitialCounter = -1;            // the identifier loading or shown; 0 once initialised
+    std::string PackageName;                  // the store page of RateUs
+    std::vector<std::string> InterstitialIds; // used in rotation
+    std::int32_t interstitialCounter = -1;    // the identifier loading or shown; 0 once initialised
     static inline std::shared_ptr<Ad> bannerView;
     static inline std::shared_ptr<Ad> interstitial;
     static inline std::shared_ptr<Ad> rewardedAd;
-    bool initialized = false;                         // the SDK said initialisation completed
-    bool initializedCalled = false;                   // a retry is waiting
+    bool initialized = false;       // the SDK said initialisation completed
+    bool initializedCalled = false; // a retry is waiting
     bool bannerUsed = true;
     bool intersitialUsed = true;
     bool rewardedAdUsed = true;
-    static inline MobAdsNetwork* instance = nullptr;  // the single service, or nullptr: callers check
-    std::function<void()> successAction, failAction;  // of the last ShowRewardedAd
+    static inline MobAdsNetwork* instance = nullptr; // the single service, or nullptr: callers check
+    std::function<void()> successAction, failAction; // of the last ShowRewardedAd
 
     void InitializeAds();
     void InitializeWithTimeDelay();
@@ -73,7 +73,7 @@ public:
         rewardedAd.reset();
     }
 
-private:
+  private:
     void onInitialized();
     void watchBanner(Ad& ad);
     void watchInterstitial(Ad& ad);
