@@ -5,6 +5,12 @@
 
 #include <optional>
 
+// Until the main menu is in the tree, its flag is not there to check.
+#if __has_include("frontend/main_menu.h")
+#include "frontend/main_menu.h"
+#define SQUEAKY_HAS_MAIN_MENU 1
+#endif
+
 namespace sq::test {
 namespace {
 
@@ -84,12 +90,12 @@ class ConsentTest : public ::testing::Test {
         return l;
     }
     static void resetMenuFlag() {
-#if __has_include("frontend/main_menu.h")
+#ifdef SQUEAKY_HAS_MAIN_MENU
         _1MainMenu::ResetForTests();
 #endif
     }
     static std::optional<bool> menuFlag() {
-#if __has_include("frontend/main_menu.h")
+#ifdef SQUEAKY_HAS_MAIN_MENU
         return _1MainMenu::isPolicy;
 #else
         return std::nullopt;
