@@ -20,13 +20,6 @@ bool artReadable(const std::filesystem::path& file) {
 }
 } // namespace
 
-std::optional<HouseAdsMode> parseHouseAdsMode(std::string_view text) {
-    if (text == "house") return HouseAdsMode::House;
-    if (text == "none") return HouseAdsMode::None;
-    if (text == "fail") return HouseAdsMode::Fail;
-    return std::nullopt;
-}
-
 std::string HouseAds::artFor(AdFormat format) {
     switch (format) {
     case AdFormat::Banner:

@@ -15,9 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -25,7 +23,6 @@ namespace sq {
 
 enum class HouseAdsMode : std::uint8_t { House, None, Fail };
 
-[[nodiscard]] std::optional<HouseAdsMode> parseHouseAdsMode(std::string_view text);
 
 class HouseAds : public AdProvider {
   public:
