@@ -8,6 +8,7 @@
 #include "ads/rate_prompt.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
+#include "frontend/loading.h"
 #include "frontend/selection.h"
 #include "engine/registry.h"
 
@@ -21,6 +22,7 @@ void registerGameComponents(Registry& registry) {
 
     // Front end and scene flow
     registry.add<Selection>();
+    registry.add<Loading>();
 
     // Advertising, consent and the rate-the-app prompt
     registry.add<MobAdsNetwork>();
