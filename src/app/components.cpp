@@ -2,6 +2,7 @@
 #include "app/components.h"
 
 #include "ads/rate_prompt.h"
+#include "app/demo_show.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "frontend/selection.h"
@@ -20,6 +21,11 @@ void registerGameComponents(Registry& registry) {
 
     // Advertising, consent and the rate-the-app prompt
     registry.add<RatePrompt>();
+
+    // The demo scene
+    registry.add<DemoShow>();
+    registry.add<DemoDrag>();
+    registry.add<DemoZone>();
 }
 
 } // namespace sq
