@@ -14,6 +14,7 @@
 #include "engine/sdl/sdl_session.h"
 #include "engine/world.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -150,13 +151,17 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         world.frame(dt);
         ++frames;
 
-        display->draw(world);
-        if (script)
-            for (const ScriptOutput& out : script->takeOutputs()) {
-                const auto err = out.kind == ActionKind::Dump ? writeDump(world, out.file) : display->saveScreenshot(out.file);
-                if (err) return fail(*err, 1);
-            }
-        display->present();
+        // Headless, nobody sees the frames: draw only those a screenshot is taken of.
+        std::vector<ScriptOutput> outputs;
+        if (script) outputs = script->takeOutputs();
+        const bool shot = std::any_of(outputs.begin(), outputs.end(),
+                                      [](const ScriptOutput& s) { return s.kind == ActionKind::Screenshot; });
+        if (!display->headless() || shot) display->draw(world);
+        for (const ScriptOutput& out : outputs) {
+            const auto err = out.kind == ActionKind::Dump ? writeDump(world, out.file) : display->saveScreenshot(out.file);
+            if (err) return fail(*err, 1);
+        }
+        if (!display->headless()) display->present();
         if (!world.lastError().empty()) return fail(world.lastError());
         if (world.quitRequested()) break;
         if (!display->headless() && !display->vsync()) // no vsync to pace us: about 60 frames a second

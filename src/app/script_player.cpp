@@ -96,7 +96,7 @@ std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction&
         const Vec2 p = resolve(a.from, err);
         if (err) return err;
         pointer(world, PointerAction::Down, p);
-        gesture_ = Gesture{&a, now, p, p, 0, true};
+        gesture_ = Gesture{&a, now, p, p, 0, true, false};
         break;
     }
     case ActionKind::Drag:
@@ -112,7 +112,7 @@ std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction&
             if (o && o->collider) amplitude = std::clamp(o->colliderBounds().width() / 2, 0.3f, 1.0f);
         }
         pointer(world, PointerAction::Down, from);
-        gesture_ = Gesture{&a, now, from, to, amplitude, false};
+        gesture_ = Gesture{&a, now, from, to, amplitude, false, false};
         break;
     }
     case ActionKind::KeyBack:
@@ -137,11 +137,15 @@ void ScriptPlayer::continueGesture(World& world, double now) {
         return;
     }
     const double d = g.action->duration, t = now - g.start;
-    if (t >= d - kDueSlack) {
-        const Vec2 end = g.action->kind == ActionKind::Drag ? g.to : last_;
-        pointer(world, PointerAction::Move, end);
-        pointer(world, PointerAction::Up, end);
+    if (g.lifting) {
+        pointer(world, PointerAction::Up, last_);
         gesture_.reset();
+        return;
+    }
+    if (t >= d - kDueSlack) {
+        // The finger comes to rest at the end for one frame (what it carries gets there), then lifts.
+        pointer(world, PointerAction::Move, g.action->kind == ActionKind::Drag ? g.to : last_);
+        gesture_->lifting = true;
         return;
     }
     Vec2 p;

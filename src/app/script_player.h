@@ -47,6 +47,7 @@ private:
         Vec2 from, to;
         float amplitude; // scrub: half the rub stroke
         bool tap;        // a tap lifts on the frame after it went down
+        bool lifting;    // at its end point: lifts on the next frame
     };
     std::optional<std::string> start(World& world, const ScriptAction& a, double now);
     void continueGesture(World& world, double now);

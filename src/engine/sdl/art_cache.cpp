@@ -107,7 +107,7 @@ SDL_Texture* ArtCache::get(const std::string& image, int w, int h, double now) {
         }
     }
     while (!f.recent.empty() && f.recent.front() < now - 1.0) f.recent.pop_front();
-    if (nearest && static_cast<int>(f.recent.size()) >= kRastersPerSecond) {
+    if (throttle_ && nearest && static_cast<int>(f.recent.size()) >= kRastersPerSecond) {
         nearest->lastUse = ++useClock_;
         return nearest->texture.get();
     }

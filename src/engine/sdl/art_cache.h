@@ -26,6 +26,8 @@ public:
     // the file is missing or unreadable (said once in the log). `now` is seconds of the run's clock.
     SDL_Texture* get(const std::string& image, int w, int h, double now);
     [[nodiscard]] bool exists(const std::string& image);
+    // Headless pictures are taken one frame at a time and must not depend on what came before.
+    void setThrottle(bool on) { throttle_ = on; }
     [[nodiscard]] std::size_t entryCount() const { return entries_; }
 
     static constexpr std::size_t kMaxEntries = 256;
@@ -54,6 +56,7 @@ private:
     std::map<std::string, FileArt, std::less<>> files_;
     std::uint64_t useClock_ = 0;
     std::size_t entries_ = 0, bytes_ = 0;
+    bool throttle_ = true;
 };
 
 } // namespace sq::sdl

@@ -77,6 +77,7 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     if (!(settings.headless ? openHeadless(*d, error) : openWindowed(*d, error))) return nullptr;
     SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
     d->art = std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log);
+    d->art->setThrottle(!settings.headless);
     d->text = std::make_unique<TextCache>(d->renderer.get(), kFontFile, d->log);
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
