@@ -32,29 +32,35 @@ protected:
 };
 
 TEST_F(ArtCacheTest, SameSizeIsRasterizedOnce) {
-    SDL_Texture* a = cache.get("dot.svg", 40, 40, 0);
-    ASSERT_NE(a, nullptr);
+    ASSERT_NE(cache.get("dot.svg", 40, 40, 0), nullptr);
+    SDL_Texture* a = cache.textureOf(*cache.get("dot.svg", 40, 40, 0));
     EXPECT_EQ(widthOf(a), 40);
-    EXPECT_EQ(cache.get("dot.svg", 40, 40, 0.5), a);
-    EXPECT_NE(cache.get("dot.svg", 41, 41, 0.5), a);
+    EXPECT_EQ(cache.textureOf(*cache.get("dot.svg", 40, 40, 0.5)), a);
+    EXPECT_NE(cache.textureOf(*cache.get("dot.svg", 41, 41, 0.5)), a);
     EXPECT_EQ(cache.entryCount(), 2u);
 }
 
-TEST_F(ArtCacheTest, ChangingSizeIsThrottledThenCatchesUp) {
-    for (int i = 0; i < sdl::ArtCache::kRastersPerSecond; ++i) ASSERT_EQ(widthOf(cache.get("dot.svg", 20 + i, 20 + i, 0.1)), 20 + i);
-    // Over the budget: the nearest size so far stands in.
-    EXPECT_EQ(widthOf(cache.get("dot.svg", 60, 60, 0.2)), 20 + sdl::ArtCache::kRastersPerSecond - 1);
-    EXPECT_EQ(widthOf(cache.get("dot.svg", 21, 21, 0.3)), 21) << "sizes already made are still exact";
-    // A second later the size that held still is made exactly.
-    EXPECT_EQ(widthOf(cache.get("dot.svg", 60, 60, 1.25)), 60);
+TEST_F(ArtCacheTest, ASpriteThatKeepsChangingSizeIsThrottledThenCatchesUp) {
+    const std::uint64_t pulsing = 7;
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 20, 20, 1.0, pulsing))), 20);
+    // Growing frame by frame: the nearest size so far stands in.
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 22, 22, 1.02, pulsing))), 20);
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 24, 24, 1.04, pulsing))), 20);
+    // Other sprites are not held back by it.
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 23, 23, 1.04, 8))), 23);
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 24, 24, 1.05, pulsing))), 23);
+    // Once the gap has passed it gets its exact size again.
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 30, 30, 1.2, pulsing))), 30);
+    cache.setThrottle(false);
+    EXPECT_EQ(widthOf(cache.textureOf(*cache.get("dot.svg", 31, 31, 1.21, pulsing))), 31);
 }
 
 TEST_F(ArtCacheTest, EntriesStayUnderTheCapLeastRecentlyUsedFirst) {
     cache.setThrottle(false);
-    SDL_Texture* kept = cache.get("dot.svg", 8, 8, 0);
+    SDL_Texture* kept = cache.textureOf(*cache.get("dot.svg", 8, 8, 0));
     for (int i = 0; i < static_cast<int>(sdl::ArtCache::kMaxEntries) + 40; ++i) {
-        ASSERT_NE(cache.get("dot.svg", 9 + i, 9 + i, 0), nullptr);
-        EXPECT_EQ(cache.get("dot.svg", 8, 8, 0), kept) << "in use every frame, never evicted";
+        ASSERT_NE(cache.textureOf(*cache.get("dot.svg", 9 + i, 9 + i, 0)), nullptr);
+        EXPECT_EQ(cache.textureOf(*cache.get("dot.svg", 8, 8, 0)), kept) << "in use every frame, never evicted";
     }
     EXPECT_LE(cache.entryCount(), sdl::ArtCache::kMaxEntries);
 }

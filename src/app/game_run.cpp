@@ -100,8 +100,8 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.audio().setSink(&audio);
 
     std::string why;
-    const auto display = sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art"},
-                                            logLine, why);
+    const auto display =
+        sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless}, logLine, why);
     if (!display) return fail(why, 1);
     sdl::EventPump events;
     const sdl::PixelSize win = display->windowSize();
@@ -151,17 +151,18 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         world.frame(dt);
         ++frames;
 
-        // Headless, nobody sees the frames: draw only those a screenshot is taken of.
+        // Headless, nobody sees the frames: past the first, draw only those a screenshot is taken of.
         std::vector<ScriptOutput> outputs;
         if (script) outputs = script->takeOutputs();
         const bool shot = std::any_of(outputs.begin(), outputs.end(),
                                       [](const ScriptOutput& s) { return s.kind == ActionKind::Screenshot; });
-        if (!display->headless() || shot) display->draw(world);
+        const bool shown = !display->headless() || frames == 1;
+        if (shown || shot) display->draw(world);
         for (const ScriptOutput& out : outputs) {
             const auto err = out.kind == ActionKind::Dump ? writeDump(world, out.file) : display->saveScreenshot(out.file);
             if (err) return fail(*err, 1);
         }
-        if (!display->headless()) display->present();
+        if (shown) display->present();
         if (!world.lastError().empty()) return fail(world.lastError());
         if (world.quitRequested()) break;
         if (!display->headless() && !display->vsync()) // no vsync to pace us: about 60 frames a second

@@ -1,4 +1,4 @@
-// art_cache.cpp: SVG and PNG art to textures, by drawn size, with an LRU cap.
+// art_cache.cpp: SVG and PNG art to textures (and surfaces), by drawn size, with an LRU cap.
 #include "engine/sdl/art_cache.h"
 
 #include <SDL_image.h>
@@ -9,8 +9,42 @@
 
 namespace sq::sdl {
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log)
-    : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)) {}
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces)
+    : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)), keepSurfaces_(keepSurfaces) {}
+
+ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, SDL_Surface* raster, int w, int h) {
+    PreparedSurface p = prepareSurface(raster);
+    auto art = std::make_unique<Art>();
+    art->w = w;
+    art->h = h;
+    art->opaque = p.opaque;
+    if (!keepSurfaces_) art->texture = textureFrom(renderer_, p.surface.get());
+    if (!p.surface || (!keepSurfaces_ && !art->texture)) {
+        f.missing = true;
+        log_("art " + image + ": " + (raster ? SDL_GetError() : IMG_GetError()));
+        return nullptr;
+    }
+    if (keepSurfaces_) {
+        SDL_SetSurfaceBlendMode(p.surface.get(), art->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (!art->opaque) SDL_SetSurfaceRLE(p.surface.get(), 1);
+        art->surface = std::move(p.surface);
+    }
+    evictIfFull();
+    art->lastUse = ++useClock_;
+    ++entries_;
+    bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    f.sizes.push_back(std::move(art));
+    return f.sizes.back().get();
+}
+
+SDL_Texture* ArtCache::textureOf(Art& art) {
+    if (!art.texture && art.surface) {
+        // RLE surfaces cannot be read directly: copy through a plain one.
+        SurfacePtr plain(SDL_ConvertSurfaceFormat(art.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        art.texture = textureFrom(renderer_, plain.get());
+    }
+    return art.texture.get();
+}
 
 ArtCache::FileArt& ArtCache::file(const std::string& image) {
     FileArt& f = files_[image];
@@ -19,18 +53,7 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     const std::filesystem::path path = artDir_ / image;
     f.png = path.extension() == ".png";
     if (f.png) {
-        SurfacePtr s(IMG_Load(path.string().c_str()));
-        TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
-        if (!t) {
-            f.missing = true;
-            log_("art " + image + ": " + IMG_GetError());
-            return f;
-        }
-        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-        f.sizes.push_back({std::move(t), s->w, s->h, ++useClock_});
-        ++entries_;
-        bytes_ += static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+        loadPng(f, image);
         return f;
     }
     std::ifstream in(path, std::ios::binary);
@@ -44,25 +67,17 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     return f;
 }
 
-bool ArtCache::exists(const std::string& image) { return !file(image).missing; }
-
-ArtCache::Entry* ArtCache::rasterize(FileArt& f, const std::string& image, int w, int h) {
-    RWopsPtr rw(SDL_RWFromConstMem(f.svg.data(), static_cast<int>(f.svg.size())));
-    SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
-    TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
-    if (!t) {
+void ArtCache::loadPng(FileArt& f, const std::string& image) {
+    SurfacePtr s(IMG_Load((artDir_ / image).string().c_str()));
+    if (!s) {
         f.missing = true;
-        log_("art " + image + ": " + (s ? SDL_GetError() : IMG_GetError()));
-        return nullptr;
+        log_("art " + image + ": " + IMG_GetError());
+        return;
     }
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    evictIfFull();
-    f.sizes.push_back({std::move(t), w, h, ++useClock_});
-    ++entries_;
-    bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    return &f.sizes.back();
+    add(f, image, s.get(), s->w, s->h);
 }
+
+bool ArtCache::exists(const std::string& image) { return !file(image).missing; }
 
 void ArtCache::evictIfFull() {
     while (entries_ >= kMaxEntries || bytes_ >= kMaxBytes) {
@@ -70,50 +85,57 @@ void ArtCache::evictIfFull() {
         std::size_t oldest = 0;
         for (auto& [name, f] : files_)
             for (std::size_t i = 0; i < f.sizes.size(); ++i)
-                if (!oldestFile || f.sizes[i].lastUse < oldestFile->sizes[oldest].lastUse) {
+                if (!oldestFile || f.sizes[i]->lastUse < oldestFile->sizes[oldest]->lastUse) {
                     oldestFile = &f;
                     oldest = i;
                 }
         if (!oldestFile) return;
-        const Entry& e = oldestFile->sizes[oldest];
+        const Art& e = *oldestFile->sizes[oldest];
         bytes_ -= static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
         --entries_;
         oldestFile->sizes.erase(oldestFile->sizes.begin() + static_cast<std::ptrdiff_t>(oldest));
     }
 }
 
-SDL_Texture* ArtCache::get(const std::string& image, int w, int h, double now) {
+ArtCache::Art* ArtCache::get(const std::string& image, int w, int h, double now, std::uint64_t who) {
     if (w <= 0 || h <= 0) return nullptr;
     FileArt& f = file(image);
     if (f.missing) return nullptr;
     if (f.png) {
-        f.sizes.front().lastUse = ++useClock_;
-        return f.sizes.front().texture.get();
+        if (f.sizes.empty()) loadPng(f, image); // evicted a while ago
+        if (f.sizes.empty()) return nullptr;
+        f.sizes.front()->lastUse = ++useClock_;
+        return f.sizes.front().get();
     }
     w = std::min(w, 4096);
     h = std::min(h, 4096);
     // Entries are kept by the size asked for (the rasterizer keeps the art's aspect inside it).
-    Entry* nearest = nullptr;
-    double nearestGap = 0;
-    for (Entry& e : f.sizes) {
-        if (e.w == w && e.h == h) {
-            e.lastUse = ++useClock_;
-            return e.texture.get();
+    for (const auto& e : f.sizes)
+        if (e->w == w && e->h == h) {
+            e->lastUse = ++useClock_;
+            return e.get();
         }
-        const double gap = std::abs(std::log(static_cast<double>(e.w) * e.h / (static_cast<double>(w) * h)));
+    Art* nearest = nullptr;
+    double nearestGap = 0;
+    for (const auto& e : f.sizes) {
+        const double gap = std::abs(std::log(static_cast<double>(e->w) * e->h / (static_cast<double>(w) * h)));
         if (!nearest || gap < nearestGap) {
-            nearest = &e;
+            nearest = e.get();
             nearestGap = gap;
         }
     }
-    while (!f.recent.empty() && f.recent.front() < now - 1.0) f.recent.pop_front();
-    if (throttle_ && nearest && static_cast<int>(f.recent.size()) >= kRastersPerSecond) {
-        nearest->lastUse = ++useClock_;
-        return nearest->texture.get();
+    if (who != 0 && throttle_) {
+        auto [at, fresh] = lastRaster_.try_emplace(who, now);
+        if (!fresh && nearest && now - at->second < kResizeGap) {
+            nearest->lastUse = ++useClock_;
+            return nearest;
+        }
+        at->second = now;
+        if (lastRaster_.size() > 4096) lastRaster_.clear(); // long gone sprites
     }
-    f.recent.push_back(now);
-    Entry* made = rasterize(f, image, w, h);
-    return made ? made->texture.get() : nullptr;
+    RWopsPtr rw(SDL_RWFromConstMem(f.svg.data(), static_cast<int>(f.svg.size())));
+    SurfacePtr raster(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
+    return add(f, image, raster.get(), w, h);
 }
 
 } // namespace sq::sdl

@@ -21,6 +21,7 @@ struct Display::Impl {
     std::unique_ptr<ParticleArt> particles;
     std::unique_ptr<ScenePainter> painter;
     bool fullscreen = false;
+    bool software = false; // the software renderer: art can be copied onto its surface directly
 };
 
 namespace {
@@ -76,8 +77,11 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     }
     if (!(settings.headless ? openHeadless(*d, error) : openWindowed(*d, error))) return nullptr;
     SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
-    d->art = std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log);
-    d->art->setThrottle(!settings.headless);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d->renderer.get(), &info);
+    d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    d->art = std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software);
+    d->art->setThrottle(settings.throttleArt);
     d->text = std::make_unique<TextCache>(d->renderer.get(), kFontFile, d->log);
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
@@ -129,7 +133,9 @@ void Display::toggleFullscreen() {
 
 void Display::draw(const World& world) {
     const PixelSize out = outputSize();
-    impl_->painter->paint(world, out.w, out.h);
+    SDL_Surface* target = nullptr;
+    if (impl_->software) target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());
+    impl_->painter->paint(world, out.w, out.h, target);
 }
 
 std::optional<std::string> Display::saveScreenshot(const std::filesystem::path& file) const {

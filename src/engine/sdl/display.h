@@ -20,6 +20,9 @@ struct DisplaySettings {
     int width = 1280, height = 720; // window size in window units (points)
     bool fullscreen = false;
     std::filesystem::path artDir;   // assets/art
+    // Art whose drawn size keeps changing is re-rasterized a few times a second at most. Runs that
+    // draw only now and then (headless screenshots) turn this off to get exact art every time.
+    bool throttleArt = true;
 };
 
 struct PixelSize {

@@ -1,6 +1,8 @@
 // particle_art.cpp: a rounded five-point star and a soft bubble, drawn with 4x4 supersampling.
 #include "engine/sdl/particle_art.h"
 
+#include "engine/sdl/textures.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -95,10 +97,8 @@ SDL_Texture* ParticleArt::get(ParticleShape shape, int pixels) {
     if (!slot) {
         SurfacePtr s = drawParticleShape(shape, size);
         if (!s) return nullptr;
-        slot.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+        slot = makeTexture(renderer_, s.get()).texture;
         if (!slot) return nullptr;
-        SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
     }
     return slot.get();
 }

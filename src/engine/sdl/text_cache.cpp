@@ -1,6 +1,8 @@
 // text_cache.cpp: SDL2_ttf rendering of labels, cached.
 #include "engine/sdl/text_cache.h"
 
+#include "engine/sdl/textures.h"
+
 #include <algorithm>
 
 namespace sq::sdl {
@@ -36,9 +38,8 @@ TextTexture TextCache::get(const std::string& text, int pixelSize, SDL_Color col
     if (!f) return {};
     const SDL_Color opaque{color.r, color.g, color.b, 255};
     SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(std::max(0, wrapPx))));
-    TexturePtr t(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);
+    TexturePtr t = makeTexture(renderer_, s.get()).texture;
     if (!t) return {};
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     if (entries_.size() >= kMaxEntries) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
