@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <ctime>
 
 int main(int argc, char** argv) {
     const char* svg = argc > 1 ? argv[1] : "assets/art/demo/box.svg";
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     SDL_RenderCopy(renderer, artTex, nullptr, &artAt);
     SDL_RenderCopy(renderer, lineTex, nullptr, &lineAt);
     SDL_RenderPresent(renderer);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
 
     SDL_DestroyTexture(lineTex);
     SDL_DestroyTexture(artTex);

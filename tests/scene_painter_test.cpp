@@ -28,14 +28,15 @@ bool close(Px a, Px b, int tol = 3) { return std::abs(a.r - b.r) <= tol && std::
 
 class Painter {
 public:
-    explicit Painter(int w = 178, int h = 100)
-        : target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+    // direct: as with the software renderer's own target, plain art is blitted onto the surface.
+    explicit Painter(bool direct = false, int w = 178, int h = 100)
+        : direct(direct), target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer(SDL_CreateSoftwareRenderer(target.get())), world(registry, platform, prefs) {
         writeFile(art / "red.svg", squareSvg("#FF0000", "#FF0000"));
         writeFile(art / "blue.svg", squareSvg("#0000FF", "#0000FF"));
         writeFile(art / "white.svg", squareSvg("#FFFFFF", "#FFFFFF"));
         writeFile(art / "halves.svg", squareSvg("#FF0000", "#0000FF"));
-        cache = std::make_unique<sdl::ArtCache>(renderer.get(), art.path(), [](const std::string&) {});
+        cache = std::make_unique<sdl::ArtCache>(renderer.get(), art.path(), [](const std::string&) {}, direct);
         cache->setThrottle(false);
         text = std::make_unique<sdl::TextCache>(renderer.get(), sdl::kFontFile, [](const std::string&) {});
         particles = std::make_unique<sdl::ParticleArt>(renderer.get());
@@ -50,7 +51,7 @@ public:
         o.sprite->rect = {-1, -1, 1, 1};
         return o;
     }
-    void paint() { painter->paint(world, target->w, target->h); }
+    void paint() { painter->paint(world, target->w, target->h, direct ? target.get() : nullptr); }
     // Pixel at a world point (10 px per unit, room centred).
     Px at(float wx, float wy) const {
         const int x = static_cast<int>(static_cast<float>(target->w) / 2 + wx * 10);
@@ -59,6 +60,7 @@ public:
         return {p[0], p[1], p[2]};
     }
 
+    bool direct;
     TempDir art;
     sdl::SurfacePtr target;
     sdl::RendererPtr renderer;
@@ -142,26 +144,29 @@ const PaintCase kCases[] = {
      {{{0, 0}, {209, 0, 0}}, {{0.95f, 0}, kStage}}},
 };
 
-class Paints : public ::testing::TestWithParam<PaintCase> {};
+// Every case both through textures and by blitting straight onto the software target.
+class Paints : public ::testing::TestWithParam<std::tuple<PaintCase, bool>> {};
 
 TEST_P(Paints, PixelsWhereExpected) {
-    Painter p;
-    GetParam().build(p);
+    const auto& [c, direct] = GetParam();
+    Painter p(direct);
+    c.build(p);
     p.paint();
-    for (const auto& [point, colour] : GetParam().expect)
+    for (const auto& [point, colour] : c.expect)
         EXPECT_TRUE(close(p.at(point.x, point.y), colour))
             << "at (" << point.x << ", " << point.y << "): " << p.at(point.x, point.y) << " wanted " << colour;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Paints, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, Paints, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name + (std::get<1>(info.param) ? "_direct" : "_textures");
+                         });
 
 TEST(Painter, WideOutputIsLetterboxedAndNothingSpillsIntoTheMargins) {
-    Painter p(278, 100); // 50 px of margin each side
+    Painter p(true, 278, 100); // 50 px of margin each side
     p.sprite("off", "red.svg", -9.5f, 0);
     p.paint();
     EXPECT_TRUE(close(p.at(-9.6f, 0), kMargin)) << p.at(-9.6f, 0);

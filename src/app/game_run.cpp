@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <thread>
 
@@ -30,6 +32,12 @@ int fail(const std::string& why, int status = 2) {
 }
 
 void logLine(const std::string& line) { std::fprintf(stderr, "squeaky: %s\n", line.c_str()); }
+
+void reportPresent() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first-frame %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+}
 
 // Every file the run may write, checked before anything runs.
 std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript& script) {
@@ -124,6 +132,9 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 
+    // bench/startup.sh asks when the first frame reached the screen, on the wall clock.
+    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
+    const bool reportFirstFrame = report && *report == '1';
     const float fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
     const bool endsWithScript = script && !o.seconds && !o.frames;
     auto last = std::chrono::steady_clock::now();
@@ -163,6 +174,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
             if (err) return fail(*err, 1);
         }
         if (shown) display->present();
+        if (frames == 1 && reportFirstFrame) reportPresent();
         if (!world.lastError().empty()) return fail(world.lastError());
         if (world.quitRequested()) break;
         if (!display->headless() && !display->vsync()) // no vsync to pace us: about 60 frames a second
