@@ -59,7 +59,7 @@ TEST_F(ArtCacheTest, EntriesStayUnderTheCapLeastRecentlyUsedFirst) {
     cache.setThrottle(false);
     SDL_Texture* kept = cache.textureOf(*cache.get("dot.svg", 8, 8, 0));
     for (int i = 0; i < static_cast<int>(sdl::ArtCache::kMaxEntries) + 40; ++i) {
-        ASSERT_NE(cache.textureOf(*cache.get("dot.svg", 9 + i, 9 + i, 0)), nullptr);
+        ASSERT_NE(cache.get("dot.svg", 9 + i % 40, 9 + i / 40, 0), nullptr); // small, all different
         EXPECT_EQ(cache.textureOf(*cache.get("dot.svg", 8, 8, 0)), kept) << "in use every frame, never evicted";
     }
     EXPECT_LE(cache.entryCount(), sdl::ArtCache::kMaxEntries);

@@ -23,7 +23,7 @@ TEST(Window, RealWindowUnderXvfbTakesTheSamePicture) {
     const RunResult r = runProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", SQUEAKY_BINARY, "--scene", "Demo",
                                     "--frames", "10", "--window", "960x540", "--screenshot", "window.png", "--prefs",
                                     "prefs.txt", "--offline"},
-                                   dir.path());
+                                   dir.path(), {"SDL_VIDEODRIVER=x11"}); // a real X window, whatever the tests run with
     ASSERT_EQ(r.status, 0) << r.err;
     const Picture p = loadPicture(dir / "window.png");
     ASSERT_TRUE(p) << IMG_GetError();

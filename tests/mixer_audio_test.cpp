@@ -12,7 +12,7 @@ namespace {
 const std::filesystem::path kSounds = std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets/sounds";
 
 TEST(MixerAudio, OneShotsOverlapLoopsKeepOneChannelVolumesFollowTheirSource) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::vector<std::string> logs;
     sdl::MixerAudio mixer(kSounds, [&](const std::string& l) { logs.push_back(l); });
     ASSERT_TRUE(mixer.working()) << (logs.empty() ? "" : logs[0]);
@@ -44,11 +44,11 @@ TEST(MixerAudio, OneShotsOverlapLoopsKeepOneChannelVolumesFollowTheirSource) {
     mixer.playOneShot(a, "no_such_clip", 1);
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(logs.size(), 1u) << "a missing clip is said once";
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 TEST(MixerAudio, NoDeviceMeansSilenceSaidOnce) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no_such_driver");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no_such_driver", SDL_HINT_OVERRIDE);
     std::vector<std::string> logs;
     {
         sdl::MixerAudio mixer(kSounds, [&](const std::string& l) { logs.push_back(l); });
@@ -59,7 +59,7 @@ TEST(MixerAudio, NoDeviceMeansSilenceSaidOnce) {
         mixer.stop({1, 1});
     }
     EXPECT_EQ(logs.size(), 1u);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 } // namespace
