@@ -12,8 +12,9 @@ namespace sq::sdl {
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces)
     : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)), keepSurfaces_(keepSurfaces) {}
 
-ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, SDL_Surface* raster, int w, int h) {
-    PreparedSurface p = prepareSurface(raster);
+ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, SurfacePtr raster, int w, int h) {
+    const bool rasterized = raster != nullptr;
+    PreparedSurface p = prepareSurface(std::move(raster));
     auto art = std::make_unique<Art>();
     art->w = w;
     art->h = h;
@@ -21,13 +22,14 @@ ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, SDL_Surface* 
     if (!keepSurfaces_) art->texture = textureFrom(renderer_, p.surface.get());
     if (!p.surface || (!keepSurfaces_ && !art->texture)) {
         f.missing = true;
-        log_("art " + image + ": " + (raster ? SDL_GetError() : IMG_GetError()));
+        log_("art " + image + ": " + (rasterized ? SDL_GetError() : IMG_GetError()));
         return nullptr;
     }
     if (keepSurfaces_) {
         SDL_SetSurfaceBlendMode(p.surface.get(), art->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (!art->opaque) SDL_SetSurfaceRLE(p.surface.get(), 1);
         art->surface = std::move(p.surface);
+        art->pixels = std::move(p.pixels);
     }
     evictIfFull();
     art->lastUse = ++useClock_;
@@ -74,7 +76,8 @@ void ArtCache::loadPng(FileArt& f, const std::string& image) {
         log_("art " + image + ": " + IMG_GetError());
         return;
     }
-    add(f, image, s.get(), s->w, s->h);
+    const int w = s->w, h = s->h;
+    add(f, image, std::move(s), w, h);
 }
 
 bool ArtCache::exists(const std::string& image) { return !file(image).missing; }
@@ -135,7 +138,7 @@ ArtCache::Art* ArtCache::get(const std::string& image, int w, int h, double now,
     }
     RWopsPtr rw(SDL_RWFromConstMem(f.svg.data(), static_cast<int>(f.svg.size())));
     SurfacePtr raster(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
-    return add(f, image, raster.get(), w, h);
+    return add(f, image, std::move(raster), w, h);
 }
 
 } // namespace sq::sdl

@@ -29,6 +29,7 @@ public:
     struct Art {
         int w = 0, h = 0;           // the size asked for
         SurfacePtr surface;         // kept with keepSurfaces: ready to blit
+        SurfacePtr pixels;          // owns the pixels of `surface` when it was converted in place
         TexturePtr texture;         // made on first use with keepSurfaces
         bool opaque = false;        // every pixel: may be copied without blending
         std::uint64_t lastUse = 0;
@@ -54,7 +55,7 @@ private:
         std::vector<std::unique_ptr<Art>> sizes;
     };
     FileArt& file(const std::string& image);
-    Art* add(FileArt& f, const std::string& image, SDL_Surface* raster, int w, int h);
+    Art* add(FileArt& f, const std::string& image, SurfacePtr raster, int w, int h);
     void loadPng(FileArt& f, const std::string& image);
     void evictIfFull();
 

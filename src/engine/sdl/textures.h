@@ -9,18 +9,20 @@ namespace sq::sdl {
 
 struct PreparedSurface {
     SurfacePtr surface; // ARGB8888
+    SurfacePtr pixels;  // when set, owns the pixels `surface` shows (converted in place)
     bool opaque = false;
 };
 
 // Converts to ARGB8888. Art whose only soft pixels are its outermost ring (a rasterized
-// rectangle's anti-aliased edge) counts as opaque, with that ring made solid.
-[[nodiscard]] PreparedSurface prepareSurface(SDL_Surface* surface);
+// rectangle's anti-aliased edge) counts as opaque, with that ring made solid. Opaque 32-bit art
+// (a room's background) is converted in place rather than copied: one full-screen buffer less.
+[[nodiscard]] PreparedSurface prepareSurface(SurfacePtr surface);
 [[nodiscard]] TexturePtr textureFrom(SDL_Renderer* renderer, SDL_Surface* prepared);
 
 struct MadeTexture {
     TexturePtr texture;
     bool opaque = false;
 };
-[[nodiscard]] MadeTexture makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+[[nodiscard]] MadeTexture makeTexture(SDL_Renderer* renderer, SDL_Surface* surface); // copies
 
 } // namespace sq::sdl
