@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <cstdio>
 #include <ctime>
 
@@ -20,7 +19,9 @@ int main(int argc, char** argv) {
     SDL_Surface* art = rw ? IMG_LoadSizedSVG_RW(rw, 100, 100) : nullptr;
     if (rw) SDL_RWclose(rw);
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/andika/Andika-Regular.ttf", 43);
-    SDL_Surface* line = font ? TTF_RenderUTF8_Blended(font, "Drag the box onto the mat", SDL_Color{74, 59, 82, 255}) : nullptr;
+    SDL_Surface* line =
+        font ? TTF_RenderUTF8_Blended(font, "Drag the box onto the mat", SDL_Color{74, 59, 82, 255})
+             : nullptr;
     if (!renderer || !art || !line) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;

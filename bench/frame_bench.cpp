@@ -7,7 +7,6 @@
 #include "engine/world.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 
 namespace sq {
@@ -30,7 +29,8 @@ struct Room {
         world.input().camera = Camera{1280, 720};
         if (library.openIndex() || world.loadSceneNow("Demo")) throw std::runtime_error("no demo scene");
         std::string why;
-        display = sdl::Display::open({true, 1280, 720, false, kAssets / "art"}, [](const std::string&) {}, why);
+        display = sdl::Display::open(
+            {true, 1280, 720, false, kAssets / "art"}, [](const std::string&) {}, why);
         if (!display) throw std::runtime_error(why);
         const char* art[] = {"demo/box.svg", "demo/walker.svg", "demo/plant.svg", "demo/balloon.svg"};
         std::mt19937 rng(7);
@@ -45,7 +45,8 @@ struct Room {
             o.sprite->rect = *library.artRect(o.sprite->image);
             o.sprite->order = i % 7;
         }
-        for (int i = 0; i < 5; ++i) step(); // warm the art cache
+        for (int i = 0; i < 5; ++i)
+            step(); // warm the art cache
     }
     void step() {
         world.frame(1.0f / 60);
@@ -56,7 +57,8 @@ struct Room {
 
 void FrameWithDrawing(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)));
-    for (auto _ : state) room.step();
+    for (auto _ : state)
+        room.step();
     state.counters["renderer_software"] = room.display->rendererName() == "software";
 }
 BENCHMARK(FrameWithDrawing)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -72,7 +74,8 @@ BENCHMARK(DrawingOnly)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void WorldFrameOnly(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)));
-    for (auto _ : state) room.world.frame(1.0f / 60);
+    for (auto _ : state)
+        room.world.frame(1.0f / 60);
 }
 BENCHMARK(WorldFrameOnly)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

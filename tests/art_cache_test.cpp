@@ -4,20 +4,20 @@
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace sq::test {
 namespace {
 
 class ArtCacheTest : public ::testing::Test {
-protected:
+  protected:
     ArtCacheTest()
         : target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)),
           renderer(SDL_CreateSoftwareRenderer(target.get())),
           cache(renderer.get(), art.path(), [this](const std::string& line) { logs.push_back(line); }) {
-        writeFile(art / "dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="-5 -5 10 10">)"
-                                   R"(<circle r="5" fill="#f00"/></svg>)");
+        writeFile(art / "dot.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="-5 -5 10 10">)"
+                  R"(<circle r="5" fill="#f00"/></svg>)");
     }
     static int widthOf(SDL_Texture* t) {
         int w = 0;
@@ -60,7 +60,8 @@ TEST_F(ArtCacheTest, EntriesStayUnderTheCapLeastRecentlyUsedFirst) {
     SDL_Texture* kept = cache.textureOf(*cache.get("dot.svg", 8, 8, 0));
     for (int i = 0; i < static_cast<int>(sdl::ArtCache::kMaxEntries) + 40; ++i) {
         ASSERT_NE(cache.get("dot.svg", 9 + i % 40, 9 + i / 40, 0), nullptr); // small, all different
-        EXPECT_EQ(cache.textureOf(*cache.get("dot.svg", 8, 8, 0)), kept) << "in use every frame, never evicted";
+        EXPECT_EQ(cache.textureOf(*cache.get("dot.svg", 8, 8, 0)), kept)
+            << "in use every frame, never evicted";
     }
     EXPECT_LE(cache.entryCount(), sdl::ArtCache::kMaxEntries);
 }

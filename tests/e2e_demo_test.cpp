@@ -39,12 +39,12 @@ std::vector<TraceLine> traceLines(const std::string& text) {
 }
 
 class DemoRun : public ::testing::Test {
-protected:
+  protected:
     RunResult run(const std::string& tag, std::vector<std::string> extra = {}) {
         writeFile(dir / "drag.txt", kDragScript);
-        std::vector<std::string> args = {"--headless", "--scene",      "Demo",       "--input", "drag.txt",
-                                         "--trace",    tag + ".trace", "--dump",     tag + ".json",
-                                         "--prefs",    "prefs.txt",    "--offline"};
+        std::vector<std::string> args = {"--headless",  "--scene", "Demo",         "--input",
+                                         "drag.txt",    "--trace", tag + ".trace", "--dump",
+                                         tag + ".json", "--prefs", "prefs.txt",    "--offline"};
         args.insert(args.end(), extra.begin(), extra.end());
         return runSqueaky(args, dir.path());
     }
@@ -77,7 +77,8 @@ TEST_F(DemoRun, DumpShowsTheBoxOnTheMatAndTheCounts) {
     const RunResult r = run("a");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string dump = readFile(dir / "a.json");
-    EXPECT_NE(dump.find("\"scene\": {\"index\": 90, \"name\": \"Demo\"}"), std::string::npos) << dump.substr(0, 200);
+    EXPECT_NE(dump.find("\"scene\": {\"index\": 90, \"name\": \"Demo\"}"), std::string::npos)
+        << dump.substr(0, 200);
 
     const std::string zone = objectJson(dump, "Zone");
     EXPECT_NE(zone.find("\"Visits\": 1"), std::string::npos) << zone;
@@ -86,7 +87,8 @@ TEST_F(DemoRun, DumpShowsTheBoxOnTheMatAndTheCounts) {
     const std::string box = objectJson(dump, "Box");
     EXPECT_NE(box.find("\"InZone\": true"), std::string::npos) << box;
     EXPECT_NE(box.find("\"Held\": false"), std::string::npos) << box;
-    EXPECT_NE(box.find("\"layer\": \"Default\""), std::string::npos) << "back on its layer once let go: " << box;
+    EXPECT_NE(box.find("\"layer\": \"Default\""), std::string::npos)
+        << "back on its layer once let go: " << box;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(box, m, std::regex(R"("position": \[([-0-9.e]+), ([-0-9.e]+), )"))) << box;
     EXPECT_NEAR(std::stod(m[1]), 4.0, 1.2) << "on the mat at x 4 (its half-width 1.2)";
@@ -115,13 +117,21 @@ TEST_F(DemoRun, ScreenshotIsThePictureOfTheRoom) {
     ASSERT_TRUE(p) << IMG_GetError();
     EXPECT_EQ(p->w, 640);
     EXPECT_EQ(p->h, 360);
-    auto at = [&](float wx, float wy) { return pixelAt(*p, static_cast<int>(320 + wx * 36), static_cast<int>(180 - wy * 36)); };
-    EXPECT_TRUE(near(at(0, 1), 0x9ED8F0)) << "sky-tile wall" << " " << at(0, 1);
-    EXPECT_TRUE(near(at(0, -4.5f), 0xE8B98A)) << "wooden floor" << " " << at(0, -4.5f);
-    EXPECT_TRUE(near(at(4.8f, -2.4f), 0xA8E6CF)) << "the mint mat" << " " << at(4.8f, -2.4f);
-    EXPECT_TRUE(near(at(-4.4f, -2.2f), 0xFF8A65)) << "the coral box" << " " << at(-4.4f, -2.2f);
-    EXPECT_TRUE(near(at(7.85f, -3.4f), 0x7BC96F)) << "the green button" << " " << at(7.85f, -3.4f);
-    EXPECT_TRUE(near(at(7.4f, -3.7f), 0xFFE082, 20)) << "the star on the button" << " " << at(7.4f, -3.7f);
+    auto at = [&](float wx, float wy) {
+        return pixelAt(*p, static_cast<int>(320 + wx * 36), static_cast<int>(180 - wy * 36));
+    };
+    EXPECT_TRUE(near(at(0, 1), 0x9ED8F0)) << "sky-tile wall"
+                                          << " " << at(0, 1);
+    EXPECT_TRUE(near(at(0, -4.5f), 0xE8B98A)) << "wooden floor"
+                                              << " " << at(0, -4.5f);
+    EXPECT_TRUE(near(at(4.8f, -2.4f), 0xA8E6CF)) << "the mint mat"
+                                                 << " " << at(4.8f, -2.4f);
+    EXPECT_TRUE(near(at(-4.4f, -2.2f), 0xFF8A65)) << "the coral box"
+                                                  << " " << at(-4.4f, -2.2f);
+    EXPECT_TRUE(near(at(7.85f, -3.4f), 0x7BC96F)) << "the green button"
+                                                  << " " << at(7.85f, -3.4f);
+    EXPECT_TRUE(near(at(7.4f, -3.7f), 0xFFE082, 20)) << "the star on the button"
+                                                     << " " << at(7.4f, -3.7f);
     // The label is plum text: some of its pixels are dark.
     int dark = 0;
     for (int x = 220; x < 420; ++x)

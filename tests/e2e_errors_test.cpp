@@ -8,8 +8,8 @@ namespace {
 struct BadRun {
     const char* what;
     std::vector<std::string> args;
-    const char* script;   // written to s.txt when set
-    const char* message;  // expected in the one line on stderr
+    const char* script;  // written to s.txt when set
+    const char* message; // expected in the one line on stderr
 };
 
 const BadRun kBadRuns[] = {
@@ -17,8 +17,14 @@ const BadRun kBadRuns[] = {
     {"stray word", {"Demo"}, nullptr, "unexpected argument 'Demo'"},
     {"value missing", {"--scene"}, nullptr, "--scene needs a value"},
     {"frames not a number", {"--frames", "ten"}, nullptr, "--frames takes a whole number, not 'ten'"},
-    {"seconds and frames", {"--seconds", "1", "--frames", "3"}, nullptr, "use --seconds or --frames, not both"},
-    {"two network choices", {"--online", "--offline"}, nullptr, "use one of --online, --offline and --online-after"},
+    {"seconds and frames",
+     {"--seconds", "1", "--frames", "3"},
+     nullptr,
+     "use --seconds or --frames, not both"},
+    {"two network choices",
+     {"--online", "--offline"},
+     nullptr,
+     "use one of --online, --offline and --online-after"},
     {"ads mode", {"--ads", "maybe"}, nullptr, "--ads takes house, none or fail, not 'maybe'"},
     {"window size", {"--window", "big"}, nullptr, "--window takes WIDTHxHEIGHT"},
     {"fixed dt too long", {"--fixed-dt", "2"}, nullptr, "--fixed-dt takes seconds from 0.001 to 0.25"},
@@ -27,9 +33,18 @@ const BadRun kBadRuns[] = {
     {"no such input file", {"--input", "missing.txt"}, nullptr, "cannot read missing.txt"},
     {"dump into a missing folder", {"--dump", "nowhere/d.json"}, nullptr, "no folder 'nowhere'"},
     {"unknown action", {}, "0 tapp @Box\n", "s.txt:1: unknown action 'tapp' (did you mean tap?)"},
-    {"time missing", {}, "# warm up\n\ntap @Box\n", "s.txt:3: a line starts with its time in seconds, not 'tap'"},
-    {"time going back", {}, "1 tap @Box\n0.5 tap @Zone\n", "s.txt:2: time 0.5 comes before the line above it"},
-    {"drag without duration", {}, "0 drag @Box @Zone\n", "s.txt:1: the duration is missing (drag FROM TO DURATION)"},
+    {"time missing",
+     {},
+     "# warm up\n\ntap @Box\n",
+     "s.txt:3: a line starts with its time in seconds, not 'tap'"},
+    {"time going back",
+     {},
+     "1 tap @Box\n0.5 tap @Zone\n",
+     "s.txt:2: time 0.5 comes before the line above it"},
+    {"drag without duration",
+     {},
+     "0 drag @Box @Zone\n",
+     "s.txt:1: the duration is missing (drag FROM TO DURATION)"},
     {"bad target", {}, "0 press 1 x\n", "s.txt:1: a target is X Y in world units"},
     {"unknown key", {}, "0 key home\n", "s.txt:1: the only key is back"},
     {"extra words", {}, "0 quit now\n", "s.txt:1: unexpected 'now' (quit)"},
@@ -38,7 +53,10 @@ const BadRun kBadRuns[] = {
     // Found only when the action comes due: the run stops there.
     {"missing target", {}, "0.2 tap @Box\n0.5 drag @Box @Sofa 1\n", "s.txt:2: no active object 'Sofa'"},
     {"release without press", {}, "0.1 release\n", "s.txt:1: release without a press"},
-    {"overlapping gestures", {}, "0 drag @Box @Zone 1\n0.5 tap @Zone\n", "s.txt:2: tap starts while the drag of line 1"},
+    {"overlapping gestures",
+     {},
+     "0 drag @Box @Zone 1\n0.5 tap @Zone\n",
+     "s.txt:2: tap starts while the drag of line 1"},
 };
 
 class BadRuns : public ::testing::TestWithParam<BadRun> {};
@@ -46,7 +64,7 @@ class BadRuns : public ::testing::TestWithParam<BadRun> {};
 TEST_P(BadRuns, ExitTwoWithOneLineNamingTheProblem) {
     const BadRun& c = GetParam();
     TempDir dir;
-    std::vector<std::string> args = {"--headless", "--scene", "Demo",  "--frames",     "90",   "--prefs",
+    std::vector<std::string> args = {"--headless", "--scene", "Demo",   "--frames",     "90",   "--prefs",
                                      "prefs.txt",  "--dump",  "d.json", "--screenshot", "p.png"};
     if (c.script) {
         writeFile(dir / "s.txt", c.script);

@@ -14,7 +14,8 @@ namespace {
 TEST(EventPump, FingersMouseAndBackKey) {
     sdl::SdlSession session(true);
     std::string why;
-    const auto display = sdl::Display::open({true, 200, 100, false, {}}, [](const std::string&) {}, why);
+    const auto display = sdl::Display::open(
+        {true, 200, 100, false, {}}, [](const std::string&) {}, why);
     ASSERT_TRUE(display) << why;
     Registry registry;
     RecordingPlatform platform;

@@ -3,10 +3,9 @@
 #include "engine/sdl/machine_platform.h"
 #include "temp_dir.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <chrono>
 #include <thread>
 
 namespace sq::test {
@@ -26,8 +25,9 @@ TEST(MachinePlatform, NetworkOverrides) {
 TEST(MachinePlatform, LinkReachesTheOpenerAsOneArgumentVerbatim) {
     TempDir dir;
     const auto record = dir / "args.txt";
-    writeFile(dir / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + record.string() + ".tmp\"\nmv \"" +
-                                    record.string() + ".tmp\" \"" + record.string() + "\"\n");
+    writeFile(dir / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" + record.string() +
+                                    ".tmp\"\nmv \"" + record.string() + ".tmp\" \"" + record.string() +
+                                    "\"\n");
     chmod((dir / "xdg-open").c_str(), 0755);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (dir.path().string() + ":" + oldPath).c_str(), 1);

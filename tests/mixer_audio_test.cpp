@@ -28,8 +28,10 @@ TEST(MixerAudio, OneShotsOverlapLoopsKeepOneChannelVolumesFollowTheirSource) {
     int bVolume = -1, aVolumes = 0;
     for (int ch = 0; ch < sdl::MixerAudio::kChannels; ++ch) {
         if (!Mix_Playing(ch)) continue;
-        if (Mix_GetChunk(ch) && Mix_Volume(ch, -1) == MIX_MAX_VOLUME / 2) bVolume = ch;
-        else if (Mix_Volume(ch, -1) == MIX_MAX_VOLUME) ++aVolumes;
+        if (Mix_GetChunk(ch) && Mix_Volume(ch, -1) == MIX_MAX_VOLUME / 2)
+            bVolume = ch;
+        else if (Mix_Volume(ch, -1) == MIX_MAX_VOLUME)
+            ++aVolumes;
     }
     EXPECT_GE(bVolume, 0);
     EXPECT_EQ(aVolumes, 2);

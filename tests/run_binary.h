@@ -3,20 +3,17 @@
 
 #include "temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -46,9 +43,11 @@ inline RunResult runProgram(const std::vector<std::string>& argv, const std::fil
             vars.push_back(var);
     }
     std::vector<char*> cargv, cenv;
-    for (auto& a : args) cargv.push_back(a.data());
+    for (auto& a : args)
+        cargv.push_back(a.data());
     cargv.push_back(nullptr);
-    for (auto& v : vars) cenv.push_back(v.data());
+    for (auto& v : vars)
+        cenv.push_back(v.data());
     cenv.push_back(nullptr);
     posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
     pid_t pid = 0;

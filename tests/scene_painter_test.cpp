@@ -4,30 +4,36 @@
 #include "engine/world.h"
 #include "temp_dir.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace sq::test {
 namespace {
 
 std::string squareSvg(const std::string& left, const std::string& right) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="-50 -50 100 100">)"
-           R"(<rect x="-50" y="-50" width="50" height="100" fill=")" + left + R"("/>)"
-           R"(<rect x="0" y="-50" width="50" height="100" fill=")" + right + R"("/></svg>)";
+           R"(<rect x="-50" y="-50" width="50" height="100" fill=")" +
+           left +
+           R"("/>)"
+           R"(<rect x="0" y="-50" width="50" height="100" fill=")" +
+           right + R"("/></svg>)";
 }
 
 struct Px {
     int r, g, b;
     friend bool operator==(const Px&, const Px&) = default;
-    friend std::ostream& operator<<(std::ostream& o, const Px& p) { return o << "(" << p.r << "," << p.g << "," << p.b << ")"; }
+    friend std::ostream& operator<<(std::ostream& o, const Px& p) {
+        return o << "(" << p.r << "," << p.g << "," << p.b << ")";
+    }
 };
 constexpr Px kRed{255, 0, 0}, kBlue{0, 0, 255}, kStage{0xFF, 0xF4, 0xE0}, kMargin{0xF2, 0xE4, 0xCF};
 
-bool close(Px a, Px b, int tol = 3) { return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol; }
+bool close(Px a, Px b, int tol = 3) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
 
 class Painter {
-public:
+  public:
     // direct: as with the software renderer's own target, plain art is blitted onto the surface.
     explicit Painter(bool direct = false, int w = 178, int h = 100)
         : direct(direct), target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
@@ -36,7 +42,8 @@ public:
         writeFile(art / "blue.svg", squareSvg("#0000FF", "#0000FF"));
         writeFile(art / "white.svg", squareSvg("#FFFFFF", "#FFFFFF"));
         writeFile(art / "halves.svg", squareSvg("#FF0000", "#0000FF"));
-        cache = std::make_unique<sdl::ArtCache>(renderer.get(), art.path(), [](const std::string&) {}, direct);
+        cache = std::make_unique<sdl::ArtCache>(
+            renderer.get(), art.path(), [](const std::string&) {}, direct);
         cache->setThrottle(false);
         text = std::make_unique<sdl::TextCache>(renderer.get(), sdl::kFontFile, [](const std::string&) {});
         particles = std::make_unique<sdl::ParticleArt>(renderer.get());
@@ -115,16 +122,24 @@ const PaintCase kCases[] = {
      [](Painter& p) { p.sprite("a", "halves.svg").sprite->flipX = true; },
      {{{-0.5f, 0}, kBlue}, {{0.5f, 0}, kRed}}},
     {"negative x scale mirrors too",
-     [](Painter& p) { p.sprite("a", "halves.svg").localScale = {-1, 1, 1}; },
+     [](Painter& p) {
+         p.sprite("a", "halves.svg").localScale = {-1, 1, 1};
+     },
      {{{-0.5f, 0}, kBlue}, {{0.5f, 0}, kRed}}},
     {"rotation turns the art about its pivot",
-     [](Painter& p) { p.sprite("a", "halves.svg").localEuler = {0, 0, 90}; }, // left half turns to the bottom
+     [](Painter& p) {
+         p.sprite("a", "halves.svg").localEuler = {0, 0, 90};
+     }, // left half turns to the bottom
      {{{0, -0.5f}, kRed}, {{0, 0.5f}, kBlue}}},
     {"scale and position place the rectangle",
-     [](Painter& p) { p.sprite("a", "red.svg", 3, 2).localScale = {2, 0.5f, 1}; },
+     [](Painter& p) {
+         p.sprite("a", "red.svg", 3, 2).localScale = {2, 0.5f, 1};
+     },
      {{{4.7f, 2}, kRed}, {{5.3f, 2}, kStage}, {{3, 2.4f}, kRed}, {{3, 2.6f}, kStage}}},
     {"colour tints and alpha fades",
-     [](Painter& p) { p.sprite("a", "white.svg").sprite->color = {0, 1, 0, 0.5f}; },
+     [](Painter& p) {
+         p.sprite("a", "white.svg").sprite->color = {0, 1, 0, 0.5f};
+     },
      {{{0, 0}, {0x80, 0xF9, 0x70}}}},
     {"hidden sprites and inactive objects are not drawn",
      [](Painter& p) {
@@ -154,7 +169,8 @@ TEST_P(Paints, PixelsWhereExpected) {
     p.paint();
     for (const auto& [point, colour] : c.expect)
         EXPECT_TRUE(close(p.at(point.x, point.y), colour))
-            << "at (" << point.x << ", " << point.y << "): " << p.at(point.x, point.y) << " wanted " << colour;
+            << "at (" << point.x << ", " << point.y << "): " << p.at(point.x, point.y) << " wanted "
+            << colour;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Paints, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),

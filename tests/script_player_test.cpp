@@ -8,7 +8,7 @@ namespace {
 
 // Where the pointer was, in world units, at each drag frame of the press on this object.
 class Follower : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "Follower";
     static void describe(ComponentInfo<Follower>&) {}
     std::vector<Vec3> path;
@@ -19,7 +19,7 @@ public:
 };
 
 class ScriptPlayerTest : public EngineTest {
-protected:
+  protected:
     ScriptPlayerTest() { registry.add<Follower>(); }
     InputScript script(const std::string& text) {
         ParsedScript p = parseInputScript(text, "s.txt");
@@ -46,7 +46,8 @@ TEST_F(ScriptPlayerTest, DragGoesFromTargetToTargetAndLiftsOnTime) {
     EXPECT_NEAR(f.path.front().x, -3, 1e-3);
     EXPECT_NEAR(f.path.back().x, 4, 1e-3);
     EXPECT_NEAR(f.path.back().y, 2, 1e-3);
-    for (std::size_t i = 1; i < f.path.size(); ++i) EXPECT_GE(f.path[i].x, f.path[i - 1].x - 1e-4) << "steady, one way";
+    for (std::size_t i = 1; i < f.path.size(); ++i)
+        EXPECT_GE(f.path[i].x, f.path[i - 1].x - 1e-4) << "steady, one way";
     EXPECT_NEAR(f.upAt, 1.5 + 1.0 / 60, 1.0 / 60 + 1e-3) << "rests a frame at the end, then lifts";
 }
 
@@ -90,8 +91,9 @@ TEST_F(ScriptPlayerTest, TargetsAimAtColliderThenSpriteThenUiCentre) {
     world.create("Empty");
 
     const std::pair<std::string, std::optional<Vec2>> cases[] = {
-        {"Both", Vec2{1.5f, 1}},   {"Art", Vec2{-1, 0.5f}}, {"Panel/Button", Vec2{4, -3}}, {"Button", Vec2{4, -3}},
-        {"Hidden", std::nullopt}, {"Empty", std::nullopt}, {"Nobody", std::nullopt},      {"Panel/Nobody", std::nullopt},
+        {"Both", Vec2{1.5f, 1}},  {"Art", Vec2{-1, 0.5f}},        {"Panel/Button", Vec2{4, -3}},
+        {"Button", Vec2{4, -3}},  {"Hidden", std::nullopt},       {"Empty", std::nullopt},
+        {"Nobody", std::nullopt}, {"Panel/Nobody", std::nullopt},
     };
     for (const auto& [name, want] : cases) {
         const auto got = targetPoint(world, ScriptTarget{true, name, {}});

@@ -4,6 +4,8 @@
 
 namespace sq {
 
-std::unique_ptr<Autoplayer> makeAutoplayer() { return nullptr; }
+std::unique_ptr<Autoplayer> makeAutoplayer() {
+    return nullptr;
+}
 
 } // namespace sq

@@ -11,7 +11,7 @@ namespace sq {
 class World;
 
 class Autoplayer {
-public:
+  public:
     virtual ~Autoplayer() = default;
     virtual void beforeFrame(World& world) = 0;
 };

@@ -25,7 +25,8 @@ template <class Int> bool toInt(const std::string& s, Int& out) {
 bool toWindowSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
     if (x == std::string::npos) return false;
-    return toInt(s.substr(0, x), w) && toInt(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+    return toInt(s.substr(0, x), w) && toInt(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
+           h <= 16384;
 }
 
 } // namespace
@@ -43,14 +44,21 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     // Options with a value: the value, checked; the reason when it is wrong.
     using Setter = std::function<std::string(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
-        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
-        {"--fixed-dt", [&](const std::string& v) {
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--fixed-dt",
+         [&](const std::string& v) {
              double d = 0;
-             if (!toDouble(v, d) || d < 0.001 || d > 0.25) return std::string("--fixed-dt takes seconds from 0.001 to 0.25, not '") + v + "'";
+             if (!toDouble(v, d) || d < 0.001 || d > 0.25)
+                 return std::string("--fixed-dt takes seconds from 0.001 to 0.25, not '") + v + "'";
              o.fixedDt = static_cast<float>(d);
              return std::string();
          }},
-        {"--seconds", [&](const std::string& v) {
+        {"--seconds",
+         [&](const std::string& v) {
              double d = 0;
              if (!toDouble(v, d) || d < 0) return "--seconds takes a number of seconds, not '" + v + "'";
              if (length) return std::string("use --seconds or --frames, not both");
@@ -58,7 +66,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.seconds = d;
              return std::string();
          }},
-        {"--frames", [&](const std::string& v) {
+        {"--frames",
+         [&](const std::string& v) {
              long n = 0;
              if (!toInt(v, n) || n < 0) return "--frames takes a whole number, not '" + v + "'";
              if (length) return std::string("use --seconds or --frames, not both");
@@ -66,12 +75,33 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.frames = n;
              return std::string();
          }},
-        {"--input", [&](const std::string& v) { o.inputFile = v; return std::string(); }},
-        {"--trace", [&](const std::string& v) { o.traceFile = v; return std::string(); }},
-        {"--dump", [&](const std::string& v) { o.dumpFile = v; return std::string(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshotFile = v; return std::string(); }},
-        {"--prefs", [&](const std::string& v) { o.prefsFile = v; return std::string(); }},
-        {"--online-after", [&](const std::string& v) {
+        {"--input",
+         [&](const std::string& v) {
+             o.inputFile = v;
+             return std::string();
+         }},
+        {"--trace",
+         [&](const std::string& v) {
+             o.traceFile = v;
+             return std::string();
+         }},
+        {"--dump",
+         [&](const std::string& v) {
+             o.dumpFile = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshotFile = v;
+             return std::string();
+         }},
+        {"--prefs",
+         [&](const std::string& v) {
+             o.prefsFile = v;
+             return std::string();
+         }},
+        {"--online-after",
+         [&](const std::string& v) {
              double d = 0;
              if (!toDouble(v, d) || d < 0) return "--online-after takes a number of seconds, not '" + v + "'";
              if (network) return std::string("use one of --online, --offline and --online-after");
@@ -79,43 +109,77 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.onlineAfter = d;
              return std::string();
          }},
-        {"--ads", [&](const std::string& v) {
+        {"--ads",
+         [&](const std::string& v) {
              const auto mode = adsModeFromName(v);
              if (!mode) return "--ads takes house, none or fail, not '" + v + "'";
              o.ads = *mode;
              return std::string();
          }},
-        {"--seed", [&](const std::string& v) {
+        {"--seed",
+         [&](const std::string& v) {
              std::uint32_t n = 0;
              if (!toInt(v, n)) return "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
              o.seed = n;
              return std::string();
          }},
-        {"--window", [&](const std::string& v) {
-             if (!toWindowSize(v, o.windowW, o.windowH)) return "--window takes WIDTHxHEIGHT (64 to 16384), not '" + v + "'";
+        {"--window",
+         [&](const std::string& v) {
+             if (!toWindowSize(v, o.windowW, o.windowH))
+                 return "--window takes WIDTHxHEIGHT (64 to 16384), not '" + v + "'";
              return std::string();
          }},
     };
     const std::map<std::string, std::function<std::string()>> flags = {
-        {"--headless", [&] { o.headless = true; return std::string(); }},
-        {"--online", [&] {
+        {"--headless",
+         [&] {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--online",
+         [&] {
              if (network) return std::string("use one of --online, --offline and --online-after");
              network = true;
              o.network = Network::Online;
              return std::string();
          }},
-        {"--offline", [&] {
+        {"--offline",
+         [&] {
              if (network) return std::string("use one of --online, --offline and --online-after");
              network = true;
              o.network = Network::Offline;
              return std::string();
          }},
-        {"--autoplay", [&] { o.autoplay = true; return std::string(); }},
-        {"--fullscreen", [&] { o.fullscreen = true; return std::string(); }},
-        {"--check-scenes", [&] { o.checkScenes = true; return std::string(); }},
-        {"--help", [&] { o.help = true; return std::string(); }},
-        {"-h", [&] { o.help = true; return std::string(); }},
-        {"--version", [&] { o.version = true; return std::string(); }},
+        {"--autoplay",
+         [&] {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--fullscreen",
+         [&] {
+             o.fullscreen = true;
+             return std::string();
+         }},
+        {"--check-scenes",
+         [&] {
+             o.checkScenes = true;
+             return std::string();
+         }},
+        {"--help",
+         [&] {
+             o.help = true;
+             return std::string();
+         }},
+        {"-h",
+         [&] {
+             o.help = true;
+             return std::string();
+         }},
+        {"--version",
+         [&] {
+             o.version = true;
+             return std::string();
+         }},
     };
 
     for (i = 0; i < args.size(); ++i) {
@@ -126,7 +190,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         const auto v = withValue.find(a);
         if (v == withValue.end())
-            return fail(a.rfind('-', 0) == 0 ? "unknown option '" + a + "' (see --help)" : "unexpected argument '" + a + "'");
+            return fail(a.rfind('-', 0) == 0 ? "unknown option '" + a + "' (see --help)"
+                                             : "unexpected argument '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value (see --help)");
         if (std::string why = v->second(args[++i]); !why.empty()) return fail(why);
     }

@@ -13,11 +13,11 @@
 namespace sq {
 
 struct CommandLine {
-    std::string scene;                  // index or name; empty: scene 0
+    std::string scene; // index or name; empty: scene 0
     bool headless = false;
-    std::optional<float> fixedDt;       // seconds per frame; headless default 1/60
-    std::optional<double> seconds;      // stop after this much unscaled time
-    std::optional<long> frames;         // or after this many frames
+    std::optional<float> fixedDt;  // seconds per frame; headless default 1/60
+    std::optional<double> seconds; // stop after this much unscaled time
+    std::optional<long> frames;    // or after this many frames
     std::string inputFile, traceFile, dumpFile, screenshotFile, prefsFile;
     Network network = Network::Machine;
     double onlineAfter = -1;

@@ -45,7 +45,9 @@ void DemoShow::describe(ComponentInfo<DemoShow>& c) {
         .op("Celebrate", &DemoShow::Celebrate);
 }
 
-void DemoShow::start() { nextLeg(); }
+void DemoShow::start() {
+    nextLeg();
+}
 
 void DemoShow::nextLeg() {
     GameObject* w = Walker.get();
@@ -79,7 +81,9 @@ void DemoDrag::describe(ComponentInfo<DemoDrag>& c) {
     c.field("Home", &DemoDrag::Home).field("Held", &DemoDrag::Held).field("InZone", &DemoDrag::InZone);
 }
 
-void DemoDrag::start() { Home = gameObject().position(); }
+void DemoDrag::start() {
+    Home = gameObject().position();
+}
 
 void DemoDrag::onPointerDown() {
     GameObject& o = gameObject();
@@ -115,7 +119,9 @@ void DemoDrag::onTriggerExit(GameObject& other) {
 }
 
 void DemoZone::describe(ComponentInfo<DemoZone>& c) {
-    c.field("Cheer", &DemoZone::Cheer).field("Visits", &DemoZone::Visits).field("Occupied", &DemoZone::Occupied);
+    c.field("Cheer", &DemoZone::Cheer)
+        .field("Visits", &DemoZone::Visits)
+        .field("Occupied", &DemoZone::Occupied);
 }
 
 void DemoZone::onTriggerEnter(GameObject& other) {

@@ -12,25 +12,25 @@
 namespace sq {
 
 class DemoShow : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "DemoShow";
     static void describe(ComponentInfo<DemoShow>& c);
 
-    ObjRef Walker;   // the sprite that walks the tween loop
-    ObjRef Burst;    // particles played by Celebrate
-    ObjRef Label;    // text that counts the presses
-    int Step = 0;    // the leg of the loop under way
+    ObjRef Walker; // the sprite that walks the tween loop
+    ObjRef Burst;  // particles played by Celebrate
+    ObjRef Label;  // text that counts the presses
+    int Step = 0;  // the leg of the loop under way
     int Presses = 0;
 
     void start() override;
     void Celebrate();
 
-private:
+  private:
     void nextLeg();
 };
 
 class DemoDrag : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "DemoDrag";
     static void describe(ComponentInfo<DemoDrag>& c);
 
@@ -45,12 +45,12 @@ public:
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
 
-private:
+  private:
     Vec3 grab_; // from the finger to the box's pivot
 };
 
 class DemoZone : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "DemoZone";
     static void describe(ComponentInfo<DemoZone>& c);
 

@@ -31,7 +31,9 @@ int fail(const std::string& why, int status = 2) {
     return status;
 }
 
-void logLine(const std::string& line) { std::fprintf(stderr, "squeaky: %s\n", line.c_str()); }
+void logLine(const std::string& line) {
+    std::fprintf(stderr, "squeaky: %s\n", line.c_str());
+}
 
 void reportPresent() {
     timespec now{};
@@ -48,7 +50,8 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
         if (auto err = checkWritable(o.traceFile)) return err;
     for (const ScriptAction& a : script.actions)
         if (!a.file.empty())
-            if (auto err = checkWritable(a.file)) return script.file + ":" + std::to_string(a.line) + ": " + *err;
+            if (auto err = checkWritable(a.file))
+                return script.file + ":" + std::to_string(a.line) + ": " + *err;
     return std::nullopt;
 }
 
@@ -79,8 +82,9 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     if (auto err = library.openIndex()) return fail(*err);
     const SceneEntry* entry = o.scene.empty() ? library.find(0) : library.resolve(o.scene);
     if (!entry)
-        return fail(o.scene.empty() ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
-                                    : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string());
+        return fail(o.scene.empty()
+                        ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
+                        : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string());
 
     sdl::SdlSession session(o.headless);
     if (!o.headless && !session.videoUp()) return fail("cannot start video: " + session.error(), 1);
@@ -93,8 +97,10 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     std::filesystem::path prefsFile = o.prefsFile;
     if (prefsFile.empty()) {
         const std::filesystem::path dir = sdl::userDataDir();
-        if (dir.empty()) logLine("no user data folder: preferences are kept for this run only");
-        else prefsFile = dir / "prefs.txt";
+        if (dir.empty())
+            logLine("no user data folder: preferences are kept for this run only");
+        else
+            prefsFile = dir / "prefs.txt";
     }
     Prefs prefs(prefsFile, logLine);
     Registry registry;
@@ -108,8 +114,8 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.audio().setSink(&audio);
 
     std::string why;
-    const auto display =
-        sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless}, logLine, why);
+    const auto display = sdl::Display::open(
+        {o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless}, logLine, why);
     if (!display) return fail(why, 1);
     sdl::EventPump events;
     const sdl::PixelSize win = display->windowSize();
@@ -120,7 +126,8 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     if (!o.traceFile.empty()) {
         std::FILE* out = o.traceFile == "-" ? stdout : std::fopen(o.traceFile.c_str(), "w");
         if (!out) return fail("cannot write " + o.traceFile);
-        for (const std::string& line : world.trace().lines()) std::fprintf(out, "%s\n", line.c_str());
+        for (const std::string& line : world.trace().lines())
+            std::fprintf(out, "%s\n", line.c_str());
         std::fflush(out);
         world.trace().setOutput(out, out != stdout);
     }
@@ -170,7 +177,8 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         const bool shown = !display->headless() || frames == 1;
         if (shown || shot) display->draw(world);
         for (const ScriptOutput& out : outputs) {
-            const auto err = out.kind == ActionKind::Dump ? writeDump(world, out.file) : display->saveScreenshot(out.file);
+            const auto err =
+                out.kind == ActionKind::Dump ? writeDump(world, out.file) : display->saveScreenshot(out.file);
             if (err) return fail(*err, 1);
         }
         if (shown) display->present();

@@ -22,7 +22,8 @@ bool toDouble(const std::string& s, double& out) {
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& why) {
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         if (i >= line.size()) break;
         if (line.compare(i, 2, "@\"") == 0) {
             const std::size_t close = line.find('"', i + 2);
@@ -35,7 +36,8 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
             continue;
         }
         std::size_t end = i;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+            ++end;
         words.push_back(line.substr(i, end - i));
         i = end;
     }
@@ -44,9 +46,9 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
 
 struct ActionSyntax {
     ActionKind kind;
-    int targets;        // how many targets follow the action word
-    bool duration;      // a duration follows the targets
-    bool file;          // a file name follows instead
+    int targets;   // how many targets follow the action word
+    bool duration; // a duration follows the targets
+    bool file;     // a file name follows instead
     const char* usage;
 };
 
@@ -67,7 +69,8 @@ const std::map<std::string, ActionSyntax, std::less<>>& actionTable() {
 }
 
 // Reads one target from words[at...]; advances `at`.
-bool readTarget(const std::vector<std::string>& w, std::size_t& at, bool restIsName, ScriptTarget& t, std::string& why) {
+bool readTarget(const std::vector<std::string>& w, std::size_t& at, bool restIsName, ScriptTarget& t,
+                std::string& why) {
     if (at >= w.size()) {
         why = "a target is missing";
         return false;
@@ -77,7 +80,8 @@ bool readTarget(const std::vector<std::string>& w, std::size_t& at, bool restIsN
         t.name = w[at].substr(1);
         ++at;
         if (restIsName) // an unquoted name with spaces, to the end of the line
-            for (; at < w.size(); ++at) t.name += " " + w[at];
+            for (; at < w.size(); ++at)
+                t.name += " " + w[at];
         if (t.name.empty()) {
             why = "'@' needs an object name or path";
             return false;
@@ -119,16 +123,19 @@ ParsedScript parseInputScript(const std::string& text, const std::string& fileNa
 
         ScriptAction a;
         a.line = number;
-        if (!toDouble(w[0], a.time) || a.time < 0) return fail("a line starts with its time in seconds, not '" + w[0] + "'");
+        if (!toDouble(w[0], a.time) || a.time < 0)
+            return fail("a line starts with its time in seconds, not '" + w[0] + "'");
         if (a.time < last) return fail("time " + w[0] + " comes before the line above it");
         last = a.time;
         if (w.size() < 2) return fail("an action is missing after the time");
         const auto found = actionTable().find(w[1]);
         if (found == actionTable().end()) {
             std::vector<std::string> known;
-            for (const auto& [name, syntax] : actionTable()) known.push_back(name);
+            for (const auto& [name, syntax] : actionTable())
+                known.push_back(name);
             const auto close = closestNames(w[1], known, 1);
-            return fail("unknown action '" + w[1] + "'" + (close.empty() ? "" : " (did you mean " + close[0] + "?)"));
+            return fail("unknown action '" + w[1] + "'" +
+                        (close.empty() ? "" : " (did you mean " + close[0] + "?)"));
         }
         const ActionSyntax& syn = found->second;
         a.kind = syn.kind;

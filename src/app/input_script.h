@@ -18,11 +18,22 @@
 
 namespace sq {
 
-enum class ActionKind : std::uint8_t { Press, Move, Release, Tap, Drag, Scrub, KeyBack, Dump, Screenshot, Quit };
+enum class ActionKind : std::uint8_t {
+    Press,
+    Move,
+    Release,
+    Tap,
+    Drag,
+    Scrub,
+    KeyBack,
+    Dump,
+    Screenshot,
+    Quit
+};
 
 struct ScriptTarget {
-    bool named = false;  // false: `point`
-    std::string name;    // path when it holds a '/', else an object name
+    bool named = false; // false: `point`
+    std::string name;   // path when it holds a '/', else an object name
     Vec2 point;
 };
 
@@ -31,7 +42,7 @@ struct ScriptAction {
     ActionKind kind = ActionKind::Quit;
     ScriptTarget from, to; // press/move/tap use `from`; drag FROM TO; scrub TOOL TARGET
     double duration = 0;
-    std::string file;      // dump, screenshot
+    std::string file; // dump, screenshot
     int line = 0;
 };
 

@@ -14,7 +14,8 @@ std::optional<std::string> checkWritable(const std::filesystem::path& file) {
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) return "no folder '" + dir.string() + "' for " + file.string();
+    if (!std::filesystem::is_directory(dir, ec))
+        return "no folder '" + dir.string() + "' for " + file.string();
     if (std::filesystem::is_directory(file, ec)) return file.string() + " is a folder";
     return std::nullopt;
 }

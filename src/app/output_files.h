@@ -11,7 +11,8 @@ namespace sq {
 // The reason `file` cannot be written to (its folder is missing), or nothing.
 [[nodiscard]] std::optional<std::string> checkWritable(const std::filesystem::path& file);
 // Writes through a temporary file renamed into place. Returns the error text on failure.
-[[nodiscard]] std::optional<std::string> writeFileAtomically(const std::filesystem::path& file, const std::string& text);
+[[nodiscard]] std::optional<std::string> writeFileAtomically(const std::filesystem::path& file,
+                                                             const std::string& text);
 [[nodiscard]] std::optional<std::string> readTextFile(const std::filesystem::path& file, std::string& text);
 
 } // namespace sq

@@ -15,11 +15,16 @@ constexpr double kDueSlack = 1e-4;
 
 const char* actionName(ActionKind k) {
     switch (k) {
-    case ActionKind::Press: return "press";
-    case ActionKind::Tap: return "tap";
-    case ActionKind::Drag: return "drag";
-    case ActionKind::Scrub: return "scrub";
-    default: return "action";
+    case ActionKind::Press:
+        return "press";
+    case ActionKind::Tap:
+        return "tap";
+    case ActionKind::Drag:
+        return "drag";
+    case ActionKind::Scrub:
+        return "scrub";
+    default:
+        return "action";
     }
 }
 
@@ -27,7 +32,8 @@ const char* actionName(ActionKind k) {
 
 std::optional<Vec2> targetPoint(const World& world, const ScriptTarget& t) {
     if (!t.named) return t.point;
-    const GameObject* o = t.name.find('/') != std::string::npos ? world.findPath(t.name) : world.findByName(t.name, true);
+    const GameObject* o =
+        t.name.find('/') != std::string::npos ? world.findPath(t.name) : world.findByName(t.name, true);
     if (!o || o->destroyed()) return std::nullopt;
     if (o->collider) return o->colliderBounds().center();
     if (o->sprite) return o->spriteBounds().center();
@@ -38,7 +44,9 @@ std::optional<Vec2> targetPoint(const World& world, const ScriptTarget& t) {
     return std::nullopt;
 }
 
-std::string ScriptPlayer::where(const ScriptAction& a) const { return script_.file + ":" + std::to_string(a.line) + ": "; }
+std::string ScriptPlayer::where(const ScriptAction& a) const {
+    return script_.file + ":" + std::to_string(a.line) + ": ";
+}
 
 void ScriptPlayer::pointer(World& world, PointerAction action, Vec2 at) {
     const Vec2 s = world.input().camera.worldToScreen(at.x, at.y);
@@ -57,13 +65,14 @@ std::optional<std::string> ScriptPlayer::beforeFrame(World& world) {
 }
 
 std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction& a, double now) {
-    const bool startsPointer =
-        a.kind == ActionKind::Press || a.kind == ActionKind::Tap || a.kind == ActionKind::Drag || a.kind == ActionKind::Scrub;
+    const bool startsPointer = a.kind == ActionKind::Press || a.kind == ActionKind::Tap ||
+                               a.kind == ActionKind::Drag || a.kind == ActionKind::Scrub;
     if (startsPointer && gesture_ && !gesture_->tap)
-        return where(a) + actionName(a.kind) + " starts while the " + actionName(gesture_->action->kind) + " of line " +
-               std::to_string(gesture_->action->line) + " is still going";
+        return where(a) + actionName(a.kind) + " starts while the " + actionName(gesture_->action->kind) +
+               " of line " + std::to_string(gesture_->action->line) + " is still going";
     if (startsPointer && down_)
-        return where(a) + actionName(a.kind) + " while the pointer is still down from line " + std::to_string(downLine_);
+        return where(a) + actionName(a.kind) + " while the pointer is still down from line " +
+               std::to_string(downLine_);
     if (startsPointer && gesture_) continueGesture(world, now + 1e9); // lift a tap still down
 
     auto resolve = [&](const ScriptTarget& t, std::optional<std::string>& err) -> Vec2 {
@@ -107,8 +116,9 @@ std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction&
         if (err) return err;
         float amplitude = 0.5f;
         if (a.kind == ActionKind::Scrub && a.to.named) {
-            const GameObject* o = a.to.name.find('/') != std::string::npos ? world.findPath(a.to.name)
-                                                                            : world.findByName(a.to.name, true);
+            const GameObject* o = a.to.name.find('/') != std::string::npos
+                                      ? world.findPath(a.to.name)
+                                      : world.findByName(a.to.name, true);
             if (o && o->collider) amplitude = std::clamp(o->colliderBounds().width() / 2, 0.3f, 1.0f);
         }
         pointer(world, PointerAction::Down, from);

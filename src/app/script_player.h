@@ -26,7 +26,7 @@ struct ScriptOutput {
 };
 
 class ScriptPlayer {
-public:
+  public:
     explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
     // Delivers what is due at world.time().unscaledTime. Returns "FILE:LINE: message" when an
@@ -37,10 +37,10 @@ public:
     // Every action delivered and no gesture under way.
     [[nodiscard]] bool finished() const { return next_ >= script_.actions.size() && !gesture_; }
 
-    static constexpr int kPointer = 1;        // the script's finger
-    static constexpr double kApproach = 0.2;  // scrub: seconds to reach the target from the tool
+    static constexpr int kPointer = 1;       // the script's finger
+    static constexpr double kApproach = 0.2; // scrub: seconds to reach the target from the tool
 
-private:
+  private:
     struct Gesture {
         const ScriptAction* action;
         double start;
@@ -57,7 +57,7 @@ private:
     InputScript script_;
     std::size_t next_ = 0;
     std::optional<Gesture> gesture_;
-    bool down_ = false;     // pressed by a `press` line and not yet released
+    bool down_ = false; // pressed by a `press` line and not yet released
     int downLine_ = 0;
     Vec2 last_;
     std::vector<ScriptOutput> outputs_;

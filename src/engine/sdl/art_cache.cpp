@@ -2,7 +2,6 @@
 #include "engine/sdl/art_cache.h"
 
 #include <SDL_image.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -80,7 +79,9 @@ void ArtCache::loadPng(FileArt& f, const std::string& image) {
     add(f, image, std::move(s), w, h);
 }
 
-bool ArtCache::exists(const std::string& image) { return !file(image).missing; }
+bool ArtCache::exists(const std::string& image) {
+    return !file(image).missing;
+}
 
 void ArtCache::evictIfFull() {
     while (entries_ >= kMaxEntries || bytes_ >= kMaxBytes) {
@@ -121,7 +122,8 @@ ArtCache::Art* ArtCache::get(const std::string& image, int w, int h, double now,
     Art* nearest = nullptr;
     double nearestGap = 0;
     for (const auto& e : f.sizes) {
-        const double gap = std::abs(std::log(static_cast<double>(e->w) * e->h / (static_cast<double>(w) * h)));
+        const double gap =
+            std::abs(std::log(static_cast<double>(e->w) * e->h / (static_cast<double>(w) * h)));
         if (!nearest || gap < nearestGap) {
             nearest = e.get();
             nearestGap = gap;

@@ -22,16 +22,16 @@
 namespace sq::sdl {
 
 class ArtCache {
-public:
+  public:
     using LogFn = std::function<void(const std::string&)>;
     ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces = false);
 
     struct Art {
-        int w = 0, h = 0;           // the size asked for
-        SurfacePtr surface;         // kept with keepSurfaces: ready to blit
-        SurfacePtr pixels;          // owns the pixels of `surface` when it was converted in place
-        TexturePtr texture;         // made on first use with keepSurfaces
-        bool opaque = false;        // every pixel: may be copied without blending
+        int w = 0, h = 0;    // the size asked for
+        SurfacePtr surface;  // kept with keepSurfaces: ready to blit
+        SurfacePtr pixels;   // owns the pixels of `surface` when it was converted in place
+        TexturePtr texture;  // made on first use with keepSurfaces
+        bool opaque = false; // every pixel: may be copied without blending
         std::uint64_t lastUse = 0;
     };
     // Art of `image` (a path under the art folder) to draw at w x h pixels; nullptr when the file
@@ -48,10 +48,10 @@ public:
     static constexpr std::size_t kMaxBytes = std::size_t{128} << 20;
     static constexpr double kResizeGap = 0.125; // seconds between new sizes for one sprite
 
-private:
+  private:
     struct FileArt {
         bool loaded = false, missing = false, png = false;
-        std::string svg;            // file text, rasterized again for each new size
+        std::string svg; // file text, rasterized again for each new size
         std::vector<std::unique_ptr<Art>> sizes;
     };
     FileArt& file(const std::string& image);

@@ -4,7 +4,6 @@
 #include "engine/sdl/scene_painter.h"
 
 #include <SDL_image.h>
-
 #include <cstdio>
 #include <unistd.h>
 
@@ -29,16 +28,18 @@ namespace {
 bool openWindowed(Display::Impl& d, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (d.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    d.window.reset(SDL_CreateWindow("Squeaky", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.settings.width,
-                                    d.settings.height, flags));
+    d.window.reset(SDL_CreateWindow("Squeaky", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    d.settings.width, d.settings.height, flags));
     if (!d.window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(d.window.get(), 320, 180);
-    d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    d.renderer.reset(
+        SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!d.renderer)
-        d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
+        d.renderer.reset(
+            SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (!d.renderer) d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!d.renderer) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -51,12 +52,14 @@ bool openWindowed(Display::Impl& d, std::string& error) {
 // Headless: the software renderer always, for pictures that are the same on every machine.
 bool openHeadless(Display::Impl& d, std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        d.window.reset(SDL_CreateWindow("Squeaky", 0, 0, d.settings.width, d.settings.height, SDL_WINDOW_HIDDEN));
+        d.window.reset(
+            SDL_CreateWindow("Squeaky", 0, 0, d.settings.width, d.settings.height, SDL_WINDOW_HIDDEN));
         if (d.window) d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (d.renderer) return true;
         d.window.reset();
     }
-    d.target.reset(SDL_CreateRGBSurfaceWithFormat(0, d.settings.width, d.settings.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    d.target.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, d.settings.width, d.settings.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (d.target) d.renderer.reset(SDL_CreateSoftwareRenderer(d.target.get()));
     if (!d.renderer) {
         error = std::string("cannot create an offscreen renderer: ") + SDL_GetError();
@@ -111,7 +114,9 @@ PixelSize Display::outputSize() const {
     return s;
 }
 
-bool Display::headless() const { return impl_->settings.headless; }
+bool Display::headless() const {
+    return impl_->settings.headless;
+}
 
 std::string Display::rendererName() const {
     SDL_RendererInfo info{};
@@ -134,7 +139,8 @@ void Display::toggleFullscreen() {
 void Display::draw(const World& world) {
     const PixelSize out = outputSize();
     SDL_Surface* target = nullptr;
-    if (impl_->software) target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());
+    if (impl_->software)
+        target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());
     impl_->painter->paint(world, out.w, out.h, target);
 }
 
@@ -142,7 +148,8 @@ std::optional<std::string> Display::saveScreenshot(const std::filesystem::path& 
     const PixelSize out = outputSize();
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!shot) return std::string("screenshot: ") + SDL_GetError();
-    if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+    if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                             shot->pitch) != 0)
         return std::string("screenshot: ") + SDL_GetError();
     // A picture is written whole or not at all.
     const std::filesystem::path temp = file.string() + ".part" + std::to_string(getpid());
@@ -159,6 +166,8 @@ std::optional<std::string> Display::saveScreenshot(const std::filesystem::path& 
     return std::nullopt;
 }
 
-void Display::present() { SDL_RenderPresent(impl_->renderer.get()); }
+void Display::present() {
+    SDL_RenderPresent(impl_->renderer.get());
+}
 
 } // namespace sq::sdl

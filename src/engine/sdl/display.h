@@ -19,7 +19,7 @@ struct DisplaySettings {
     bool headless = false;
     int width = 1280, height = 720; // window size in window units (points)
     bool fullscreen = false;
-    std::filesystem::path artDir;   // assets/art
+    std::filesystem::path artDir; // assets/art
     // Art whose drawn size keeps changing is re-rasterized a few times a second at most. Runs that
     // draw only now and then (headless screenshots) turn this off to get exact art every time.
     bool throttleArt = true;
@@ -30,7 +30,7 @@ struct PixelSize {
 };
 
 class Display {
-public:
+  public:
     using LogFn = std::function<void(const std::string&)>;
     // Opens the window and renderer, or returns nullptr with the reason in `error`.
     static std::unique_ptr<Display> open(const DisplaySettings& settings, LogFn log, std::string& error);
@@ -40,8 +40,8 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    [[nodiscard]] PixelSize windowSize() const;  // pointer events come in these units
-    [[nodiscard]] PixelSize outputSize() const;  // real pixels, larger on a HiDPI screen
+    [[nodiscard]] PixelSize windowSize() const; // pointer events come in these units
+    [[nodiscard]] PixelSize outputSize() const; // real pixels, larger on a HiDPI screen
     [[nodiscard]] bool headless() const;
     [[nodiscard]] std::string rendererName() const;
     [[nodiscard]] bool vsync() const; // presenting waits for the screen
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] std::optional<std::string> saveScreenshot(const std::filesystem::path& file) const;
     void present();
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

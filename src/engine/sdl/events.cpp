@@ -33,7 +33,8 @@ void EventPump::pump(World& world, Display& display) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.push({PointerAction::Move, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            input.push(
+                {PointerAction::Move, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -43,12 +44,14 @@ void EventPump::pump(World& world, Display& display) {
                                                              : PointerAction::Move;
             const int id = fingerPointer(e.tfinger.fingerId);
             // Finger coordinates are 0..1 across the window.
-            input.push({a, id, e.tfinger.x * static_cast<float>(win.w), e.tfinger.y * static_cast<float>(win.h)});
+            input.push(
+                {a, id, e.tfinger.x * static_cast<float>(win.w), e.tfinger.y * static_cast<float>(win.h)});
             if (a == PointerAction::Up) fingers_.erase(e.tfinger.fingerId);
             break;
         }
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) input.pushBack();
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                input.pushBack();
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) display.toggleFullscreen();

@@ -15,11 +15,11 @@ namespace sq::sdl {
 class Display;
 
 class EventPump {
-public:
+  public:
     // Drains the queue. Keeps the world camera at the window's current size.
     void pump(World& world, Display& display);
 
-private:
+  private:
     int fingerPointer(std::int64_t fingerId);
     std::map<std::int64_t, int> fingers_; // SDL finger ids to small pointer numbers (the mouse is 0)
     int nextPointer_ = 1;

@@ -2,7 +2,6 @@
 #include "engine/sdl/machine_platform.h"
 
 #include <SDL.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -27,7 +26,9 @@ bool machineHasNetwork() {
     return up;
 }
 
-MachinePlatform::~MachinePlatform() { reapChildren(); }
+MachinePlatform::~MachinePlatform() {
+    reapChildren();
+}
 
 bool MachinePlatform::networkReachable(double t) const {
     if (onlineAfter >= 0) return t >= onlineAfter;
@@ -65,10 +66,14 @@ void MachinePlatform::reapChildren() {
 
 void MachinePlatform::setScreenSleep(bool allowed) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (allowed) SDL_EnableScreenSaver();
-    else SDL_DisableScreenSaver();
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
-void MachinePlatform::log(const std::string& line) { std::fprintf(stderr, "squeaky: %s\n", line.c_str()); }
+void MachinePlatform::log(const std::string& line) {
+    std::fprintf(stderr, "squeaky: %s\n", line.c_str());
+}
 
 } // namespace sq::sdl

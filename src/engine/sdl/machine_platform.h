@@ -6,7 +6,6 @@
 #include "engine/platform.h"
 
 #include <sys/types.h>
-
 #include <vector>
 
 namespace sq::sdl {
@@ -15,7 +14,7 @@ namespace sq::sdl {
 [[nodiscard]] bool machineHasNetwork();
 
 class MachinePlatform : public Platform {
-public:
+  public:
     Network network = Network::Machine;
     double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time, then online
     bool openLinks = true;   // headless runs only trace links
@@ -24,12 +23,12 @@ public:
     ~MachinePlatform() override;
     [[nodiscard]] bool networkReachable(double unscaledTime) const override;
     void openLink(const std::string& url) override;
-    void quit() override {}  // the run loop ends on World::quitRequested
+    void quit() override {} // the run loop ends on World::quitRequested
     void setScreenSleep(bool allowed) override;
     void setMultiTouch(bool on) override { multiTouch = on; }
     void log(const std::string& line) override;
 
-private:
+  private:
     void reapChildren();
     std::vector<pid_t> children_;
     mutable double checkedAt_ = -1;

@@ -14,7 +14,9 @@ struct MixerAudio::Clips {
 };
 
 namespace {
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path soundsDir, LogFn log)
@@ -113,7 +115,8 @@ void MixerAudio::setVolume(ObjectId source, float volume) {
     if (!open_) return;
     if (musicOwner_ == source && !source.null()) Mix_VolumeMusic(mixVolume(volume));
     for (int ch = 0; ch < kChannels; ++ch)
-        if (channels_[static_cast<std::size_t>(ch)].owner == source && Mix_Playing(ch)) Mix_Volume(ch, mixVolume(volume));
+        if (channels_[static_cast<std::size_t>(ch)].owner == source && Mix_Playing(ch))
+            Mix_Volume(ch, mixVolume(volume));
 }
 
 } // namespace sq::sdl

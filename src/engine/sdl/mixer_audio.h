@@ -16,7 +16,7 @@
 namespace sq::sdl {
 
 class MixerAudio : public AudioSink {
-public:
+  public:
     using LogFn = std::function<void(const std::string&)>;
     MixerAudio(std::filesystem::path soundsDir, LogFn log);
     ~MixerAudio() override;
@@ -32,7 +32,7 @@ public:
 
     static constexpr int kChannels = 32;
 
-private:
+  private:
     struct Clips;
     struct Channel {
         ObjectId owner;

@@ -71,8 +71,14 @@ SurfacePtr drawParticleShape(ParticleShape shape, int size) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSub; ++sy)
                 for (int sx = 0; sx < kSub; ++sx) {
-                    const float x = ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSub) / static_cast<float>(size)) * 2 - 1;
-                    const float y = ((static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSub) / static_cast<float>(size)) * 2 - 1;
+                    const float x = ((static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSub) /
+                                     static_cast<float>(size)) *
+                                        2 -
+                                    1;
+                    const float y = ((static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSub) /
+                                     static_cast<float>(size)) *
+                                        2 -
+                                    1;
                     const Rgba c = shade(shape, x, y);
                     r += c.r * c.a;
                     g += c.g * c.a;
@@ -92,7 +98,8 @@ SurfacePtr drawParticleShape(ParticleShape shape, int size) {
 
 SDL_Texture* ParticleArt::get(ParticleShape shape, int pixels) {
     int size = 16;
-    while (size < pixels && size < 256) size *= 2;
+    while (size < pixels && size < 256)
+        size *= 2;
     auto& slot = made_[{shape, size}];
     if (!slot) {
         SurfacePtr s = drawParticleShape(shape, size);

@@ -12,12 +12,12 @@ namespace sq::sdl {
 enum class ParticleShape { Star, Bubble, Drop };
 
 class ParticleArt {
-public:
+  public:
     explicit ParticleArt(SDL_Renderer* renderer) : renderer_(renderer) {}
     // A square texture of the shape, drawn at about `pixels` across (sizes come in steps of two).
     SDL_Texture* get(ParticleShape shape, int pixels);
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::map<std::pair<ParticleShape, int>, TexturePtr> made_;
 };

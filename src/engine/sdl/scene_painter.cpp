@@ -18,7 +18,9 @@ int sortingLayerRank(const std::string& layer) {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 } // namespace
 
@@ -35,7 +37,6 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     originX_ = static_cast<float>(outW) / 2;
     originY_ = static_cast<float>(outH) / 2;
     now_ = world.time().unscaledTime;
-
 
     struct Item {
         const GameObject* object;
@@ -77,7 +78,8 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     const auto under = first && first->sprite && first->sprite->shown ? place(*first, {}) : std::nullopt;
     const bool covered = under && !under->turned && under->fill >= 1 && first->sprite->color.a >= 1 &&
                          under->dst.x <= stage.x && under->dst.y <= stage.y &&
-                         under->dst.x + under->dst.w >= stage.x + stage.w && under->dst.y + under->dst.h >= stage.y + stage.h;
+                         under->dst.x + under->dst.w >= stage.x + stage.w &&
+                         under->dst.y + under->dst.h >= stage.y + stage.h;
     std::size_t from = 0;
     if (covered && drawSprite(*first, {})) {
         if (first->text) drawText(*first);
@@ -91,7 +93,8 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
         if (o.sprite && o.sprite->shown) drawSprite(o, {});
         if (o.text) drawText(o);
     }
-    for (const GameObject* o : bursts) drawParticles(*o);
+    for (const GameObject* o : bursts)
+        drawParticles(*o);
     for (const GameObject* o : ui) {
         const bool pressed = o->button && o->button->pressed && o->button->interactable;
         if (o->sprite && o->sprite->shown) drawSprite(*o, pressed ? Look{0.92f, 0.82f} : Look{});
@@ -131,13 +134,16 @@ std::optional<ScenePainter::Placement> ScenePainter::place(const GameObject& o, 
     if (p.w <= 0 || p.h <= 0 || p.w > 16384 || p.h > 16384) return std::nullopt;
     p.dst = {left, top, p.w, p.h};
     if (look.shrink != 1) { // around the pivot
-        p.dst.x = static_cast<int>(std::lround(p.pivotX + (static_cast<float>(left) - p.pivotX) * look.shrink));
-        p.dst.y = static_cast<int>(std::lround(p.pivotY + (static_cast<float>(top) - p.pivotY) * look.shrink));
+        p.dst.x =
+            static_cast<int>(std::lround(p.pivotX + (static_cast<float>(left) - p.pivotX) * look.shrink));
+        p.dst.y =
+            static_cast<int>(std::lround(p.pivotY + (static_cast<float>(top) - p.pivotY) * look.shrink));
         p.dst.w = static_cast<int>(std::lround(static_cast<float>(p.w) * look.shrink));
         p.dst.h = static_cast<int>(std::lround(static_cast<float>(p.h) * look.shrink));
     }
     p.fill = std::min(1.0f, s.fill);
-    if (p.fill < 1) p.dst.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.dst.w) * p.fill)));
+    if (p.fill < 1)
+        p.dst.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(p.dst.w) * p.fill)));
     p.turned = std::abs(p.angle) >= 0.01f || p.flip != 0;
     return p;
 }
@@ -154,7 +160,8 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     // Opaque art at full alpha is a plain copy: much cheaper for the software renderer.
     const bool copy = art->opaque && c.a >= 1 && !p->turned;
     // The rasterizer keeps the art's aspect, so a side may come out a pixel short: close enough.
-    const bool sized = art->surface && std::abs(art->surface->w - p->w) <= 1 && std::abs(art->surface->h - p->h) <= 1;
+    const bool sized =
+        art->surface && std::abs(art->surface->w - p->w) <= 1 && std::abs(art->surface->h - p->h) <= 1;
     if (target_ && sized && plain && !p->turned) {
         flushRenderer(); // what the renderer queued goes under this
         SDL_Rect src{0, 0, art->surface->w, art->surface->h};
@@ -171,7 +178,8 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h);
     if (p->fill < 1) // the left part only, as a progress bar fills
         src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.w) * p->fill)));
-    SDL_SetTextureColorMod(tex, channel(c.r * look.darken), channel(c.g * look.darken), channel(c.b * look.darken));
+    SDL_SetTextureColorMod(tex, channel(c.r * look.darken), channel(c.g * look.darken),
+                           channel(c.b * look.darken));
     SDL_SetTextureAlphaMod(tex, channel(c.a));
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!p->turned) {
@@ -180,7 +188,8 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     }
     const SDL_Point center{static_cast<int>(std::lround(p->pivotX)) - p->dst.x,
                            static_cast<int>(std::lround(p->pivotY)) - p->dst.y};
-    SDL_RenderCopyEx(renderer_, tex, &src, &p->dst, -p->angle, &center, static_cast<SDL_RendererFlip>(p->flip));
+    SDL_RenderCopyEx(renderer_, tex, &src, &p->dst, -p->angle, &center,
+                     static_cast<SDL_RendererFlip>(p->flip));
     return false;
 }
 
@@ -190,7 +199,8 @@ void ScenePainter::drawText(const GameObject& o) {
     const Vec3 pos = o.position();
     const float scale = std::abs(o.lossyScale().y);
     const int px = static_cast<int>(std::lround(t.size * scale * ppu_));
-    const int wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * std::abs(o.lossyScale().x) * ppu_)) : 0;
+    const int wrap =
+        t.width > 0 ? static_cast<int>(std::lround(t.width * std::abs(o.lossyScale().x) * ppu_)) : 0;
     const SDL_Color color{channel(t.color.r), channel(t.color.g), channel(t.color.b), 255};
     const TextTexture tt = text_.get(t.text, px, color, wrap);
     if (!tt.texture) return;
@@ -205,17 +215,22 @@ void ScenePainter::drawText(const GameObject& o) {
 void ScenePainter::drawParticles(const GameObject& o) {
     const Particles& ps = *o.particles;
     const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray";
-    const ParticleShape shape = bubbles ? ParticleShape::Bubble : spray ? ParticleShape::Drop : ParticleShape::Star;
+    const ParticleShape shape = bubbles ? ParticleShape::Bubble
+                                : spray ? ParticleShape::Drop
+                                        : ParticleShape::Star;
     const char* artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
     for (const Particle& q : ps.live) {
         const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
         const float pop = std::min(1.0f, q.age / 0.12f); // grow in quickly, fade out softly
         const float alpha = (1 - t * t) * (bubbles ? 0.9f : 1.0f);
-        const int px = static_cast<int>(std::lround(q.size * ppu_ * (0.4f + 0.6f * pop) * (bubbles ? 1 + 0.3f * t : 1)));
+        const int px =
+            static_cast<int>(std::lround(q.size * ppu_ * (0.4f + 0.6f * pop) * (bubbles ? 1 + 0.3f * t : 1)));
         if (px <= 0 || alpha <= 0) continue;
         int bucket = 16;
-        while (bucket < px && bucket < 256) bucket *= 2;
-        ArtCache::Art* art = artFile && art_.exists(artFile) ? art_.get(artFile, bucket, bucket, now_) : nullptr;
+        while (bucket < px && bucket < 256)
+            bucket *= 2;
+        ArtCache::Art* art =
+            artFile && art_.exists(artFile) ? art_.get(artFile, bucket, bucket, now_) : nullptr;
         SDL_Texture* tex = art ? art_.textureOf(*art) : nullptr;
         rendererPending_ = true;
         if (!tex) tex = particles_.get(shape, px);

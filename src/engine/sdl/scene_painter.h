@@ -21,7 +21,7 @@ inline constexpr SDL_Color kMarginColor{0xF2, 0xE4, 0xCF, 0xFF};
 inline constexpr SDL_Color kStageColor{0xFF, 0xF4, 0xE0, 0xFF};
 
 class ScenePainter {
-public:
+  public:
     ScenePainter(SDL_Renderer* renderer, ArtCache& art, TextCache& text, ParticleArt& particles)
         : renderer_(renderer), art_(art), text_(text), particles_(particles) {}
 
@@ -29,18 +29,18 @@ public:
     // renderer, `target` is the surface it draws into: plain art is copied onto it directly.
     void paint(const World& world, int outW, int outH, SDL_Surface* target = nullptr);
 
-private:
+  private:
     struct Look {
-        float shrink = 1;  // pressed buttons draw a little smaller
-        float darken = 1;  // and a little darker
+        float shrink = 1; // pressed buttons draw a little smaller
+        float darken = 1; // and a little darker
     };
     // Where a sprite lands in output pixels.
     struct Placement {
         SDL_Rect dst{};
-        int w = 0, h = 0;      // the size to rasterize at (before shrink and fill)
+        int w = 0, h = 0; // the size to rasterize at (before shrink and fill)
         float pivotX = 0, pivotY = 0, angle = 0, fill = 1;
         int flip = 0;
-        bool turned = false;   // rotated or mirrored
+        bool turned = false; // rotated or mirrored
     };
     [[nodiscard]] std::optional<Placement> place(const GameObject& o, const Look& look) const;
     // Returns true when the sprite was copied opaque (nothing under it shows through).
@@ -56,7 +56,7 @@ private:
     SDL_Surface* target_ = nullptr;
     bool rendererPending_ = false; // renderer draws queued but not yet on the target
     SDL_Rect stage_{};
-    float ppu_ = 72;                 // output pixels per world unit
+    float ppu_ = 72;                  // output pixels per world unit
     float originX_ = 0, originY_ = 0; // output pixel of world (0, 0)
     double now_ = 0;
 };

@@ -9,7 +9,7 @@
 namespace sq::sdl {
 
 class SdlSession {
-public:
+  public:
     // Video may fail headless (no offscreen driver): the display then draws into a plain surface.
     explicit SdlSession(bool headless);
     ~SdlSession();
@@ -18,7 +18,7 @@ public:
     [[nodiscard]] bool videoUp() const { return video_; }
     [[nodiscard]] const std::string& error() const { return error_; }
 
-private:
+  private:
     bool video_ = false;
     std::string error_;
 };

@@ -37,13 +37,15 @@ TextTexture TextCache::get(const std::string& text, int pixelSize, SDL_Color col
     TTF_Font* f = font(pixelSize);
     if (!f) return {};
     const SDL_Color opaque{color.r, color.g, color.b, 255};
-    SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(std::max(0, wrapPx))));
+    SurfacePtr s(
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(std::max(0, wrapPx))));
     TexturePtr t = makeTexture(renderer_, s.get()).texture;
     if (!t) return {};
     if (entries_.size() >= kMaxEntries) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
+        const auto oldest =
+            std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
         entries_.erase(oldest);
     }
     Entry& e = entries_[std::move(key)];

@@ -20,7 +20,7 @@ struct TextTexture {
 };
 
 class TextCache {
-public:
+  public:
     using LogFn = std::function<void(const std::string&)>;
     TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log);
 
@@ -30,7 +30,7 @@ public:
     static constexpr std::size_t kMaxEntries = 128;
     static constexpr std::size_t kMaxFonts = 8;
 
-private:
+  private:
     using Key = std::tuple<std::string, int, std::uint32_t, int>;
     struct Entry {
         TexturePtr texture;

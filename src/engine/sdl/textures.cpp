@@ -5,7 +5,9 @@ namespace sq::sdl {
 
 namespace {
 
-Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+Uint32* row(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
 
 // Alpha is the top byte of both 32-bit layouts the art comes in. Opaque but for the outer ring.
 bool nearlyOpaque(SDL_Surface* s) {
@@ -30,7 +32,8 @@ void solidify(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         Uint32* r = row(s, y);
         if (y == 0 || y == s->h - 1)
-            for (int x = 0; x < s->w; ++x) r[x] |= 0xFF000000u;
+            for (int x = 0; x < s->w; ++x)
+                r[x] |= 0xFF000000u;
         r[0] |= 0xFF000000u;
         r[s->w - 1] |= 0xFF000000u;
     }
@@ -53,8 +56,8 @@ PreparedSurface prepareSurface(SurfacePtr surface) {
                     r[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
                 }
             }
-        out.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
-                                                             SDL_PIXELFORMAT_ARGB8888));
+        out.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
+                                                             surface->pitch, SDL_PIXELFORMAT_ARGB8888));
         if (out.surface) {
             out.pixels = std::move(surface);
             out.opaque = true;
