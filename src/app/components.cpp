@@ -1,6 +1,10 @@
 // components.cpp: every component class the scenes may name, grouped by where it lives.
 #include "app/components.h"
 
+#include "ads/ads_calling_script.h"
+#include "ads/ads_consent.h"
+#include "ads/house_ad_view.h"
+#include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
 #include "app/demo_show.h"
 #include "core/settings_popup.h"
@@ -20,6 +24,11 @@ void registerGameComponents(Registry& registry) {
     registry.add<Selection>();
 
     // Advertising, consent and the rate-the-app prompt
+    registry.add<MobAdsNetwork>();
+    registry.add<HouseAdView>();
+    registry.add<AdsCallingScript>();
+    registry.add<AdsConsent>();
+    registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
 
     // The demo scene

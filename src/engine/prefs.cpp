@@ -99,7 +99,11 @@ bool writeAll(int fd, const std::string& text) {
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO; // write() made no progress and said nothing
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -261,11 +265,14 @@ bool Prefs::save() {
     if (fd < 0) return false;
     // O_CREAT leaves the mode of a leftover file as it was.
     bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, encode(values_)) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
-        errno = savedErrno;
+        errno = error;
         return false;
     }
 

@@ -16,7 +16,9 @@
 #include "engine/scene_values.h"
 #include "engine/world.h"
 
+#include <array>
 #include <map>
+#include <string_view>
 
 namespace sq {
 
@@ -26,10 +28,10 @@ constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxWork = 200000;
 constexpr int kMaxParticles = 10000;
 
-const std::vector<std::string> kObjectKeys = {
+constexpr std::array<std::string_view, 16> kObjectKeys = {
     "name",      "active", "position", "scale", "rotation",  "sprite",     "collider",   "audio",
     "particles", "ui",     "button",   "text",  "animation", "persistent", "components", "children"};
-const std::vector<std::string> kParticleStyles = {"stars", "bubbles", "spray"};
+constexpr std::array<std::string_view, 3> kParticleStyles = {"stars", "bubbles", "spray"};
 
 Vec2 readSize(const ValueContext& c, const YAML::Node& n, const std::string& what) {
     const Vec2 v = readVec2(c, n, what);
@@ -50,6 +52,13 @@ struct PendingRef {
     const FieldInfo* field;
     std::vector<std::string> paths;
     bool list;
+};
+
+// A component whose own check of its values runs once the scene's references are set.
+struct PendingCheck {
+    ValueContext at;
+    int line;
+    Component* component;
 };
 
 struct PendingCall {
@@ -97,6 +106,7 @@ class Builder {
     std::vector<ObjectId> roots_, persistent_;
     std::vector<PendingRef> refs_;
     std::vector<PendingCall> calls_;
+    std::vector<PendingCheck> checks_;
     std::size_t work_ = 0;
 };
 
@@ -174,7 +184,8 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
     for (const auto& kv : n) {
         const std::string k = kv.first.Scalar();
         if (std::find(kObjectKeys.begin(), kObjectKeys.end(), k) == kObjectKeys.end())
-            c.fail(kv.first, "unknown key '" + k + "'" + didYouMean(k, kObjectKeys));
+            c.fail(kv.first,
+                   "unknown key '" + k + "'" + didYouMean(k, {kObjectKeys.begin(), kObjectKeys.end()}));
     }
     const auto has = [&](const char* k) { return keys.contains(k); };
     // The value of a key, with the key's line kept for messages about an empty value.
@@ -420,6 +431,7 @@ void Builder::components(const ValueContext& c, GameObject& o, const YAML::Node&
             }
             field(c, comp, *type, *f, kv.second);
         }
+        checks_.push_back({c, lineOf(typeNode), &comp});
     }
 }
 
@@ -512,6 +524,10 @@ void Builder::resolve() {
             b->button->onClick.push_back(
                 {target->id(), call.component, call.method, call.arg.has_value(), call.arg.value_or(0)});
     }
+    for (const PendingCheck& check : checks_)
+        if (const std::string why = check.component->validate(); !why.empty())
+            failAt(check.at.file, check.line,
+                   "object '" + check.at.object + "': " + check.component->type().name + ": " + why);
 }
 
 void Builder::finish() {
