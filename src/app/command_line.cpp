@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace sq {
 
@@ -20,6 +22,13 @@ template <class Int> bool toInt(const std::string& s, Int& out) {
     const char* end = s.data() + s.size();
     const auto r = std::from_chars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end;
+}
+
+std::optional<HouseAdsMode> adsModeFromName(std::string_view name) {
+    if (name == "house") return HouseAdsMode::House;
+    if (name == "none") return HouseAdsMode::None;
+    if (name == "fail") return HouseAdsMode::Fail;
+    return std::nullopt;
 }
 
 bool toWindowSize(const std::string& s, int& w, int& h) {

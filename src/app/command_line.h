@@ -2,7 +2,7 @@
 // message naming it; nothing runs until the whole line is good.
 #pragma once
 
-#include "app/options.h"
+#include "ads/house_ads.h"
 #include "engine/platform.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ struct CommandLine {
     std::string inputFile, traceFile, dumpFile, screenshotFile, prefsFile;
     Network network = Network::Machine;
     double onlineAfter = -1;
-    AdsMode ads = AdsMode::House;
+    HouseAdsMode ads = HouseAdsMode::House; // the ad provider the app installs
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
     int windowW = 1280, windowH = 720;

@@ -1,6 +1,8 @@
 // game_run.cpp: setting up the world and its services, and the frame loop.
 #include "app/game_run.h"
 
+#include "ads/ad_sdk.h"
+#include "ads/house_ads.h"
 #include "app/autoplay_hook.h"
 #include "app/components.h"
 #include "app/output_files.h"
@@ -62,8 +64,6 @@ std::optional<std::string> writeDump(const World& world, const std::string& file
 } // namespace
 
 int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
-    adsMode = o.ads;
-
     // Everything that can be checked before the game starts is checked first: a bad line
     // writes nothing.
     std::optional<ScriptPlayer> script;
@@ -103,6 +103,14 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
             prefsFile = dir / "prefs.txt";
     }
     Prefs prefs(prefsFile, logLine);
+    // The ad SDK the ad service finds on waking, with the provider --ads chose; it outlives the
+    // world, whose service lets go of it when it goes.
+    AdSdk ads(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
+    AdSdk::current = &ads;
+    const struct Uninstall {
+        ~Uninstall() { AdSdk::current = nullptr; }
+    } uninstall;
+    sdl::MixerAudio audio(assetsDir / "sounds", logLine); // outlives the world that plays through it
     Registry registry;
     registerGameComponents(registry);
     World world(registry, platform, prefs);
@@ -110,7 +118,6 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.setSceneLibrary(&library);
     world.trace().keepInMemory(true);
 
-    sdl::MixerAudio audio(assetsDir / "sounds", logLine);
     world.audio().setSink(&audio);
 
     std::string why;
