@@ -20,6 +20,8 @@ game=("$build/squeaky" --headless --scene Demo --frames 1 --offline --prefs "$wo
 # The same drivers the game uses headless (without the hint, offscreen SDL loads a GL stack just
 # to show its window surface: slower and about 80 MB more, which would flatter the game).
 bare=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 "$build/bare_sdl" assets/art/demo/box.svg)
+# For scale: the same bare program rasterizing the demo room's full-screen background instead.
+room=("${bare[@]:0:4}" "$build/bare_sdl" assets/art/demo/background.svg 1296 734)
 
 # One run: "MS_TO_FIRST_FRAME MS_WHOLE_RUN PEAK_KB"
 usec() { local t=$1; echo $(( ${t/./} )); }
@@ -41,16 +43,20 @@ measure "${game[@]}" > /dev/null # warm the file cache for both
 measure "${bare[@]}" > /dev/null
 : > "$work/game"
 : > "$work/bare"
+: > "$work/room"
 for _ in $(seq "$runs"); do
   measure "${game[@]}" >> "$work/game"
   measure "${bare[@]}" >> "$work/bare"
+  measure "${room[@]}" >> "$work/room"
 done
 
 col() { cut -d' ' -f"$2" "$work/$1" | median; }
 gf=$(col game 1); gw=$(col game 2); gm=$(col game 3)
 bf=$(col bare 1); bw=$(col bare 2); bm=$(col bare 3)
+rf=$(col room 1); rw=$(col room 2); rm=$(col room 3)
 printf '%-28s %12s %12s %14s\n' "median of $runs runs" "first frame" "whole run" "peak memory"
 printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "squeaky (demo, headless)" "$gf" "$gw" "$gm"
 printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "bare SDL program" "$bf" "$bw" "$bm"
+printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "  same, room background" "$rf" "$rw" "$rm"
 awk -v gf="$gf" -v bf="$bf" -v gw="$gw" -v bw="$bw" -v gm="$gm" -v bm="$bm" \
   'BEGIN { printf "%-28s %11.2fx %11.2fx %13.2fx   (goals: first frame 1.3x, memory 1.2x)\n", "ratio", gf / bf, gw / bw, gm / bm }'
