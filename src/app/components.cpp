@@ -6,9 +6,11 @@
 #include "ads/house_ad_view.h"
 #include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
+#include "app/demo_show.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
+#include "frontend/loading.h"
 #include "frontend/selection.h"
 #include "interaction/tap_target.h"
 #include "interaction/test_level_main.h"
@@ -27,6 +29,7 @@ void registerGameComponents(Registry& registry) {
 
     // Front end and scene flow
     registry.add<Selection>();
+    registry.add<Loading>();
 
     // Tool interaction
     registry.add<TapTarget>();
@@ -53,6 +56,11 @@ void registerGameComponents(Registry& registry) {
     registry.add<AdsConsent>();
     registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
+
+    // The demo scene
+    registry.add<DemoShow>();
+    registry.add<DemoDrag>();
+    registry.add<DemoZone>();
 }
 
 } // namespace sq
