@@ -1,9 +1,12 @@
 // components.cpp: every component class the scenes may name, grouped by where it lives.
 #include "app/components.h"
 
+#include "ads/rate_prompt.h"
+#include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
 #include "frontend/main_menu.h"
+#include "frontend/selection.h"
 
 namespace sq {
 
@@ -11,9 +14,14 @@ void registerGameComponents(Registry& registry) {
     // Shared state and services
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
+    registry.add<SettingPopup>();
 
     // Front end and scene flow
     registry.add<_1MainMenu>();
+    registry.add<Selection>();
+
+    // Advertising, consent and the rate-the-app prompt
+    registry.add<RatePrompt>();
 }
 
 } // namespace sq

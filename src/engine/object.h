@@ -95,6 +95,12 @@ private:
     bool destroyed_ = false;
 };
 
+// The tap test of the directors: the object is active in the hierarchy, its box collider is
+// enabled and the collider's world box holds the point, edges included.
+[[nodiscard]] inline bool tapHits(const GameObject& o, float x, float y) {
+    return o.colliderLive() && o.collider->shape == ColliderShape::Box && o.colliderBounds().contains(x, y);
+}
+
 // A reference to an object that outlives it safely: get() is nullptr once the object is gone.
 // Scene files set these by path. Through -> a dead reference reaches a detached stand-in object,
 // so a fault in a scene never crashes the game (the scene checker reports such faults).

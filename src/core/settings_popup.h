@@ -1,0 +1,48 @@
+// settings_popup.h: the settings panel a scene carries. Its button opens a modal panel that
+// pauses the game, with toggles for sound effects ("Music"), background music ("Volume") and the
+// vibration icon ("Vibration"), a home button and a close button. When the scene starts it
+// applies the stored toggles, and on the very first run it creates them.
+#pragma once
+
+#include "engine/object.h"
+#include "engine/registry.h"
+
+#include <string>
+
+namespace sq {
+
+class SettingPopup : public Component {
+public:
+    static constexpr const char* kTypeName = "SettingPopup";
+    static void describe(ComponentInfo<SettingPopup>& c);
+
+    ObjRef SettingPanelPopup;
+    ObjRef SettingOpenButton;
+    ObjRef SettingCloseButton;
+    ObjRef HomeButton;
+    ObjRef MusicButton;
+    std::string MusicOn, MusicOff;         // art of the sound-effects toggle
+    ObjRef VolumeButton;
+    std::string VolumeOn, VolumeOff;       // art of the background-music toggle
+    ObjRef VibrationButton;
+    std::string VibrationOn, VibrationOff; // art of the vibration toggle
+
+    void settingPanelOpen();
+    void settingPanelClose();
+    void MusicBtn();
+    void VolumeBtn();
+    void VibrationBtn();
+    void HomeBtn();
+    void waitingforSound();
+    void BackBtnPress();
+
+    void start() override;
+
+private:
+    void click() const;
+    void setEffectVolumes(float v) const;
+    void setMusicVolume(float v) const;
+    static void showIcon(const ObjRef& button, const std::string& art);
+};
+
+} // namespace sq

@@ -1,0 +1,35 @@
+// selection.cpp: level buttons and the guarded, delayed level load.
+#include "frontend/selection.h"
+
+#include "ads/rate_prompt.h"
+#include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "engine/scene_library.h"
+#include "engine/world.h"
+
+namespace sq {
+
+void Selection::describe(ComponentInfo<Selection>& c) {
+    c.field("mybool", &Selection::mybool).op("LevelSelection", &Selection::LevelSelection).op("Loading", &Selection::Loading);
+}
+
+void Selection::start() {
+    RatePrompt::LogEvent(world());
+    RatePrompt::ShowIfConditionsMet(world());
+}
+
+void Selection::LevelSelection(int x) {
+    if (mybool) return;
+    // A level the game does not hold yet would end the game on a failed load: such a button
+    // does nothing (the scene shows it locked).
+    const SceneLibrary* library = world().sceneLibrary();
+    if (library && !library->find(x)) return;
+    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    GameManager::Instance().SelectedLevel = x;
+    mybool = true;
+    world().invoke(*this, "Loading", 0.2f);
+}
+
+void Selection::Loading() { world().loadScene(GameManager::Instance().SelectedLevel); }
+
+} // namespace sq
