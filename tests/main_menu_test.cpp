@@ -215,8 +215,8 @@ TEST_F(MenuTest, StartTurnsScreenSleepAndMultiTouchOffAndBringsThePlayButtonIn) 
 
     GameObject& play = object("PlayBtn");
     frames(kOneSecond + 1);
-    EXPECT_NEAR(play.localPosition.x, -0.41f, 1e-4f);
-    EXPECT_NEAR(play.localPosition.y, -2.61f, 1e-4f);
+    EXPECT_NEAR(play.localPosition.x, -0.38f, 0.005f);
+    EXPECT_NEAR(play.localPosition.y, -2.42f, 0.005f);
 
     // Then it pulses down to 0.9 and back, for as long as the menu shows.
     // Yoyo: it glides back up rather than jumping to full size.

@@ -15,10 +15,10 @@ namespace sq {
 
 namespace {
 
-// The menu layout was first drawn on a canvas of 100 px per world unit, the scale of our art, so
-// its pixel numbers divide by 100: the intro brings the play button to (-0.41, -2.61), the bottom
-// middle of the 17.78 x 10 menu, below the title and clear of the corner buttons.
-constexpr float kCanvasPixel = 0.01f;
+// The play button's resting place is given in pixels of a 1920 x 1080 menu layout, read at 108 to
+// a unit (1080 of them span the 10-unit design height): (-41, -261) lands at (-0.38, -2.42), the
+// bottom middle of the menu, below the title, clear of the corner buttons and the ad banner.
+constexpr float kCanvasPixel = 1.0f / 108;
 constexpr Vec3 kPlayHome{-41 * kCanvasPixel, -261 * kCanvasPixel, 0};
 constexpr float kPlayArriveSeconds = 1.0f;
 constexpr Vec3 kPlayPulseScale{0.9f, 0.9f, 1};
