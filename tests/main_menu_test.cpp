@@ -81,21 +81,28 @@ TEST_F(MenuTest, PlayTwiceMakesOneSceneRequestOneSecondAfterTheFirstTap) {
     world.beginScene(0, "MainMenu");
     frames(kOneSecond + 1); // the play button has arrived
     const std::size_t mark = traceMark();
+    tap("PlayBtn"); // the click comes with the release, in the tap's last frame
+    int framesSinceClick = 0;
     tap("PlayBtn");
-    tap("PlayBtn");
+    framesSinceClick += 2;
     EXPECT_EQ(tracedCount("sound effect lets_play", mark), 1);
+    EXPECT_GT(world.tweens().liveCount(), 0u) << "the play button still pulses during the wait";
 
-    frames(kOneSecond - 8); // just short of a second after the first tap
-    EXPECT_TRUE(GameManager::Instance().ForUI);
-    EXPECT_EQ(Loading::CounterforDisplayAds, 0) << "no request before the wait is over";
-    EXPECT_GT(world.tweens().liveCount(), 0u) << "the play button still pulses";
-
-    frames(8);
+    while (Loading::CounterforDisplayAds == 0 && framesSinceClick < 2 * kOneSecond) {
+        EXPECT_TRUE(GameManager::Instance().ForUI) << "the lock holds through the wait";
+        frames(1);
+        ++framesSinceClick;
+    }
+    // The wait counts the frame of the tap itself, so it may end one frame early.
+    EXPECT_GE(framesSinceClick, kOneSecond - 1);
+    EXPECT_LE(framesSinceClick, kOneSecond + 1);
     EXPECT_FALSE(GameManager::Instance().ForUI);
     EXPECT_EQ(Loading::SceneToLoad, 1);
     EXPECT_EQ(Loading::CounterforDisplayAds, 1) << "exactly one request";
     EXPECT_FALSE(Loading::LoadingAd) << "the first request of the run shows no interstitial";
     EXPECT_EQ(world.tweens().liveCount(), 0u) << "every tween stopped before leaving";
+    frames(kOneSecond);
+    EXPECT_EQ(Loading::CounterforDisplayAds, 1) << "and no second one later";
 }
 
 TEST_F(MenuTest, BackKeyOpensTheExitPopupAndNoGivesTheMenuBack) {
