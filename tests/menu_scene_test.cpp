@@ -100,6 +100,8 @@ TEST(MenuScene, ADamagedStoreStartsTheMenuAsAFirstRunAndSaysSo) {
 
 TEST(MenuScene, TheSceneWiresEveryButtonItShows) {
     TempDir dir;
+    // As a grown-up leaves it after the first launch, so nothing lies over the menu.
+    writeFile(dir / "prefs.txt", "# squeaky prefs 1\nConsentSet=1\nPolicyOff=100\n");
     Launch launch(dir / "prefs.txt");
     launch.frames(62);
     GameObject* play = launch.world.findPath("Canvas/PlayBtn");
