@@ -122,6 +122,26 @@ TEST(MenuScene, TheSceneWiresEveryButtonItShows) {
     EXPECT_FALSE(GameManager::Instance().ForUI);
 }
 
+TEST(MenuScene, OnTheFirstLaunchTheGrownUpsQuestionsHoldTheMenuUntilAnswered) {
+    TempDir dir;
+    Launch launch(dir / "prefs.txt");
+    launch.frames(62);
+    EXPECT_TRUE(_1MainMenu::isPolicy);
+    launch.world.input().pushBack();
+    launch.frames(1);
+    launch.tap("Canvas/PlayBtn");
+    EXPECT_FALSE(launch.world.findPath("ExitPopup")->activeSelf()) << "no back key under the gate";
+    EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the gate holds every press";
+
+    launch.tap("PolicyGate/PolicyAcceptBtn");
+    EXPECT_FALSE(_1MainMenu::isPolicy);
+    launch.tap("Canvas/PlayBtn");
+    EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the ads question comes next, over the menu";
+    launch.tap("ConsentAndPrivacy/ConsentPanel/AcceptBtn");
+    launch.tap("Canvas/PlayBtn");
+    EXPECT_EQ(launch.count("sound effect lets_play"), 1) << "the menu is the child's now";
+}
+
 TEST(MenuScene, ComingBackToTheMenuKeepsOneMusicAndRestartsTheIntro) {
     TempDir dir;
     Launch launch(dir / "prefs.txt");
