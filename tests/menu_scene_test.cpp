@@ -142,6 +142,26 @@ TEST(MenuScene, OnTheFirstLaunchTheGrownUpsQuestionsHoldTheMenuUntilAnswered) {
     EXPECT_EQ(launch.count("sound effect lets_play"), 1) << "the menu is the child's now";
 }
 
+TEST(MenuScene, PlayGoesThroughTheLoadingScreenToTheLevelChoice) {
+    TempDir dir;
+    writeFile(dir / "prefs.txt", "# squeaky prefs 1\nConsentSet=1\nPolicyOff=100\n");
+    Launch launch(dir / "prefs.txt");
+    launch.frames(62);
+    launch.tap("Canvas/PlayBtn");
+    launch.tap("Canvas/PlayBtn");
+    launch.frames(58);
+    EXPECT_EQ(launch.world.scene().name, "Loading");
+    EXPECT_EQ(launch.count("scene 10 Loading"), 1);
+    EXPECT_FALSE(GameManager::Instance().ForUI);
+    EXPECT_TRUE(launch.world.findPath("Canvas/LoadingText")->activeSelf()) << "no ad on the first visit";
+    EXPECT_FALSE(launch.world.findPath("Canvas/LoadingAdText")->activeSelf());
+
+    launch.frames(5 * 60 + 2); // the bar fills in five seconds
+    EXPECT_EQ(launch.world.scene().index, 1);
+    EXPECT_EQ(launch.count("scene 10 Loading"), 1);
+    EXPECT_EQ(launch.count("sound loop music_loop"), 1) << "one music all the way";
+}
+
 TEST(MenuScene, ComingBackToTheMenuKeepsOneMusicAndRestartsTheIntro) {
     TempDir dir;
     Launch launch(dir / "prefs.txt");
