@@ -6,6 +6,7 @@
 #include "ads/house_ad_view.h"
 #include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
+#include "app/demo_show.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
@@ -33,6 +34,11 @@ void registerGameComponents(Registry& registry) {
     registry.add<AdsConsent>();
     registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
+
+    // The demo scene
+    registry.add<DemoShow>();
+    registry.add<DemoDrag>();
+    registry.add<DemoZone>();
 }
 
 } // namespace sq
