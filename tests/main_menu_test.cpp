@@ -183,6 +183,10 @@ struct LinkCase {
     const char* opened; // what reaches the machine's opener, or nullptr
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.op << " package '" << c.package << "' home '" << c.homePage << "'";
+}
+
 class MenuLinkTest : public MenuTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(MenuLinkTest, OpensTheLinkItsNameSays) {
