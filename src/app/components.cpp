@@ -11,6 +11,7 @@
 #include "core/sound_manager.h"
 #include "engine/registry.h"
 #include "frontend/loading.h"
+#include "frontend/main_menu.h"
 #include "frontend/selection.h"
 #include "interaction/tap_target.h"
 #include "interaction/test_level_main.h"
@@ -28,6 +29,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<SettingPopup>();
 
     // Front end and scene flow
+    registry.add<_1MainMenu>();
     registry.add<Selection>();
     registry.add<Loading>();
 
