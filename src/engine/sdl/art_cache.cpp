@@ -18,48 +18,70 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn l
 
 ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
     const PixelKey key = pixelKey(f.version + std::to_string(w) + "x" + std::to_string(h) + "\n" + f.svg);
+    Made made;
     if (store_)
-        if (auto stored = store_->load(key))
-            return {{std::move(stored->surface), nullptr, stored->opaque}, {}};
+        if (auto stored = store_->load(key)) {
+            made.opaque = stored->opaque;
+            if (keepSurfaces_)
+                made.runs = std::move(*stored);
+            else
+                made.surface = decodeArt(*stored);
+            return made;
+        }
     RWopsPtr rw(SDL_RWFromConstMem(f.svg.data(), static_cast<int>(f.svg.size())));
     SurfacePtr raster(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
-    if (!raster) return {{}, IMG_GetError()};
-    PreparedSurface p = prepareSurface(std::move(raster));
-    if (!p.surface) return {{}, SDL_GetError()};
-    if (store_) store_->save(key, *p.surface, p.opaque);
-    return {std::move(p), {}};
+    if (!raster) {
+        made.error = IMG_GetError();
+        return made;
+    }
+    return keep(prepareSurface(std::move(raster)), &key);
+}
+
+ArtCache::Made ArtCache::keep(PreparedSurface p, const PixelKey* key) const {
+    Made made;
+    if (!p.surface) {
+        made.error = SDL_GetError();
+        return made;
+    }
+    made.opaque = p.opaque;
+    if (keepSurfaces_ || (store_ && key)) made.runs = encodeArt(*p.surface, p.opaque);
+    if (store_ && key) store_->save(*key, made.runs);
+    if (!keepSurfaces_) {
+        made.runs = {};
+        made.surface = std::move(p.surface);
+        made.pixels = std::move(p.pixels);
+    }
+    return made;
 }
 
 ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, Made made, int w, int h) {
-    PreparedSurface& p = made.art;
     auto art = std::make_unique<Art>();
     art->w = w;
     art->h = h;
-    art->opaque = p.opaque;
-    if (!keepSurfaces_) art->texture = textureFrom(renderer_, p.surface.get());
-    if (!p.surface || (!keepSurfaces_ && !art->texture)) {
-        f.missing = true;
-        log_("art " + image + ": " + (p.surface || made.error.empty() ? SDL_GetError() : made.error));
-        return nullptr;
-    }
+    art->opaque = made.opaque;
     if (keepSurfaces_) {
-        SDL_SetSurfaceBlendMode(p.surface.get(), art->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (!art->opaque) SDL_SetSurfaceRLE(p.surface.get(), 1);
-        art->surface = std::move(p.surface);
-        art->pixels = std::move(p.pixels);
+        art->runs = std::move(made.runs);
+        art->bytes = art->runs.bytes();
+    } else {
+        art->texture = textureFrom(renderer_, made.surface.get());
+        art->bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+    if (keepSurfaces_ ? art->runs.w <= 0 : !art->texture) {
+        f.missing = true;
+        log_("art " + image + ": " + (made.error.empty() ? SDL_GetError() : made.error));
+        return nullptr;
     }
     evictIfFull();
     art->lastUse = ++useClock_;
     ++entries_;
-    bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    bytes_ += art->bytes;
     f.sizes.push_back(std::move(art));
     return f.sizes.back().get();
 }
 
 SDL_Texture* ArtCache::textureOf(Art& art) {
-    if (!art.texture && art.surface) {
-        // RLE surfaces cannot be read directly: copy through a plain one.
-        SurfacePtr plain(SDL_ConvertSurfaceFormat(art.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!art.texture && art.runs.w > 0) {
+        const SurfacePtr plain = decodeArt(art.runs);
         art.texture = textureFrom(renderer_, plain.get());
     }
     return art.texture.get();
@@ -98,7 +120,7 @@ void ArtCache::loadPng(FileArt& f, const std::string& image) {
         return;
     }
     const int w = s->w, h = s->h;
-    add(f, image, {prepareSurface(std::move(s)), {}}, w, h);
+    add(f, image, keep(prepareSurface(std::move(s)), nullptr), w, h);
 }
 
 bool ArtCache::exists(const std::string& image) {
@@ -116,8 +138,7 @@ void ArtCache::evictIfFull() {
                     oldest = i;
                 }
         if (!oldestFile) return;
-        const Art& e = *oldestFile->sizes[oldest];
-        bytes_ -= static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
+        bytes_ -= oldestFile->sizes[oldest]->bytes;
         --entries_;
         oldestFile->sizes.erase(oldestFile->sizes.begin() + static_cast<std::ptrdiff_t>(oldest));
     }

@@ -4,9 +4,9 @@
 // re-rasterized a few times a second at most; in between the nearest cached size is drawn scaled,
 // and the exact size follows once it holds still.
 //
-// With the software renderer the art is also kept as a run-length encoded surface, which the
-// painter copies straight onto the target: several times faster than a texture copy for art that
-// is mostly clear or solid.
+// With the software renderer the art is kept only as its run code (run_art.h), which the painter
+// draws straight onto the target: a fraction of the memory of its pixels, and several times faster
+// than a texture copy for art that is mostly clear or solid.
 //
 // A frame's new art is made as one batch (prefetch), spread over the cores; with a pixel store,
 // art rasterized by an earlier run at the same size is read back instead. Textures are made on
@@ -35,10 +35,10 @@ class ArtCache {
 
     struct Art {
         int w = 0, h = 0;    // the size asked for
-        SurfacePtr surface;  // kept with keepSurfaces: ready to blit
-        SurfacePtr pixels;   // owns the pixels of `surface` when it was converted in place
+        RunArt runs;         // kept with keepSurfaces: drawn from directly
         TexturePtr texture;  // made on first use with keepSurfaces
         bool opaque = false; // every pixel: may be copied without blending
+        std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
     };
     // Art of `image` (a path under the art folder) to draw at w x h pixels; nullptr when the file
@@ -71,14 +71,19 @@ class ArtCache {
         std::vector<std::unique_ptr<Art>> sizes;
     };
     struct Made {
-        PreparedSurface art;
-        std::string error; // when there is no art
+        RunArt runs;        // with keepSurfaces
+        SurfacePtr surface; // without: the pixels for the texture
+        SurfacePtr pixels;  // owns the pixels of `surface` when it was converted in place
+        bool opaque = false;
+        std::string error; // when there is neither
     };
     FileArt& file(const std::string& image);
     // What get() does before it rasterizes: the entry to use, or nullptr with `make` set when the
     // art is to be made at (w, h) (clamped), or nullptr alone when there is none.
     Art* find(FileArt& f, int& w, int& h, double now, std::uint64_t who, bool& make);
     [[nodiscard]] Made make(const FileArt& f, int w, int h) const; // any thread
+    // Prepared pixels in the form this cache keeps, saved under `key` when there is one.
+    [[nodiscard]] Made keep(PreparedSurface p, const PixelKey* key) const; // any thread
     Art* add(FileArt& f, const std::string& image, Made made, int w, int h);
     void loadPng(FileArt& f, const std::string& image);
     void evictIfFull();

@@ -1,8 +1,6 @@
 // pixel_store.cpp: the file format, atomic writes on a writer thread, the size cap.
 #include "engine/sdl/pixel_store.h"
 
-#include "engine/sdl/pixel_runs.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -108,7 +106,7 @@ std::filesystem::path PixelStore::fileOf(const PixelKey& key) const {
     return dir_ / (hex(key) + ".px");
 }
 
-std::optional<StoredPixels> PixelStore::load(const PixelKey& key) const {
+std::optional<RunArt> PixelStore::load(const PixelKey& key) const {
     if (!enabled()) return std::nullopt;
     const int fd = ::open(fileOf(key).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -130,34 +128,27 @@ std::optional<StoredPixels> PixelStore::load(const PixelKey& key) const {
         ht == 0 || w > kMaxSide || ht > kMaxSide || std::uint64_t{w} * ht > kMaxPixels ||
         payload != words.size() - kHeaderWords)
         return std::nullopt;
-    const std::span<const std::uint32_t> code(words.data() + kHeaderWords, payload);
-    if (digest(code.data(), code.size_bytes(), key.lo) != wide(h + 10)) return std::nullopt;
-
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(ht), 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
-    if (!s || s->pitch != s->w * 4) return std::nullopt;
-    if (!decodeRuns(code, {static_cast<std::uint32_t*>(s->pixels), std::size_t{w} * ht})) return std::nullopt;
-    return StoredPixels{std::move(s), (h[8] & kOpaque) != 0};
+    if (digest(words.data() + kHeaderWords, std::size_t{payload} * 4, key.lo) != wide(h + 10))
+        return std::nullopt;
+    const bool opaque = (h[8] & kOpaque) != 0;
+    words.erase(words.begin(), words.begin() + kHeaderWords);
+    return artFromCode(static_cast<int>(w), static_cast<int>(ht), opaque, std::move(words));
 }
 
-void PixelStore::save(const PixelKey& key, const SDL_Surface& argb, bool opaque) {
-    if (!enabled() || argb.format->format != SDL_PIXELFORMAT_ARGB8888 || argb.w <= 0 || argb.h <= 0) return;
+void PixelStore::save(const PixelKey& key, const RunArt& art) {
+    if (!enabled() || art.w <= 0 || art.h <= 0) return;
     Pending p{key, std::vector<std::uint32_t>(kHeaderWords)};
-    for (int y = 0; y < argb.h; ++y)
-        encodeRuns(
-            {reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch),
-             static_cast<std::size_t>(argb.w)},
-            p.bytes);
+    p.bytes.insert(p.bytes.end(), art.code.begin(), art.code.end());
     std::uint32_t* h = p.bytes.data();
     h[0] = kMagic0;
     h[1] = kMagic1;
     putWide(h + 2, key.lo);
     putWide(h + 4, key.hi);
-    h[6] = static_cast<std::uint32_t>(argb.w);
-    h[7] = static_cast<std::uint32_t>(argb.h);
-    h[8] = opaque ? kOpaque : 0;
-    h[9] = static_cast<std::uint32_t>(p.bytes.size() - kHeaderWords);
-    putWide(h + 10, digest(p.bytes.data() + kHeaderWords, (p.bytes.size() - kHeaderWords) * 4, key.lo));
+    h[6] = static_cast<std::uint32_t>(art.w);
+    h[7] = static_cast<std::uint32_t>(art.h);
+    h[8] = art.opaque ? kOpaque : 0;
+    h[9] = static_cast<std::uint32_t>(art.code.size());
+    putWide(h + 10, digest(art.code.data(), art.code.size() * 4, key.lo));
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(p));

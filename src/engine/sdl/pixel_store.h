@@ -1,15 +1,15 @@
 // pixel_store.h: rasterized art and text kept on disk between runs, so a start with the same art at
 // the same size skips the rasterizer. One file per picture, named by a digest of everything the
-// pixels depend on (the source file's bytes, the size, the library version), holding the prepared
-// ARGB8888 pixels run-length encoded behind a checked header. A file that is damaged, short or for
+// pixels depend on (the source file's bytes, the size, the library version), holding the run code
+// of the prepared ARGB8888 pixels (run_art.h) behind a checked header. A file that is damaged, short or for
 // another key is ignored and written anew. Files are written atomically (temporary file, rename)
 // by a writer thread of the store's own, and the folder is trimmed to a size cap, least recently
 // used first (a hit refreshes the file's time).
 //
-// load() may be called from several threads at once; save() only queues the work.
+// load() and save() may be called from several threads at once; save() only queues the write.
 #pragma once
 
-#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/run_art.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -30,11 +30,6 @@ struct PixelKey {
 // A digest of `description`: the same bytes give the same key on every machine.
 [[nodiscard]] PixelKey pixelKey(std::string_view description);
 
-struct StoredPixels {
-    SurfacePtr surface; // ARGB8888
-    bool opaque = false;
-};
-
 class PixelStore {
   public:
     // `dir` empty: a store that keeps nothing. The folder is made (mode 0700) on the first save.
@@ -46,10 +41,10 @@ class PixelStore {
     [[nodiscard]] bool enabled() const { return !dir_.empty(); }
     [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
 
-    // The pixels saved under `key`, or nothing (none saved, or the file does not check out).
-    [[nodiscard]] std::optional<StoredPixels> load(const PixelKey& key) const;
-    // Encodes the pixels of an ARGB8888 surface now and writes them in the background.
-    void save(const PixelKey& key, const SDL_Surface& argb, bool opaque);
+    // The art saved under `key`, or nothing (none saved, or the file does not check out).
+    [[nodiscard]] std::optional<RunArt> load(const PixelKey& key) const;
+    // Writes the art in the background.
+    void save(const PixelKey& key, const RunArt& art);
     // Waits until everything queued is on disk (tests, and before the store goes).
     void flush();
 

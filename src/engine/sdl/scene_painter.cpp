@@ -198,15 +198,11 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     // Opaque art at full alpha is a plain copy: much cheaper for the software renderer.
     const bool copy = art->opaque && c.a >= 1 && !p->turned;
     // The rasterizer keeps the art's aspect, so a side may come out a pixel short: close enough.
-    const bool sized =
-        art->surface && std::abs(art->surface->w - p->w) <= 1 && std::abs(art->surface->h - p->h) <= 1;
+    const RunArt& runs = art->runs;
+    const bool sized = runs.w > 0 && std::abs(runs.w - p->w) <= 1 && std::abs(runs.h - p->h) <= 1;
     if (target_ && sized && plain && !p->turned) {
         flushRenderer(); // what the renderer queued goes under this
-        SDL_Rect src{0, 0, art->surface->w, art->surface->h};
-        if (p->fill < 1) src.w = p->dst.w;
-        SDL_Rect dst = p->dst;
-        SDL_SetClipRect(target_, &stage_);
-        SDL_BlitSurface(art->surface.get(), &src, target_, &dst);
+        drawRuns(runs, p->fill < 1 ? p->dst.w : runs.w, target_, p->dst.x, p->dst.y, stage_);
         return copy;
     }
     SDL_Texture* tex = art_.textureOf(*art);

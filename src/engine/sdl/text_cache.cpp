@@ -42,7 +42,7 @@ SurfacePtr TextCache::render(const Key& key) {
     if (store_ && !fontVersion_.empty()) {
         stored = pixelKey(fontVersion_ + std::to_string(pixelSize) + " " + std::to_string(rgba) + " " +
                           std::to_string(wrapPx) + "\n" + text);
-        if (auto hit = store_->load(stored)) return std::move(hit->surface);
+        if (const auto hit = store_->load(stored)) return decodeArt(*hit);
     }
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
@@ -51,7 +51,7 @@ SurfacePtr TextCache::render(const Key& key) {
     SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(wrapPx)));
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (s && store_ && !fontVersion_.empty()) store_->save(stored, *s, false);
+    if (s && store_ && !fontVersion_.empty()) store_->save(stored, encodeArt(*s, false));
     return s;
 }
 
