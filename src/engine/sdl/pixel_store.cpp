@@ -15,7 +15,7 @@ namespace {
 
 // Header words: magic (2), key (4), width, height, flags, payload words, payload digest (2).
 constexpr std::uint32_t kMagic0 = 0x58505153u; // "SQPX"
-constexpr std::uint32_t kMagic1 = 1;           // format version
+constexpr std::uint32_t kMagic1 = 2;           // format version
 constexpr std::size_t kHeaderWords = 12;
 constexpr std::uint32_t kOpaque = 1;
 constexpr std::uint32_t kMaxSide = 16384;

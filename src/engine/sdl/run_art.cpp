@@ -3,13 +3,20 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sq::sdl {
 
 namespace {
 
-constexpr std::uint32_t kRun = 0x80000000u;
+constexpr std::uint32_t kRun = 0x80000000u, kSolid = 0x40000000u, kKind = kRun | kSolid;
 constexpr std::size_t kMinRun = 3; // shorter repeats cost less as literals
+
+bool solid(std::uint32_t p) {
+    return (p >> 24) == 0xff;
+}
 
 void encodeRow(const std::uint32_t* p, std::size_t n, std::vector<std::uint32_t>& out) {
     std::size_t i = 0;
@@ -23,10 +30,12 @@ void encodeRow(const std::uint32_t* p, std::size_t n, std::vector<std::uint32_t>
             i = j;
             continue;
         }
-        const std::size_t from = i; // literals up to the next run worth coding
-        while (i < n && !(i + 2 < n && p[i] == p[i + 1] && p[i] == p[i + 2]))
+        // Literals up to the next run worth coding, all opaque (copied) or not (blended).
+        const std::size_t from = i;
+        const bool opaque = solid(p[i]);
+        while (i < n && solid(p[i]) == opaque && !(i + 2 < n && p[i] == p[i + 1] && p[i] == p[i + 2]))
             ++i;
-        out.push_back(static_cast<std::uint32_t>(i - from));
+        out.push_back((opaque ? kSolid : 0) | static_cast<std::uint32_t>(i - from));
         out.insert(out.end(), p + from, p + i);
     }
 }
@@ -60,12 +69,23 @@ template <bool Swap> inline std::uint32_t inTarget(std::uint32_t p) {
         return p;
 }
 
+// Most of a frame is spans of one colour: 16 bytes a store where the machine has them.
+inline void fillPixels(std::uint32_t* out, int n, std::uint32_t p) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(p));
+    for (; n >= 4; n -= 4, out += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), four);
+#endif
+    for (; n > 0; --n)
+        *out++ = p;
+}
+
 template <bool Swap> void fillSpan(std::uint32_t* out, int n, std::uint32_t p) {
     const std::uint32_t a = p >> 24;
     if (a == 0) return;
     p = inTarget<Swap>(p);
     if (a == 0xff) {
-        std::fill_n(out, n, p);
+        fillPixels(out, n, p);
         return;
     }
     for (int i = 0; i < n; ++i)
@@ -73,12 +93,21 @@ template <bool Swap> void fillSpan(std::uint32_t* out, int n, std::uint32_t p) {
 }
 
 template <bool Swap> void copySpan(std::uint32_t* out, int n, const std::uint32_t* in) {
+    if constexpr (Swap) {
+        for (int i = 0; i < n; ++i)
+            out[i] = swapRedBlue(in[i]);
+    } else {
+        std::memcpy(out, in, static_cast<std::size_t>(n) * 4);
+    }
+}
+
+template <bool Swap> void blendSpan(std::uint32_t* out, int n, const std::uint32_t* in) {
     for (int i = 0; i < n; ++i) {
-        const std::uint32_t p = in[i], a = p >> 24;
+        const std::uint32_t a = in[i] >> 24;
         if (a == 0xff)
-            out[i] = inTarget<Swap>(p);
+            out[i] = inTarget<Swap>(in[i]);
         else if (a != 0)
-            out[i] = over(inTarget<Swap>(p), out[i]);
+            out[i] = over(inTarget<Swap>(in[i]), out[i]);
     }
 }
 
@@ -89,15 +118,21 @@ void drawRows(const RunArt& art, SDL_Surface& target, int x, int y, int from, in
         std::uint32_t* line = rowOf(target, row);
         for (int ax = 0; ax < to;) {
             const std::uint32_t head = *code++;
-            const int n = static_cast<int>(head & ~kRun);
+            const int n = static_cast<int>(head & ~kKind);
             const int a = std::max(ax, from), b = std::min(ax + n, to);
             if (head & kRun) {
                 if (a < b) fillSpan<Swap>(line + x + a, b - a, *code);
                 ++code;
-            } else {
-                if (a < b) copySpan<Swap>(line + x + a, b - a, code + (a - ax));
-                code += n;
+                ax += n;
+                continue;
             }
+            if (a < b) {
+                if (head & kSolid)
+                    copySpan<Swap>(line + x + a, b - a, code + (a - ax));
+                else
+                    blendSpan<Swap>(line + x + a, b - a, code + (a - ax));
+            }
+            code += n;
             ax += n;
         }
     }
@@ -127,8 +162,8 @@ std::optional<RunArt> artFromCode(int w, int h, bool opaque, std::vector<std::ui
         for (std::size_t x = 0; x < static_cast<std::size_t>(w);) {
             if (at >= size) return std::nullopt;
             const std::uint32_t head = art.code[at++];
-            const std::size_t n = head & ~kRun;
-            if (n == 0 || n > static_cast<std::size_t>(w) - x) return std::nullopt;
+            const std::size_t n = head & ~kKind;
+            if (n == 0 || n > static_cast<std::size_t>(w) - x || (head & kKind) == kKind) return std::nullopt;
             const std::size_t words = (head & kRun) ? 1 : n;
             if (words > size - at) return std::nullopt;
             at += words;
@@ -147,7 +182,7 @@ SurfacePtr decodeArt(const RunArt& art) {
         std::uint32_t* out = rowOf(*s, y);
         for (int x = 0; x < art.w;) {
             const std::uint32_t head = *code++;
-            const int n = static_cast<int>(head & ~kRun);
+            const int n = static_cast<int>(head & ~kKind);
             if (head & kRun) {
                 std::fill_n(out + x, n, *code++);
             } else {

@@ -2,8 +2,9 @@
 // target. Drawn art is mostly large areas of one colour, so runs of equal 32-bit pixels shrink a
 // full-screen background about twenty times: what the art costs in memory and on disk, and the
 // cost of drawing it (a run is one fill or one blend of a span). Every row is coded on its own.
-// A code word with the top bit set is a run (count in the low bits, the ARGB pixel follows);
-// otherwise it counts the literal pixels that follow.
+// A code word holds a count in its low 30 bits and a kind in the top two: a run (the ARGB pixel
+// follows), opaque literals (copied as they are) or other literals (blended one by one); the
+// literal pixels follow.
 #pragma once
 
 #include "engine/sdl/sdl_handles.h"
