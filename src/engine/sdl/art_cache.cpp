@@ -22,7 +22,7 @@ ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
     if (store_)
         if (auto stored = store_->load(key)) {
             made.opaque = stored->opaque;
-            if (keepSurfaces_)
+            if (keepsRuns(w, h))
                 made.runs = std::move(*stored);
             else
                 made.surface = decodeArt(*stored);
@@ -44,9 +44,10 @@ ArtCache::Made ArtCache::keep(PreparedSurface p, const PixelKey* key) const {
         return made;
     }
     made.opaque = p.opaque;
-    if (keepSurfaces_ || (store_ && key)) made.runs = encodeArt(*p.surface, p.opaque);
+    const bool runs = keepsRuns(p.surface->w, p.surface->h);
+    if (runs || (store_ && key)) made.runs = encodeArt(*p.surface, p.opaque);
     if (store_ && key) store_->save(*key, made.runs);
-    if (!keepSurfaces_) {
+    if (!runs) {
         made.runs = {};
         made.surface = std::move(p.surface);
         made.pixels = std::move(p.pixels);
@@ -54,19 +55,29 @@ ArtCache::Made ArtCache::keep(PreparedSurface p, const PixelKey* key) const {
     return made;
 }
 
+bool ArtCache::keepsRuns(int w, int h) const {
+    return keepSurfaces_ && std::int64_t{w} * h >= kRunArtPixels;
+}
+
 ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, Made made, int w, int h) {
     auto art = std::make_unique<Art>();
     art->w = w;
     art->h = h;
     art->opaque = made.opaque;
-    if (keepSurfaces_) {
+    if (made.runs.w > 0) {
         art->runs = std::move(made.runs);
         art->bytes = art->runs.bytes();
+    } else if (keepSurfaces_ && made.surface) {
+        SDL_SetSurfaceBlendMode(made.surface.get(), art->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (!art->opaque) SDL_SetSurfaceRLE(made.surface.get(), 1);
+        art->surface = std::move(made.surface);
+        art->pixels = std::move(made.pixels);
+        art->bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     } else {
         art->texture = textureFrom(renderer_, made.surface.get());
         art->bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     }
-    if (keepSurfaces_ ? art->runs.w <= 0 : !art->texture) {
+    if (art->runs.w <= 0 && !art->surface && !art->texture) {
         f.missing = true;
         log_("art " + image + ": " + (made.error.empty() ? SDL_GetError() : made.error));
         return nullptr;
@@ -82,6 +93,10 @@ ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, Made made, in
 SDL_Texture* ArtCache::textureOf(Art& art) {
     if (!art.texture && art.runs.w > 0) {
         const SurfacePtr plain = decodeArt(art.runs);
+        art.texture = textureFrom(renderer_, plain.get());
+    } else if (!art.texture && art.surface) {
+        // RLE surfaces cannot be read directly: copy through a plain one.
+        const SurfacePtr plain(SDL_ConvertSurfaceFormat(art.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         art.texture = textureFrom(renderer_, plain.get());
     }
     return art.texture.get();

@@ -4,9 +4,10 @@
 // re-rasterized a few times a second at most; in between the nearest cached size is drawn scaled,
 // and the exact size follows once it holds still.
 //
-// With the software renderer the art is kept only as its run code (run_art.h), which the painter
-// draws straight onto the target: a fraction of the memory of its pixels, and several times faster
-// than a texture copy for art that is mostly clear or solid.
+// With the software renderer large art is kept only as its run code (run_art.h), which the painter
+// draws straight onto the target: a fraction of the memory of its pixels; small art as an SDL
+// run-length encoded surface blitted onto it. Both are several times faster than a texture copy
+// for art that is mostly clear or solid.
 //
 // A frame's new art is made as one batch (prefetch), spread over the cores; with a pixel store,
 // art rasterized by an earlier run at the same size is read back instead. Textures are made on
@@ -35,7 +36,9 @@ class ArtCache {
 
     struct Art {
         int w = 0, h = 0;    // the size asked for
-        RunArt runs;         // kept with keepSurfaces: drawn from directly
+        RunArt runs;         // kept with keepSurfaces for large art: drawn from directly
+        SurfacePtr surface;  // kept with keepSurfaces for small art: run-length encoded by SDL
+        SurfacePtr pixels;   // owns the pixels of `surface` when it was converted in place
         TexturePtr texture;  // made on first use with keepSurfaces
         bool opaque = false; // every pixel: may be copied without blending
         std::size_t bytes = 0;
@@ -62,6 +65,9 @@ class ArtCache {
     static constexpr std::size_t kMaxEntries = 1024;
     static constexpr std::size_t kMaxBytes = std::size_t{128} << 20;
     static constexpr double kResizeGap = 0.125; // seconds between new sizes for one sprite
+    // From this many pixels up art is kept as run code: backgrounds and cards, where it saves
+    // megabytes. Below, SDL's own encoding of a small sprite blits a little faster.
+    static constexpr int kRunArtPixels = 256 * 256;
 
   private:
     struct FileArt {
@@ -71,8 +77,8 @@ class ArtCache {
         std::vector<std::unique_ptr<Art>> sizes;
     };
     struct Made {
-        RunArt runs;        // with keepSurfaces
-        SurfacePtr surface; // without: the pixels for the texture
+        RunArt runs;        // with keepSurfaces, large art
+        SurfacePtr surface; // otherwise: the pixels to keep or to make the texture of
         SurfacePtr pixels;  // owns the pixels of `surface` when it was converted in place
         bool opaque = false;
         std::string error; // when there is neither
@@ -84,6 +90,7 @@ class ArtCache {
     [[nodiscard]] Made make(const FileArt& f, int w, int h) const; // any thread
     // Prepared pixels in the form this cache keeps, saved under `key` when there is one.
     [[nodiscard]] Made keep(PreparedSurface p, const PixelKey* key) const; // any thread
+    [[nodiscard]] bool keepsRuns(int w, int h) const;
     Art* add(FileArt& f, const std::string& image, Made made, int w, int h);
     void loadPng(FileArt& f, const std::string& image);
     void evictIfFull();

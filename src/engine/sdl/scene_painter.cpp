@@ -189,10 +189,19 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     const bool copy = art->opaque && c.a >= 1 && !p->turned;
     // The rasterizer keeps the art's aspect, so a side may come out a pixel short: close enough.
     const RunArt& runs = art->runs;
-    const bool sized = runs.w > 0 && std::abs(runs.w - p->w) <= 1 && std::abs(runs.h - p->h) <= 1;
+    const SDL_Surface* kept = art->surface.get();
+    const int keptW = kept ? kept->w : runs.w, keptH = kept ? kept->h : runs.h;
+    const bool sized = keptW > 0 && std::abs(keptW - p->w) <= 1 && std::abs(keptH - p->h) <= 1;
     if (target_ && sized && plain && !p->turned) {
         flushRenderer(); // what the renderer queued goes under this
-        drawRuns(runs, p->fill < 1 ? p->dst.w : runs.w, target_, p->dst.x, p->dst.y, stage_);
+        const int srcW = p->fill < 1 ? p->dst.w : keptW;
+        if (kept) {
+            SDL_Rect src{0, 0, srcW, keptH}, dst = p->dst;
+            SDL_SetClipRect(target_, &stage_);
+            SDL_BlitSurface(art->surface.get(), &src, target_, &dst);
+        } else {
+            drawRuns(runs, srcW, target_, p->dst.x, p->dst.y, stage_);
+        }
         return copy;
     }
     SDL_Texture* tex = art_.textureOf(*art);
