@@ -106,7 +106,11 @@ struct Batch {
                 EXPECT_EQ(cache.entryCount(), before) << "made in the batch already";
             }
             if (!a) return {};
-            const sdl::SurfacePtr plain = sdl::decodeArt(a->runs);
+            // Large art is kept as run code, small art as an SDL surface: both here.
+            const sdl::SurfacePtr plain =
+                a->surface
+                    ? sdl::SurfacePtr(SDL_ConvertSurfaceFormat(a->surface.get(), SDL_PIXELFORMAT_ARGB8888, 0))
+                    : sdl::decodeArt(a->runs);
             const auto* p = static_cast<const std::uint32_t*>(plain->pixels);
             out.emplace_back(p, p + plain->w * plain->h);
         }
