@@ -3,6 +3,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/registry.h"
+#include "levels/bathroom/bathroom_main.h"
 
 namespace sq {
 
@@ -10,6 +11,9 @@ void registerGameComponents(Registry& registry) {
     // Shared state and services
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
+
+    // Bathroom
+    registry.add<BathRoomMain>();
 }
 
 } // namespace sq
