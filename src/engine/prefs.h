@@ -41,6 +41,8 @@ private:
     std::filesystem::path file_;
     LogFn log_;
     std::map<std::string, std::int32_t> values_;
+    bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
+    bool writeFailed_ = false; // the last write failed and was logged
 };
 
 } // namespace sq

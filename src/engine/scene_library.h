@@ -23,6 +23,10 @@
 //           SomeField: value                # references to objects are paths: "Parent/Child"
 //       children: [ ...objects... ]
 //
+// Paths are "Root/Child/Grandchild" from a root and may reach persistent objects too; where
+// siblings share a name, a path reaches the first of them. Included pieces and scene files named
+// in the index are relative to assets/scenes.
+//
 // Errors are "file:line: message" naming the unknown component or field (with the closest known
 // names) or the missing path; a scene that fails leaves nothing behind in the world.
 #pragma once
@@ -64,7 +68,7 @@ public:
 
     // Builds the scene's objects into the world (not yet woken). On error nothing is left behind.
     std::optional<std::string> build(const SceneEntry& entry, World& world);
-    std::optional<std::string> buildFile(const std::filesystem::path& file, World& world);
+    std::optional<std::string> buildFile(const std::filesystem::path& file, World& world); // relative: to assets/scenes
     std::optional<std::string> buildText(std::string_view yaml, std::string_view fileName, World& world);
 
     [[nodiscard]] const std::filesystem::path& assetsDir() const { return assets_; }

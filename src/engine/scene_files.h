@@ -1,0 +1,57 @@
+// scene_files.h: what the scene loader reads from disk, each file once: parsed YAML by path and
+// the drawn rectangles of art files. Internal to the scene library.
+#pragma once
+
+#include "engine/math.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <yaml-cpp/yaml.h>
+
+namespace sq {
+
+// A scene-file error, already worded "file:line: message". Thrown inside the loader only; the
+// scene library's entry points turn it into their error result.
+struct SceneError {
+    std::string message;
+};
+
+// 1-based line of a node, or of the fallback node when the first has no position (a null value).
+[[nodiscard]] int lineOf(const YAML::Node& node, const YAML::Node& fallback = {});
+[[noreturn]] void failAt(const std::string& file, int line, const std::string& message);
+
+struct ArtInfo {
+    bool exists = false;
+    std::optional<Bounds> rect; // from the viewBox, 100 px per unit, y up
+};
+
+class SceneFiles {
+public:
+    explicit SceneFiles(const std::filesystem::path& assetsDir);
+
+    // Parses a file once and keeps it. Throws SceneError naming `display` on a read or syntax error.
+    [[nodiscard]] const YAML::Node& load(const std::filesystem::path& path, const std::string& display);
+    // Parses text that is not kept (scene text handed in directly).
+    [[nodiscard]] static YAML::Node parse(const std::string& text, const std::string& display);
+    [[nodiscard]] const ArtInfo& art(const std::string& image);
+
+    // Scene paths are relative to assets/scenes; this is how they are named in messages.
+    [[nodiscard]] std::filesystem::path scenePath(const std::string& relative) const;
+    [[nodiscard]] std::string displayName(const std::filesystem::path& path) const;
+    // The key under which a file is cached and checked for include cycles.
+    [[nodiscard]] static std::string fileKey(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path scenes_, art_;
+    std::map<std::string, YAML::Node> parsed_;
+    std::map<std::string, ArtInfo> arts_;
+};
+
+// Reads a whole regular file of sane size; nullopt (with the reason) otherwise.
+[[nodiscard]] std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::string& why);
+// The rectangle of an SVG's viewBox="minX minY W H", in world units with y up.
+[[nodiscard]] std::optional<Bounds> viewBoxRect(const std::string& svg);
+
+} // namespace sq

@@ -1,0 +1,143 @@
+// scene_library.cpp: the scene index and the entry points that build scenes. Every error comes
+// back as text, "file:line: message"; nothing is thrown out of here.
+#include "engine/scene_library.h"
+
+#include "engine/scene_builder.h"
+#include "engine/scene_files.h"
+#include "engine/scene_values.h"
+
+#include <charconv>
+
+namespace sq {
+
+struct SceneLibrary::Impl {
+    explicit Impl(const std::filesystem::path& assets) : files(assets) {}
+    SceneFiles files;
+};
+
+namespace {
+
+constexpr const char* kIndex = "index.yaml";
+
+template <class Fn> std::optional<std::string> guarded(const std::string& display, Fn&& fn) {
+    try {
+        return fn();
+    } catch (const SceneError& e) {
+        return e.message;
+    } catch (const std::exception& e) {
+        return display + ": " + e.what();
+    } catch (...) {
+        return display + ": unexpected error";
+    }
+}
+
+SceneEntry readEntry(const ValueContext& c, const YAML::Node& entry, const YAML::Node& list) {
+    if (!entry.IsMap()) c.fail(entry, "a scene is a map {index, name, file}", list);
+    SceneEntry e;
+    bool hasIndex = false;
+    eachKey(c, entry, "scene",
+            {{"index",
+              [&](const YAML::Node& v) {
+                  e.index = readInt(c, v, "scene 'index'");
+                  hasIndex = true;
+                  if (e.index < 0) c.fail(v, "scene 'index' wants 0 or more");
+              }},
+             {"name", [&](const YAML::Node& v) { e.name = readString(c, v, "scene 'name'"); }},
+             {"file", [&](const YAML::Node& v) { e.file = readString(c, v, "scene 'file'"); }}});
+    if (!hasIndex || e.name.empty() || e.file.empty())
+        c.fail(entry, "a scene needs 'index', 'name' and 'file'");
+    return e;
+}
+
+} // namespace
+
+SceneLibrary::SceneLibrary(std::filesystem::path assetsDir)
+    : assets_(std::move(assetsDir)), impl_(std::make_unique<Impl>(assets_)) {}
+
+SceneLibrary::~SceneLibrary() = default;
+
+std::optional<std::string> SceneLibrary::openIndex() {
+    scenes_.clear();
+    return guarded(kIndex, [&]() -> std::optional<std::string> {
+        const auto path = impl_->files.scenePath(kIndex);
+        std::string why;
+        const auto text = readSmallFile(path, why);
+        if (!text) return path.string() + ": " + why;
+        const YAML::Node root = SceneFiles::parse(*text, kIndex);
+        const ValueContext c{kIndex, ""};
+        if (!root.IsMap()) c.fail(root, "the index is a map with 'scenes'");
+        YAML::Node list;
+        for (const auto& kv : root) {
+            const std::string k = keyText(c, kv.first);
+            if (k != "scenes") c.fail(kv.first, "unknown key '" + k + "'" + didYouMean(k, {"scenes"}));
+            list = kv.second;
+        }
+        if (!list.IsSequence()) c.fail(list, "'scenes' wants a list of {index, name, file}", root);
+        std::vector<SceneEntry> out;
+        for (const auto& item : list) {
+            SceneEntry e = readEntry(c, item, list);
+            for (const auto& prev : out) {
+                if (prev.index == e.index)
+                    c.fail(item, "index " + std::to_string(e.index) + " is used twice (also by '" +
+                                     prev.name + "')");
+                if (prev.name == e.name) c.fail(item, "the name '" + e.name + "' is used twice");
+            }
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(impl_->files.scenePath(e.file), ec))
+                c.fail(item, "scene '" + e.name + "': no file '" + e.file + "'");
+            out.push_back(std::move(e));
+        }
+        scenes_ = std::move(out);
+        return std::nullopt;
+    });
+}
+
+const SceneEntry* SceneLibrary::find(int index) const {
+    for (const auto& e : scenes_)
+        if (e.index == index) return &e;
+    return nullptr;
+}
+
+const SceneEntry* SceneLibrary::find(std::string_view name) const {
+    for (const auto& e : scenes_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+const SceneEntry* SceneLibrary::resolve(std::string_view indexOrName) const {
+    int index = 0;
+    const char* end = indexOrName.data() + indexOrName.size();
+    const auto [ptr, ec] = std::from_chars(indexOrName.data(), end, index);
+    if (ec == std::errc() && ptr == end && !indexOrName.empty())
+        if (const SceneEntry* e = find(index)) return e;
+    return find(indexOrName);
+}
+
+std::optional<std::string> SceneLibrary::build(const SceneEntry& entry, World& world) {
+    return buildFile(impl_->files.scenePath(entry.file), world);
+}
+
+std::optional<std::string> SceneLibrary::buildFile(const std::filesystem::path& file, World& world) {
+    const auto path = file.is_absolute() ? file : impl_->files.scenePath(file.string());
+    const std::string display = impl_->files.displayName(path);
+    return guarded(display, [&] {
+        const YAML::Node& root = impl_->files.load(path, display);
+        return buildScene(impl_->files, world, root, display, SceneFiles::fileKey(path));
+    });
+}
+
+std::optional<std::string> SceneLibrary::buildText(std::string_view yaml, std::string_view fileName,
+                                                   World& world) {
+    const std::string display(fileName);
+    return guarded(display, [&] {
+        const YAML::Node root = SceneFiles::parse(std::string(yaml), display);
+        return buildScene(impl_->files, world, root, display,
+                          SceneFiles::fileKey(impl_->files.scenePath(display)));
+    });
+}
+
+std::optional<Bounds> SceneLibrary::artRect(const std::string& image) {
+    return impl_->files.art(image).rect;
+}
+
+} // namespace sq
