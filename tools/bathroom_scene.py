@@ -136,7 +136,8 @@ def germ(name, pos, colour, speed):
     return {"name": name, "position": [pos[0], pos[1], 0], "scale": 1.4,
             "sprite": sprite(f"germ_{colour}.svg", VIEW_GERM),
             "collider": box(0.9, 1.0, enabled=True),
-            "animation": {"wiggle": 9, "wiggleSpeed": speed}}
+            "animation": {"wiggle": 9, "wiggleSpeed": speed},
+            "components": [{"type": "TapTarget"}]}
 
 
 def hint(name, pos, image, order=HINT):
@@ -213,7 +214,8 @@ def tools():
               "collider": box(1.1, 0.7)}
     return [
         tool("wipper", (OFF_RIGHT, -1.64), "wiper.svg", (1.4, 1.4)),
-        tool("VaccumMain", (OFF_RIGHT + 1, -1.64), "vacuum.svg", (2.0, 1.6), children=[nozzle]),
+        # Taken by its body or its nozzle: the box reaches down over both.
+        tool("VaccumMain", (OFF_RIGHT + 1, -1.64), "vacuum.svg", (2.2, 2.5), children=[nozzle], offset=[-0.1, -0.4]),
         tool("ClothCleaner", (OFF_LEFT, -3.14), "cloth.svg", (1.3, 1.1)),
         tool("Sprayer", (OFF_RIGHT, -3.45), "sprayer.svg", (1.4, 1.8),
              children=[spray("Particles", (-1.3, 0.72), "spray_particles.svg", -3)]),
@@ -300,8 +302,10 @@ def scene():
     return [
         director(),
         {"name": "Room", "position": [0, 0, 0], "sprite": sprite("room.svg", 0, layer="Background"), "children": [
-            thing("BathTub", (-2.35, -1), "tub.svg", 1, box(4.8, 2.4), layer="Background"),
-            thing("BathSeat", (2, -0.95), "toilet.svg", 1, box(2.0, 2.4), layer="Background"),
+            thing("BathTub", (-2.35, -1), "tub.svg", 1, box(4.8, 2.4), layer="Background",
+                  components=[{"type": "TapTarget"}]),
+            thing("BathSeat", (2, -0.95), "toilet.svg", 1, box(2.0, 2.4), layer="Background",
+                  components=[{"type": "TapTarget"}]),
         ]},
         {"name": "Dirt", "position": [0, 0, 0], "children": room_dirt()},
         {"name": "Hints", "position": [0, 0, 0], "children": hints()},
@@ -315,7 +319,8 @@ def scene():
              "ui": {"size": [1.8, 1.6]},
              "button": {"onClick": [{"object": "Main Camera", "component": "BathRoomMain",
                                      "call": "NextSceneLoading"}]},
-             "animation": {"wiggle": 6, "wiggleSpeed": 5}},
+             "animation": {"wiggle": 6, "wiggleSpeed": 5},
+             "components": [{"type": "TapTarget", "Next": True}]},
         ]},
     ]
 
