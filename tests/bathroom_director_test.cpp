@@ -347,6 +347,7 @@ TEST_P(TaskChain, RetiresCheersAndBringsTheNextInWhichOnlyThenComesAlive) {
     report(row.handler);
     EXPECT_EQ(tool.get("BathRoomDrag"), nullptr);
     EXPECT_FALSE(tool.collider.has_value());
+    EXPECT_EQ(traced(std::string("level retire ") + row.tool), 1);
 
     frames(30);
     EXPECT_TRUE(at(tool, row.out));
@@ -357,6 +358,7 @@ TEST_P(TaskChain, RetiresCheersAndBringsTheNextInWhichOnlyThenComesAlive) {
         EXPECT_FALSE(live(next)) << "usable while still flying";
         frames(16);
         EXPECT_TRUE(at(next, row.in));
+        EXPECT_EQ(traced(std::string("level bring-in ") + row.next), 1);
         EXPECT_EQ(next.collider->enabled, row.nextUsable);
         EXPECT_EQ(blinking(next), row.nextBlinks);
         EXPECT_EQ(cheers() - cheersBefore, row.cheer == Cheer::None ? 0 : 1);

@@ -271,6 +271,7 @@ void BathRoomMain::ScretchRemoveComplete() {
 // The seat view: germs to tap away, then a cloth, a sprayer and a brush.
 
 void BathRoomMain::openSeatView() {
+    note("open " + BGMiniGame->name());
     setCollider(*BathSeat, false);
     show(BathSeatIndicator, false);
     show(BGMiniGame, true);
@@ -327,6 +328,7 @@ void BathRoomMain::BathBrushCleanComplete() {
 // The tub view: germs to tap away, then the tub brush.
 
 void BathRoomMain::openTubView() {
+    note("open " + BathTubMiniGame->name());
     setCollider(*BathTub, false);
     show(BathTubIndicator, false);
     show(BathTubMiniGame, true);
@@ -397,6 +399,7 @@ void BathRoomMain::SeatCleanerPlaced() {
 }
 
 void BathRoomMain::NextBtn() {
+    note("next-arrow");
     playEffect(NextArrowSound);
     show(NextScene, true);
 }
@@ -441,13 +444,25 @@ void BathRoomMain::popGerm(GameObject& germ, bool last, void (BathRoomMain::*fol
 
 void BathRoomMain::retire(const ObjRef& tool, const Vec3& to, Step then) {
     GameObject& t = *tool;
+    note("retire " + t.name());
     if (Component* drag = t.get(kDragType)) world().destroy(*drag);
     world().removeCollider(t); // it neither comes off the finger again nor touches dirt
     world().tweens().move(t, to, kTweenTime).onComplete(guarded(std::move(then)));
 }
 
 void BathRoomMain::bringIn(const ObjRef& tool, const Vec3& to, Step then, float delay) {
-    world().tweens().move(*tool, to, kTweenTime).setDelay(delay).onComplete(guarded(std::move(then)));
+    GameObject& t = *tool;
+    world()
+        .tweens()
+        .move(t, to, kTweenTime)
+        .setDelay(delay)
+        .onStart(guarded([this, name = t.name()] { note("bring-in " + name); }))
+        .onComplete(guarded(std::move(then)));
+}
+
+// The trace tells which step of the level ran last, for tests and for finding where a run stalled.
+void BathRoomMain::note(const std::string& step) {
+    world().trace().event("level", step);
 }
 
 void BathRoomMain::blink(const ObjRef& tool) {

@@ -122,6 +122,7 @@ class BathRoomMain : public Component {
     void cheer() const;
     void stopLoop() const;
     void playEffect(const std::string& clip) const;
+    void note(const std::string& step);
     static void show(const ObjRef& o, bool shown);
     static void ChangeMySortingLayer(const std::string& layer, GameObject& o);
     [[nodiscard]] Step guarded(Step step) const;
