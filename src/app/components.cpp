@@ -1,11 +1,18 @@
 // components.cpp: every component class the scenes may name, grouped by where it lives.
 #include "app/components.h"
 
+#include "ads/ads_calling_script.h"
+#include "ads/ads_consent.h"
+#include "ads/house_ad_view.h"
+#include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
+#include "app/demo_show.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
-#include "frontend/selection.h"
 #include "engine/registry.h"
+#include "frontend/loading.h"
+#include "frontend/main_menu.h"
+#include "frontend/selection.h"
 #include "levels/bathroom/bathroom_main.h"
 
 namespace sq {
@@ -17,13 +24,25 @@ void registerGameComponents(Registry& registry) {
     registry.add<SettingPopup>();
 
     // Front end and scene flow
+    registry.add<_1MainMenu>();
     registry.add<Selection>();
+    registry.add<Loading>();
 
     // Advertising, consent and the rate-the-app prompt
+    registry.add<MobAdsNetwork>();
+    registry.add<HouseAdView>();
+    registry.add<AdsCallingScript>();
+    registry.add<AdsConsent>();
+    registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
 
     // Bathroom
     registry.add<BathRoomMain>();
+
+    // The demo scene
+    registry.add<DemoShow>();
+    registry.add<DemoDrag>();
+    registry.add<DemoZone>();
 }
 
 } // namespace sq
