@@ -87,6 +87,7 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     } else { // (a background that turned out not opaque is drawn again over the fill)
         SDL_SetRenderDrawColor(renderer_, kStageColor.r, kStageColor.g, kStageColor.b, 255);
         SDL_RenderFillRect(renderer_, &stage);
+        rendererPending_ = true; // the fill must land before the first sprite copied straight on
     }
     for (std::size_t i = from; i < world2d.size(); ++i) {
         const GameObject& o = *world2d[i].object;
