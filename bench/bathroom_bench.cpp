@@ -1,6 +1,6 @@
-// bathroom_bench.cpp: what the bathroom costs. Loading its scene file (goal: under 30 ms), one
-// frame of play under the built-in player without drawing (goal: under 0.3 ms), and drawing one
-// frame of the room at 1280x720 with SDL's software renderer.
+// bathroom_bench.cpp: what the bathroom costs. Loading its scene file, warm and cold (goal: under
+// 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
+// drawing one frame of the room at 1280x720 with SDL's software renderer.
 //
 //   build-*/squeaky_bench --benchmark_filter=Bathroom
 #include "app/components.h"
@@ -56,6 +56,20 @@ void BathroomSceneLoad(benchmark::State& state) {
         if (!g.load(state)) return;
 }
 BENCHMARK(BathroomSceneLoad)->Unit(benchmark::kMillisecond);
+
+// The first load of a run: the scene library has read no art sizes yet.
+void BathroomSceneLoadCold(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<Game>();
+        state.ResumeTiming();
+        if (!g->load(state)) return;
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BathroomSceneLoadCold)->Unit(benchmark::kMillisecond);
 
 // One frame each: the player's look at the room and the world's frame. The level starts again
 // whenever the player has finished it, outside the timing.
