@@ -210,12 +210,14 @@ def spray(name, pos, image, speed):
 
 
 def tools():
-    nozzle = {"name": "Vaccum", "position": [-0.92, -1.16, 0], "sprite": sprite("vacuum_nozzle.svg", TOOL + 1),
+    nozzle = {"name": "Vaccum", "position": [-0.92, -1.16, 0],
+              "sprite": sprite("vacuum_nozzle.svg", TOOL + 1),
               "collider": box(1.1, 0.7)}
     return [
         tool("wipper", (OFF_RIGHT, -1.64), "wiper.svg", (1.4, 1.4)),
         # Taken by its body or its nozzle: the box reaches down over both.
-        tool("VaccumMain", (OFF_RIGHT + 1, -1.64), "vacuum.svg", (2.2, 2.5), children=[nozzle], offset=[-0.1, -0.4]),
+        tool("VaccumMain", (OFF_RIGHT + 1, -1.64), "vacuum.svg", (2.2, 2.5), children=[nozzle],
+             offset=[-0.1, -0.4]),
         tool("ClothCleaner", (OFF_LEFT, -3.14), "cloth.svg", (1.3, 1.1)),
         tool("Sprayer", (OFF_RIGHT, -3.45), "sprayer.svg", (1.4, 1.8),
              children=[spray("Particles", (-1.3, 0.72), "spray_particles.svg", -3)]),
@@ -234,7 +236,8 @@ TUB_GERMS = [((-4.4, 1.5), "lime"), ((-1.8, 2.3), "violet"), ((2.4, 2.2), "lime"
 
 
 def seat_view():
-    stain_spot = {"name": "BathStainSpot", "position": [0, 0.2, 0], "sprite": sprite("bath_stain_spot.svg", VIEW_DIRT + 2)}
+    stain_spot = {"name": "BathStainSpot", "position": [0, 0.2, 0],
+                  "sprite": sprite("bath_stain_spot.svg", VIEW_DIRT + 2)}
     return {"name": "BGMiniGame", "active": False, "position": [0, 0, 0],
             "sprite": sprite("seat_view.svg", VIEW),
             "children": [
@@ -242,7 +245,8 @@ def seat_view():
                      color=[0.8, 0.7, 0.75, 1]),
                 dirt("BathStain", (0, 1.6), "bath_stain.svg", "BathBrush", (2.3, 1.5), order=VIEW_DIRT + 1,
                      children=[stain_spot]),
-                dirt("BathDust", (0, -3.75), "seat_dust.svg", "BathClothCleaner", (3.2, 1.3), order=VIEW_DIRT + 3),
+                dirt("BathDust", (0, -3.75), "seat_dust.svg", "BathClothCleaner", (3.2, 1.3),
+                     order=VIEW_DIRT + 3),
             ] + [germ(f"SeatGerm{i}", p, c, 4 + i * 0.7) for i, (p, c) in enumerate(SEAT_GERMS)] + [
                 tool("BathClothCleaner", (OFF_RIGHT, -2.5), "seat_cloth.svg", (1.3, 1.1), order=VIEW_TOOL),
                 tool("BathSprayer", (OFF_LEFT, -2.8), "seat_sprayer.svg", (1.4, 1.8), order=VIEW_TOOL,
@@ -273,8 +277,9 @@ def director():
         "ClothCleaner1": t + "ClothCleaner (1)", "Sprayer": t + "Sprayer", "Brush": t + "Brush",
         "Roller": t + "Roller", "LowerTowel": "Items/LowerTowel", "ShelfTowal": "Items/ShelfTowal",
         "SeatCleaner": "Items/SeatCleaner", "BathCleaner": "Items/BathCleaner",
-        "LowerTowel1": h + "LowerTowel1", "ShelfTowal1": h + "ShelfTowal1", "SeatCleaner1": h + "SeatCleaner1",
-        "BathCleaner1": h + "BathCleaner1", "BathSprayer": seat + "BathSprayer", "BathDust": seat + "BathDust",
+        "LowerTowel1": h + "LowerTowel1", "ShelfTowal1": h + "ShelfTowal1",
+        "SeatCleaner1": h + "SeatCleaner1", "BathCleaner1": h + "BathCleaner1",
+        "BathSprayer": seat + "BathSprayer", "BathDust": seat + "BathDust",
         "BathBrush": seat + "BathBrush", "BathClothClean": seat + "BathClothCleaner",
         "BathTubBrush": tub + "BathTubBrush",
         "VeccumeDustRemove": [d + f"VeccumeDust{i}" for i in range(len(VACUUM_DUST))],
@@ -290,18 +295,21 @@ def director():
         "BathSeat": "Room/BathSeat", "BathSeatIndicator": h + "BathSeatIndicator", "BGMiniGame": "BGMiniGame",
         "BathPinkLayer": seat + "BathPinkLayer", "BathStain": seat + "BathStain",
         "BathTubMiniGame": "BathTubMiniGame", "BathTubIndicator": h + "BathTubIndicator",
-        "BathTub": "Room/BathTub", "LowerTowlIndicator": h + "LowerTowlIndicator", "NextScene": "Canvas/NextScene",
+        "BathTub": "Room/BathTub", "LowerTowlIndicator": h + "LowerTowlIndicator",
+        "NextScene": "Canvas/NextScene",
         "Particles": t + "Sprayer/Particles", "BathParticles": seat + "BathSprayer/BathParticles",
         "Mate": "Mate",
     }
     fields.update(SOUNDS)
-    return {"name": "Main Camera", "position": [0, 0, -10], "components": [dict(type="BathRoomMain", **fields)]}
+    return {"name": "Main Camera", "position": [0, 0, -10],
+            "components": [dict(type="BathRoomMain", **fields)]}
 
 
 def scene():
     return [
         director(),
-        {"name": "Room", "position": [0, 0, 0], "sprite": sprite("room.svg", 0, layer="Background"), "children": [
+        {"name": "Room", "position": [0, 0, 0], "sprite": sprite("room.svg", 0, layer="Background"),
+         "children": [
             thing("BathTub", (-2.35, -1), "tub.svg", 1, box(4.8, 2.4), layer="Background",
                   components=[{"type": "TapTarget"}]),
             thing("BathSeat", (2, -0.95), "toilet.svg", 1, box(2.0, 2.4), layer="Background",
@@ -315,7 +323,8 @@ def scene():
         seat_view(),
         tub_view(),
         {"name": "Canvas", "position": [0, 0, 0], "children": [
-            {"name": "NextScene", "active": False, "position": [7.7, -4, 0], "sprite": sprite("next_arrow.svg", 0),
+            {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
+             "sprite": sprite("next_arrow.svg", 0),
              "ui": {"size": [1.8, 1.6]},
              "button": {"onClick": [{"object": "Main Camera", "component": "BathRoomMain",
                                      "call": "NextSceneLoading"}]},
