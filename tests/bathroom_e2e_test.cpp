@@ -4,8 +4,8 @@
 #include "engine/math.h"
 #include "run_binary.h"
 
+#include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -27,22 +27,19 @@ std::vector<Line> traceOf(const std::filesystem::path& file) {
     return out;
 }
 
-std::vector<std::string> matching(const std::vector<Line>& lines, const std::string& pattern) {
-    const std::regex re(pattern);
+// The events that start with `prefix`, in order.
+std::vector<std::string> matching(const std::vector<Line>& lines, const std::string& prefix) {
     std::vector<std::string> out;
     for (const Line& l : lines)
-        if (std::regex_match(l.event, re)) out.push_back(l.event);
+        if (l.event.rfind(prefix, 0) == 0) out.push_back(l.event);
     return out;
 }
 
-// The number a dump holds for a field of the bathroom's director.
+// The number a dump holds for a field of the bathroom's director, or -1.
 int dumpedCounter(const std::string& dump, const std::string& field) {
-    const std::smatch m = [&] {
-        std::smatch found;
-        std::regex_search(dump, found, std::regex("\"" + field + "\": (-?[0-9]+)"));
-        return found;
-    }();
-    return m.empty() ? -1 : std::stoi(m[1]);
+    const std::string key = "\"" + field + "\": ";
+    const auto at = dump.find(key);
+    return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + key.size());
 }
 
 // The order in which the level retires its tools and items, and brings the next ones in.
@@ -61,19 +58,19 @@ const std::vector<std::pair<std::string, int>> kCounters = {
 // The story of a whole level in a trace: the tools in order, a cheer after each task, the arrow,
 // and the way out through the loading screen to the level choice.
 void expectTheWholeLevel(const std::vector<Line>& lines) {
-    const auto scenesSeen = matching(lines, "scene .*");
+    const auto scenesSeen = matching(lines, "scene ");
     ASSERT_FALSE(scenesSeen.empty());
     EXPECT_EQ(scenesSeen.front(), "scene 3 Bathroom");
     std::vector<std::string> retired, brought;
-    for (const std::string& e : matching(lines, "level retire .*"))
+    for (const std::string& e : matching(lines, "level retire "))
         retired.push_back(e.substr(13));
-    for (const std::string& e : matching(lines, "level bring-in .*"))
+    for (const std::string& e : matching(lines, "level bring-in "))
         brought.push_back(e.substr(15));
     EXPECT_EQ(retired, kRetired);
     EXPECT_EQ(brought, kBroughtIn);
-    EXPECT_EQ(matching(lines, "level open .*"),
+    EXPECT_EQ(matching(lines, "level open "),
               (std::vector<std::string>{"level open BGMiniGame", "level open BathTubMiniGame"}));
-    EXPECT_EQ(matching(lines, "sound effect cheer_.*").size(), 13u);
+    EXPECT_EQ(matching(lines, "sound effect cheer_").size(), 13u);
     EXPECT_EQ(matching(lines, "sound effect pop").size(), 11u);
 
     // Each cheer comes after a retire and before the next bring-in, in the order of the level.
