@@ -262,8 +262,16 @@ TEST(Prefs, SurvivesBeingKilledMidWrite) {
         if (pid == 0) {
             ::close(ready[0]);
             Prefs p(file);
-            for (std::int32_t v = p.getInt(key(0));; ++v) {
-                for (int k = 0; k < kKeys; ++k) {
+            // Go on from where the last child was killed, so the first write moves the store on.
+            std::int32_t v = p.getInt(key(0));
+            int k = 0;
+            while (k < kKeys && p.getInt(key(k)) == v) ++k;
+            if (k == kKeys) {
+                ++v;
+                k = 0;
+            }
+            for (;; ++v, k = 0) {
+                for (; k < kKeys; ++k) {
                     p.setInt(key(k), v);
                     if (ready[1] >= 0) {
                         const char one = 1;
