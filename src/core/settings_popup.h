@@ -39,6 +39,8 @@ public:
     void start() override;
 
 private:
+    void wire(const ObjRef& button, void (SettingPopup::*op)());
+    void bringToFront(GameObject& object) const;
     void click() const;
     void setEffectVolumes(float v) const;
     void setMusicVolume(float v) const;
