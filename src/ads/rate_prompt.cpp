@@ -51,8 +51,7 @@ void RatePrompt::ShowIfConditionsMet(World& world) {
     if (days < prompt->minDays) return;
     prompt->held_ = 0;
     prompt->setFill(0);
-    prompt->Panel->setActive(true);
-    for (GameObject* o = prompt->Panel.get(); o; o = o->parent()) world.bringToFront(*o);
+    prompt->Panel->setActive(true); // the screen keeps it last, under an ad that is still open
     world.trace().event("rate", "prompt");
 }
 
