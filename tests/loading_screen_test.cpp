@@ -122,3 +122,47 @@ TEST_F(LoadingScreenTest, APausedClockHoldsTheBarAndThePicture) {
 
 } // namespace
 } // namespace sq::test
+
+namespace sq::test {
+namespace {
+
+class HouseLoadingTest : public FrontEndTest {
+  protected:
+    HouseLoadingTest() : FrontEndTest(std::make_unique<HouseAds>(HouseAdsMode::House, gameArt())) {}
+};
+
+TEST_F(HouseLoadingTest, TheInterstitialOfTheSecondVisitHoldsTheLevelChoiceUntilItsCloseButton) {
+    answerGrownUpsQuestions(prefs);
+    prefs.setInt("IsFirstTime", 1);
+    prefs.setInt("Music", 1);
+    open("MainMenu");
+    runFor(0.5); // the house ads are ready
+    request(1);
+    runFor(5.1);
+    EXPECT_EQ(world.findByName("HouseInterstitial"), nullptr) << "none on the first visit";
+    request(1);
+    runFor(2.05);
+    ASSERT_NE(world.findByName("HouseInterstitial"), nullptr) << "shown at 0.4 of the bar";
+    runFor(3.05);
+    ASSERT_EQ(world.scene().index, 1);
+    ASSERT_NE(world.findByName("HouseInterstitial"), nullptr) << "still up over the level choice";
+
+    const std::size_t from = mark();
+    for (const char* below : {"Back", "Levels/Bathroom", "HouseInterstitial"}) { // the card is no way out
+        tap(below);
+        EXPECT_NE(world.findByName("HouseInterstitial"), nullptr) << below;
+    }
+    runFor(0.5);
+    EXPECT_EQ(count("sound effect button_click", from), 0);
+    EXPECT_EQ(world.scene().index, 1);
+    EXPECT_NE(world.findByName("HouseInterstitial"), nullptr);
+
+    tap("HouseInterstitial/AdClose");
+    frames(1);
+    EXPECT_EQ(world.findByName("HouseInterstitial"), nullptr);
+    tap("SettingPopup/SettingButton");
+    EXPECT_TRUE(at("SettingPopup/SettingPanel").activeSelf()) << "the level choice is the child's again";
+}
+
+} // namespace
+} // namespace sq::test
