@@ -59,6 +59,8 @@ TEST_F(LoadingScreenTest, FourTripsAskForAnInterstitialOnTheSecondAndFourthOnly)
         closeShownAd();
     }
     EXPECT_EQ(scripted().presented.size(), 2u);
+    for (const std::string& line : traced())
+        EXPECT_EQ(line.find("(missing object)"), std::string::npos) << "a source of a scene gone: " << line;
 }
 
 TEST_F(LoadingScreenTest, OfflineAMarkedVisitShowsThePlainCaptionAndStillAsksAtFourTenths) {

@@ -68,7 +68,7 @@ void RatePrompt::setFill(float amount) const {
 }
 
 void RatePrompt::close() {
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
     Panel->setActive(false);
     held_ = 0;
     setFill(0);

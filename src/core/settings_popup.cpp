@@ -32,11 +32,11 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
 }
 
 void SettingPopup::click() const {
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
 }
 
 void SettingPopup::setEffectVolumes(float v) const {
-    if (SoundManager* s = SoundManager::instance) {
+    if (SoundManager* s = SoundManager::current()) {
         world().audio().setVolume(*s->effectSource, v);
         world().audio().setVolume(*s->loopSource, v);
     }
@@ -74,7 +74,7 @@ void SettingPopup::start() {
 
     Prefs& prefs = w.prefs();
     if (prefs.getInt("IsFirstTime") == 1) {
-        SoundManager* s = SoundManager::instance;
+        SoundManager* s = SoundManager::current();
         if (prefs.getInt("Music") == 1) {
             setEffectVolumes(1);
             showIcon(MusicButton, MusicOn);
@@ -107,16 +107,16 @@ void SettingPopup::settingPanelOpen() {
     bringToFront(*SettingPanelPopup);
     bringToFront(*SettingCloseButton); // over the panel too, wherever the scene keeps it
     click();
-    if (SoundManager* s = SoundManager::instance) world().audio().setVolume(*s->loopSource, 0);
+    if (SoundManager* s = SoundManager::current()) world().audio().setVolume(*s->loopSource, 0);
     gm.ForUI = true;
     SettingCloseButton->setActive(true);
-    if (SoundManager* s = SoundManager::instance) s->StopExtraSounds();
+    if (SoundManager* s = SoundManager::current()) s->StopExtraSounds();
     world().setTimeScale(0);
 }
 
 void SettingPopup::settingPanelClose() {
     click();
-    SoundManager* s = SoundManager::instance;
+    SoundManager* s = SoundManager::current();
     if (world().prefs().getInt("Music") == 1) {
         if (s) world().audio().setVolume(*s->loopSource, 1);
         if (s) s->PlayExtraSounds();

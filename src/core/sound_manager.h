@@ -18,6 +18,11 @@ public:
 
     // The service of the current scene, or nullptr in a scene that holds none: callers check.
     static inline SoundManager* instance = nullptr;
+    // `instance` unless it went with its scene: until the end of the frame that loads a scene
+    // holding no service, `instance` is still the previous scene's, destroyed.
+    [[nodiscard]] static SoundManager* current() {
+        return instance && !instance->destroyed() ? instance : nullptr;
+    }
 
     ObjRef effectSource;                      // object with the audio source for one-shots
     ObjRef loopSource;                        // object with the audio source that repeats its clip
