@@ -26,7 +26,8 @@ class LoadingScreenTest : public FrontEndTest {
         frames(5 * 60 + 2);
         v.banners = count("ads banner show", from);
         v.interstitials = count("ads interstitial show", from);
-        if (v.interstitials > 0) v.adAfter = timeOf("ads interstitial show", from) - timeOf("scene 10 Loading", from);
+        if (v.interstitials > 0)
+            v.adAfter = timeOf("ads interstitial show", from) - timeOf("scene 10 Loading", from);
         v.arrivedAt = world.scene().index;
         return v;
     }

@@ -50,16 +50,15 @@ TEST_P(RateConditionsTest, ShowsAfterThreeVisitsOverTwoDaysUnlessAnswered) {
     EXPECT_EQ(prefs.getInt(RatePrompt::kEventsKey), std::max(c.eventsBefore, 0) + 1) << "every visit counts";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Store, RateConditionsTest,
-    ::testing::Values(StoreCase{"first_visit_ever", -1, 0, 0, false},
-                      StoreCase{"third_visit_two_days_on", 2, 2, 0, true},
-                      StoreCase{"second_visit_days_on", 1, 30, 0, false},
-                      StoreCase{"many_visits_one_day_on", 20, 1, 0, false},
-                      StoreCase{"rated_before", 20, 30, 1, false},
-                      StoreCase{"declined_before", 20, 30, 2, false},
-                      StoreCase{"clock_set_back", 20, -5, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Store, RateConditionsTest,
+                         ::testing::Values(StoreCase{"first_visit_ever", -1, 0, 0, false},
+                                           StoreCase{"third_visit_two_days_on", 2, 2, 0, true},
+                                           StoreCase{"second_visit_days_on", 1, 30, 0, false},
+                                           StoreCase{"many_visits_one_day_on", 20, 1, 0, false},
+                                           StoreCase{"rated_before", 20, 30, 1, false},
+                                           StoreCase{"declined_before", 20, 30, 2, false},
+                                           StoreCase{"clock_set_back", 20, -5, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RatePromptTest, TheFirstVisitRemembersTheDay) {
     visit();

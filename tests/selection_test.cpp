@@ -1,7 +1,7 @@
 // The level choice as its scene file lays it out: the first level press wins and loads 0.2 s
 // later, directly; locked cards and levels the game does not hold do nothing.
-#include "frontend/selection.h"
 #include "front_end_fixture.h"
+#include "frontend/selection.h"
 
 namespace sq::test {
 namespace {

@@ -79,8 +79,7 @@ TEST_P(UnderPanelTest, TheOpenPanelHoldsEveryButtonOfTheScene) {
     EXPECT_EQ(world.scene().name, GetParam().scene);
     tap("SettingPopup/SettingPanel/Close");
     tap(GetParam().below);
-    EXPECT_EQ(count("sound effect button_click", from), 2)
-        << "closed: the scene's button answers again";
+    EXPECT_EQ(count("sound effect button_click", from), 2) << "closed: the scene's button answers again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, UnderPanelTest,

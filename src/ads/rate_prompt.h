@@ -18,7 +18,7 @@ namespace sq {
 class World;
 
 class RatePrompt : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "RatePrompt";
     static void describe(ComponentInfo<RatePrompt>& c);
 
@@ -46,7 +46,7 @@ public:
     void awake() override;
     void update(float dt) override;
 
-private:
+  private:
     void close();
     void setFill(float amount) const;
     float held_ = 0; // real seconds the rate button has been down

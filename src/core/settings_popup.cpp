@@ -50,7 +50,8 @@ void SettingPopup::bringToFront(GameObject& object) const {
     // Shared pieces come first in a scene, so the scene's own buttons would lie over the panel
     // and take presses meant to be held (a next arrow pressed at time scale 0 would start a
     // scene change that never ends). The open panel goes over everything, on every level.
-    for (GameObject* o = &object; o; o = o->parent()) world().bringToFront(*o);
+    for (GameObject* o = &object; o; o = o->parent())
+        world().bringToFront(*o);
 }
 
 void SettingPopup::showIcon(const ObjRef& button, const std::string& art) {

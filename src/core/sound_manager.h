@@ -12,7 +12,7 @@
 namespace sq {
 
 class SoundManager : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "SoundManager";
     static void describe(ComponentInfo<SoundManager>& c);
 
@@ -24,16 +24,16 @@ public:
         return instance && !instance->destroyed() ? instance : nullptr;
     }
 
-    ObjRef effectSource;                      // object with the audio source for one-shots
-    ObjRef loopSource;                        // object with the audio source that repeats its clip
+    ObjRef effectSource; // object with the audio source for one-shots
+    ObjRef loopSource;   // object with the audio source that repeats its clip
     std::string buttonClick;
     std::string SelectClick;
     std::string hitPSEffect;
     std::string wrong;
     std::vector<std::string> arrayOfCheerUps;
     std::string LetsPlay;
-    ObjRef PS;                                // the particle burst of every cheer
-    std::vector<ObjRef> ExtraSound;           // ambient sources that play by themselves
+    ObjRef PS;                      // the particle burst of every cheer
+    std::vector<ObjRef> ExtraSound; // ambient sources that play by themselves
 
     void PlayEffect(const std::string& clip);
     void ButtonSound();
@@ -50,7 +50,7 @@ public:
 // The background music on the object named "BgSound": the first one registers and outlives every
 // scene; a later scene's copy removes itself before anything of that scene starts.
 class BgSoundController : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "BgSoundController";
     static void describe(ComponentInfo<BgSoundController>&) {}
 

@@ -9,7 +9,7 @@
 namespace sq {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     [[nodiscard]] virtual bool networkReachable(double unscaledTime) const = 0;
     virtual void openLink(const std::string& url) = 0; // only called with links that passed isOpenableLink
@@ -27,7 +27,7 @@ public:
 enum class Network { Machine, Online, Offline };
 
 class RecordingPlatform : public Platform {
-public:
+  public:
     Network network = Network::Online;
     double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time
     std::vector<std::string> links, logs;

@@ -10,7 +10,9 @@
 namespace sq {
 
 void Selection::describe(ComponentInfo<Selection>& c) {
-    c.field("mybool", &Selection::mybool).op("LevelSelection", &Selection::LevelSelection).op("Loading", &Selection::Loading);
+    c.field("mybool", &Selection::mybool)
+        .op("LevelSelection", &Selection::LevelSelection)
+        .op("Loading", &Selection::Loading);
 }
 
 void Selection::start() {
@@ -30,6 +32,8 @@ void Selection::LevelSelection(int x) {
     world().invoke(*this, "Loading", 0.2f);
 }
 
-void Selection::Loading() { world().loadScene(GameManager::Instance().SelectedLevel); }
+void Selection::Loading() {
+    world().loadScene(GameManager::Instance().SelectedLevel);
+}
 
 } // namespace sq
