@@ -15,18 +15,18 @@ class SelectionTest : public FrontEndTest {
 
 TEST_F(SelectionTest, TwoLevelsChosenWithinAFifthOfASecondLoadOnlyTheFirst) {
     const std::size_t from = mark();
+    tap("Levels/Bathroom"); // chosen as the finger lifts, in the second frame
+    frames(4);
     choose(80);
-    frames(6); // 0.1 s
-    choose(90);
-    EXPECT_EQ(GameManager::Instance().SelectedLevel, 80);
-    frames(5);
+    EXPECT_EQ(GameManager::Instance().SelectedLevel, 3);
+    frames(6);
     EXPECT_EQ(world.scene().name, "Selection") << "not before 0.2 s";
     frames(2);
-    EXPECT_EQ(world.scene().index, 80);
+    EXPECT_EQ(world.scene().index, 3);
     EXPECT_EQ(count("sound effect button_click", from), 1);
     EXPECT_EQ(count("scene 10 Loading", from), 0) << "straight into the level, no loading screen";
     frames(30);
-    EXPECT_EQ(world.scene().index, 80) << "the second choice never comes";
+    EXPECT_EQ(world.scene().index, 3) << "the second choice never comes";
 }
 
 TEST_F(SelectionTest, LockedCardsAndLevelsNotInTheGameDoNothing) {

@@ -60,32 +60,38 @@ TEST_F(SettingsScenesTest, TheFirstLaunchStoresTheTogglesOnceInTheMenuBeforeThei
 
 struct UnderPanelCase {
     const char* scene;
-    const char* below; // a button of the scene that lies under the open panel
+    const char* below;      // something of the scene that lies under the open panel
+    bool showFirst = false; // shown by hand first (the arrow shows only once a level is done)
 };
 
 class UnderPanelTest : public SettingsScenesTest, public ::testing::WithParamInterface<UnderPanelCase> {};
 
-TEST_P(UnderPanelTest, TheOpenPanelHoldsEveryButtonOfTheScene) {
+TEST_P(UnderPanelTest, TheOpenPanelHoldsEverythingOfTheScene) {
     answerGrownUpsQuestions(prefs);
     storeToggles(1, 1);
     open(GetParam().scene);
-    frames(90); // the menu's play button has risen into place
+    frames(90); // the menu's play button has risen, the bathroom's first tool has flown in
+    if (GetParam().showFirst) at(GetParam().below).setActive(true);
     tap("SettingPopup/SettingButton");
     ASSERT_TRUE(at("SettingPopup/SettingPanel").activeSelf());
-    const std::size_t from = mark();
+    std::size_t from = mark();
     tap(GetParam().below);
     frames(90);
     EXPECT_EQ(traced(from), std::vector<std::string>{}) << "no click, no sound, no scene change";
     EXPECT_EQ(world.scene().name, GetParam().scene);
     tap("SettingPopup/SettingPanel/Close");
+    from = mark();
     tap(GetParam().below);
-    EXPECT_EQ(count("sound effect button_click", from), 2) << "closed: the scene's button answers again";
+    frames(2);
+    EXPECT_NE(traced(from), std::vector<std::string>{}) << "closed: it answers again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, UnderPanelTest,
                          ::testing::Values(UnderPanelCase{"MainMenu", "Canvas/WebsiteBtn"},
                                            UnderPanelCase{"MainMenu", "Canvas/RateusBtn"},
-                                           UnderPanelCase{"Selection", "Back"}),
+                                           UnderPanelCase{"Selection", "Back"},
+                                           UnderPanelCase{"Bathroom", "Tools/wipper"},
+                                           UnderPanelCase{"Bathroom", "Canvas/NextScene", true}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.scene) + "_" + info.param.below;
                              std::replace(name.begin(), name.end(), '/', '_');
