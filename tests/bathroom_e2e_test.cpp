@@ -56,8 +56,12 @@ const std::vector<std::pair<std::string, int>> kCounters = {
     {"SpiderCount", 2},  {"ScretchCount", 3},   {"BathGermCount", 5}, {"BathTubGermCount", 6}};
 
 // The story of a whole level in a trace: the tools in order, a cheer after each task, the arrow,
-// and the way out through the loading screen to the level choice.
-void expectTheWholeLevel(const std::vector<Line>& lines) {
+// and the way out through the loading screen to the level choice (where the player goes on into
+// the bathroom again: the story ends at the level choice).
+void expectTheWholeLevel(std::vector<Line> lines) {
+    const auto back = std::find_if(lines.begin(), lines.end(),
+                                   [](const Line& l) { return l.event.rfind("scene 2 ", 0) == 0; });
+    if (back != lines.end()) lines.erase(back + 1, lines.end());
     const auto scenesSeen = matching(lines, "scene ");
     ASSERT_FALSE(scenesSeen.empty());
     EXPECT_EQ(scenesSeen.front(), "scene 3 Bathroom");

@@ -4,54 +4,74 @@
 #include "core/sound_manager.h"
 #include "engine/world.h"
 
-#include <chrono>
+#include <algorithm>
 
 namespace sq {
 namespace {
-std::int32_t daysNow() {
-    if (RatePrompt::today) return RatePrompt::today();
-    using namespace std::chrono;
-    return static_cast<std::int32_t>(duration_cast<days>(system_clock::now().time_since_epoch()).count());
-}
+constexpr std::int32_t kEventsCap = 1000000; // plenty to decide on; the count never overflows
 } // namespace
 
 void RatePrompt::describe(ComponentInfo<RatePrompt>& c) {
     c.field("Panel", &RatePrompt::Panel)
+        .field("RateButton", &RatePrompt::RateButton)
+        .field("RateFill", &RatePrompt::RateFill)
         .field("PackageName", &RatePrompt::PackageName)
         .field("minEvents", &RatePrompt::minEvents)
         .field("minDays", &RatePrompt::minDays)
+        .field("holdSeconds", &RatePrompt::holdSeconds)
         .op("RateNow", &RatePrompt::RateNow)
         .op("Later", &RatePrompt::Later)
         .op("Never", &RatePrompt::Never);
 }
 
-void RatePrompt::start() { Panel->setActive(false); }
+// Hidden before any start hook runs: the screen asks to show it from its own start.
+void RatePrompt::awake() {
+    Panel->setActive(false);
+    setFill(0);
+}
 
 void RatePrompt::LogEvent(World& world) {
     Prefs& prefs = world.prefs();
-    if (!prefs.hasKey(kFirstDayKey)) prefs.setInt(kFirstDayKey, daysNow());
+    if (!prefs.hasKey(kFirstDayKey)) prefs.setInt(kFirstDayKey, world.platform().today());
     const std::int32_t events = prefs.getInt(kEventsKey);
-    if (events < 1000000) prefs.setInt(kEventsKey, events + 1); // enough to decide; never overflows
+    if (events < kEventsCap) prefs.setInt(kEventsKey, events + 1);
 }
 
 void RatePrompt::ShowIfConditionsMet(World& world) {
-    GameObject* holder = nullptr;
+    RatePrompt* prompt = nullptr;
     world.forEachObject([&](GameObject& o) {
-        if (!holder && o.get<RatePrompt>()) holder = &o;
+        if (!prompt) prompt = o.get<RatePrompt>();
     });
-    RatePrompt* prompt = holder ? holder->get<RatePrompt>() : nullptr;
     if (!prompt) return;
     const Prefs& prefs = world.prefs();
     if (prefs.getInt(kAnsweredKey) != 0) return;
     if (prefs.getInt(kEventsKey) < prompt->minEvents) return;
-    if (daysNow() - prefs.getInt(kFirstDayKey) < prompt->minDays) return;
-    prompt->Panel->setActive(true);
+    // A clock set back makes the difference negative: no prompt until it is right again.
+    const std::int64_t days = std::int64_t{world.platform().today()} - prefs.getInt(kFirstDayKey);
+    if (days < prompt->minDays) return;
+    prompt->held_ = 0;
+    prompt->setFill(0);
+    prompt->Panel->setActive(true); // the screen keeps it last, under an ad that is still open
     world.trace().event("rate", "prompt");
 }
 
+void RatePrompt::update(float) {
+    if (!Panel->activeInHierarchy()) return;
+    const bool down = RateButton && RateButton->button && RateButton->button->pressed;
+    held_ = down ? held_ + world().time().unscaledDeltaTime : 0;
+    setFill(holdSeconds > 0 ? std::min(1.0f, held_ / holdSeconds) : 1);
+    if (down && held_ >= holdSeconds) RateNow();
+}
+
+void RatePrompt::setFill(float amount) const {
+    if (RateFill && RateFill->sprite) RateFill->sprite->fill = amount;
+}
+
 void RatePrompt::close() {
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
     Panel->setActive(false);
+    held_ = 0;
+    setFill(0);
 }
 
 void RatePrompt::RateNow() {
@@ -64,7 +84,7 @@ void RatePrompt::Later() {
     close();
     // Ask again after as many events and days once more.
     world().prefs().setInt(kEventsKey, 0);
-    world().prefs().setInt(kFirstDayKey, daysNow());
+    world().prefs().setInt(kFirstDayKey, world().platform().today());
 }
 
 void RatePrompt::Never() {

@@ -2,48 +2,54 @@
 // when its own conditions are met: at least `minEvents` events, `minDays` days since the first
 // one, and never again once a grown-up has answered it. Its counters live in the stored
 // preferences under keys of its own, which contain a '.' that no key of the game has.
+//
+// The prompt is for grown-ups, but a child sees it first. Closing it or saying "no thanks" is
+// harmless; going to the store leaves the game, so that button only acts when it is held down
+// for `holdSeconds` (a tap does nothing but start its fill).
 #pragma once
 
 #include "engine/object.h"
 #include "engine/registry.h"
 
-#include <cstdint>
-#include <functional>
 #include <string>
 
 namespace sq {
 
 class World;
 
-// The popup in a scene: a panel for grown-ups with "rate now", "later" and "no thanks".
 class RatePrompt : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "RatePrompt";
     static void describe(ComponentInfo<RatePrompt>& c);
 
     static constexpr const char* kEventsKey = "rate.events";
     static constexpr const char* kFirstDayKey = "rate.firstDay";
-    static constexpr const char* kAnsweredKey = "rate.answered";
+    static constexpr const char* kAnsweredKey = "rate.answered"; // 1 rated, 2 declined
 
-    // Days since 1970, from the wall clock; tests set their own.
-    static inline std::function<std::int32_t()> today;
-
-    ObjRef Panel;
+    ObjRef Panel;      // the modal panel, hidden until the conditions are met
+    ObjRef RateButton; // held to go to the store
+    ObjRef RateFill;   // the sprite that fills while the rate button is held
     std::string PackageName;
     int minEvents = 3;
     int minDays = 2;
+    float holdSeconds = 2;
 
+    // One custom event happened (a visit of the level choice).
     static void LogEvent(World& world);
+    // Shows the scene's prompt if its conditions are met now; no call back when it closes.
     static void ShowIfConditionsMet(World& world);
 
     void RateNow();
     void Later();
     void Never();
 
-    void start() override;
+    void awake() override;
+    void update(float dt) override;
 
-private:
+  private:
     void close();
+    void setFill(float amount) const;
+    float held_ = 0; // real seconds the rate button has been down
 };
 
 } // namespace sq

@@ -32,11 +32,11 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
 }
 
 void SettingPopup::click() const {
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
 }
 
 void SettingPopup::setEffectVolumes(float v) const {
-    if (SoundManager* s = SoundManager::instance) {
+    if (SoundManager* s = SoundManager::current()) {
         world().audio().setVolume(*s->effectSource, v);
         world().audio().setVolume(*s->loopSource, v);
     }
@@ -46,23 +46,36 @@ void SettingPopup::setMusicVolume(float v) const {
     if (GameObject* bg = world().findByName("BgSound")) world().audio().setVolume(*bg, v);
 }
 
+void SettingPopup::bringToFront(GameObject& object) const {
+    // Shared pieces come first in a scene, so the scene's own buttons would lie over the panel
+    // and take presses meant to be held (a next arrow pressed at time scale 0 would start a
+    // scene change that never ends). The open panel goes over everything, on every level.
+    for (GameObject* o = &object; o; o = o->parent())
+        world().bringToFront(*o);
+}
+
 void SettingPopup::showIcon(const ObjRef& button, const std::string& art) {
-    if (button->sprite && !art.empty()) button->sprite->image = art;
+    if (button && button->sprite && !art.empty()) button->sprite->image = art;
+}
+
+void SettingPopup::wire(const ObjRef& button, void (SettingPopup::*op)()) {
+    // A screen without a panel (the loading screen) holds the popup only for its start.
+    if (button) world().addClickListener(*button, *this, [this, op] { (this->*op)(); });
 }
 
 void SettingPopup::start() {
     World& w = world();
-    w.addClickListener(*MusicButton, *this, [this] { MusicBtn(); });
-    w.addClickListener(*VolumeButton, *this, [this] { VolumeBtn(); });
-    w.addClickListener(*VibrationButton, *this, [this] { VibrationBtn(); });
-    w.addClickListener(*HomeButton, *this, [this] { HomeBtn(); });
-    w.addClickListener(*SettingOpenButton, *this, [this] { settingPanelOpen(); });
-    w.addClickListener(*SettingCloseButton, *this, [this] { settingPanelClose(); });
-    SettingCloseButton->setActive(false);
+    wire(MusicButton, &SettingPopup::MusicBtn);
+    wire(VolumeButton, &SettingPopup::VolumeBtn);
+    wire(VibrationButton, &SettingPopup::VibrationBtn);
+    wire(HomeButton, &SettingPopup::HomeBtn);
+    wire(SettingOpenButton, &SettingPopup::settingPanelOpen);
+    wire(SettingCloseButton, &SettingPopup::settingPanelClose);
+    if (SettingCloseButton) SettingCloseButton->setActive(false);
 
     Prefs& prefs = w.prefs();
     if (prefs.getInt("IsFirstTime") == 1) {
-        SoundManager* s = SoundManager::instance;
+        SoundManager* s = SoundManager::current();
         if (prefs.getInt("Music") == 1) {
             setEffectVolumes(1);
             showIcon(MusicButton, MusicOn);
@@ -92,17 +105,19 @@ void SettingPopup::settingPanelOpen() {
     GameManager& gm = GameManager::Instance();
     if (gm.ForUI) return;
     SettingPanelPopup->setActive(true);
+    bringToFront(*SettingPanelPopup);
+    bringToFront(*SettingCloseButton); // over the panel too, wherever the scene keeps it
     click();
-    if (SoundManager* s = SoundManager::instance) world().audio().setVolume(*s->loopSource, 0);
+    if (SoundManager* s = SoundManager::current()) world().audio().setVolume(*s->loopSource, 0);
     gm.ForUI = true;
     SettingCloseButton->setActive(true);
-    if (SoundManager* s = SoundManager::instance) s->StopExtraSounds();
+    if (SoundManager* s = SoundManager::current()) s->StopExtraSounds();
     world().setTimeScale(0);
 }
 
 void SettingPopup::settingPanelClose() {
     click();
-    SoundManager* s = SoundManager::instance;
+    SoundManager* s = SoundManager::current();
     if (world().prefs().getInt("Music") == 1) {
         if (s) world().audio().setVolume(*s->loopSource, 1);
         if (s) s->PlayExtraSounds();

@@ -12,7 +12,7 @@
 namespace sq {
 
 class SettingPopup : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "SettingPopup";
     static void describe(ComponentInfo<SettingPopup>& c);
 
@@ -21,9 +21,9 @@ public:
     ObjRef SettingCloseButton;
     ObjRef HomeButton;
     ObjRef MusicButton;
-    std::string MusicOn, MusicOff;         // art of the sound-effects toggle
+    std::string MusicOn, MusicOff; // art of the sound-effects toggle
     ObjRef VolumeButton;
-    std::string VolumeOn, VolumeOff;       // art of the background-music toggle
+    std::string VolumeOn, VolumeOff; // art of the background-music toggle
     ObjRef VibrationButton;
     std::string VibrationOn, VibrationOff; // art of the vibration toggle
 
@@ -38,7 +38,9 @@ public:
 
     void start() override;
 
-private:
+  private:
+    void wire(const ObjRef& button, void (SettingPopup::*op)());
+    void bringToFront(GameObject& object) const;
     void click() const;
     void setEffectVolumes(float v) const;
     void setMusicVolume(float v) const;

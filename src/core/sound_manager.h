@@ -12,23 +12,28 @@
 namespace sq {
 
 class SoundManager : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "SoundManager";
     static void describe(ComponentInfo<SoundManager>& c);
 
     // The service of the current scene, or nullptr in a scene that holds none: callers check.
     static inline SoundManager* instance = nullptr;
+    // `instance` unless it went with its scene: until the end of the frame that loads a scene
+    // holding no service, `instance` is still the previous scene's, destroyed.
+    [[nodiscard]] static SoundManager* current() {
+        return instance && !instance->destroyed() ? instance : nullptr;
+    }
 
-    ObjRef effectSource;                      // object with the audio source for one-shots
-    ObjRef loopSource;                        // object with the audio source that repeats its clip
+    ObjRef effectSource; // object with the audio source for one-shots
+    ObjRef loopSource;   // object with the audio source that repeats its clip
     std::string buttonClick;
     std::string SelectClick;
     std::string hitPSEffect;
     std::string wrong;
     std::vector<std::string> arrayOfCheerUps;
     std::string LetsPlay;
-    ObjRef PS;                                // the particle burst of every cheer
-    std::vector<ObjRef> ExtraSound;           // ambient sources that play by themselves
+    ObjRef PS;                      // the particle burst of every cheer
+    std::vector<ObjRef> ExtraSound; // ambient sources that play by themselves
 
     void PlayEffect(const std::string& clip);
     void ButtonSound();
@@ -45,7 +50,7 @@ public:
 // The background music on the object named "BgSound": the first one registers and outlives every
 // scene; a later scene's copy removes itself before anything of that scene starts.
 class BgSoundController : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "BgSoundController";
     static void describe(ComponentInfo<BgSoundController>&) {}
 

@@ -1,10 +1,16 @@
-// platform.cpp: which links the game may hand to the machine's opener.
+// platform.cpp: which links the game may hand to the machine's opener; the calendar day.
 #include "engine/platform.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace sq {
+
+std::int32_t Platform::today() const {
+    using namespace std::chrono;
+    return static_cast<std::int32_t>(floor<days>(system_clock::now()).time_since_epoch().count());
+}
 
 bool isOpenableLink(const std::string& url) {
     static constexpr std::string_view kSchemes[] = {"https://", "http://", "market://"};

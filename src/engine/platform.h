@@ -2,13 +2,14 @@
 // recording stand-in used headless and in tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace sq {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     [[nodiscard]] virtual bool networkReachable(double unscaledTime) const = 0;
     virtual void openLink(const std::string& url) = 0; // only called with links that passed isOpenableLink
@@ -16,6 +17,8 @@ public:
     virtual void setScreenSleep(bool allowed) = 0;
     virtual void setMultiTouch(bool on) = 0;
     virtual void log(const std::string& line) = 0;
+    // Days since 1970-01-01 by the wall clock (for things counted in days, like the rate prompt).
+    [[nodiscard]] virtual std::int32_t today() const;
 };
 
 // http, https and the store's market scheme, with nothing that could reach a shell or a file.
@@ -24,11 +27,12 @@ public:
 enum class Network { Machine, Online, Offline };
 
 class RecordingPlatform : public Platform {
-public:
+  public:
     Network network = Network::Online;
     double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time
     std::vector<std::string> links, logs;
     bool quitRequested = false, screenSleepAllowed = true, multiTouch = true;
+    std::int32_t day = 20000; // what today() answers: tests move the calendar by hand
 
     [[nodiscard]] bool networkReachable(double t) const override {
         if (onlineAfter >= 0) return t >= onlineAfter;
@@ -39,6 +43,7 @@ public:
     void setScreenSleep(bool allowed) override { screenSleepAllowed = allowed; }
     void setMultiTouch(bool on) override { multiTouch = on; }
     void log(const std::string& line) override { logs.push_back(line); }
+    [[nodiscard]] std::int32_t today() const override { return day; }
 };
 
 } // namespace sq

@@ -10,7 +10,9 @@
 namespace sq {
 
 void Selection::describe(ComponentInfo<Selection>& c) {
-    c.field("mybool", &Selection::mybool).op("LevelSelection", &Selection::LevelSelection).op("Loading", &Selection::Loading);
+    c.field("mybool", &Selection::mybool)
+        .op("LevelSelection", &Selection::LevelSelection)
+        .op("Loading", &Selection::Loading);
 }
 
 void Selection::start() {
@@ -24,12 +26,14 @@ void Selection::LevelSelection(int x) {
     // does nothing (the scene shows it locked).
     const SceneLibrary* library = world().sceneLibrary();
     if (library && !library->find(x)) return;
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
     GameManager::Instance().SelectedLevel = x;
     mybool = true;
     world().invoke(*this, "Loading", 0.2f);
 }
 
-void Selection::Loading() { world().loadScene(GameManager::Instance().SelectedLevel); }
+void Selection::Loading() {
+    world().loadScene(GameManager::Instance().SelectedLevel);
+}
 
 } // namespace sq

@@ -1,0 +1,165 @@
+// e2e_round_trip_test.cpp: the real binary between the menu and the levels, headless: the built-in
+// player from the menu through the bathroom back to the level choice, with the ads of both
+// loading visits; a second launch on the same store; the pictures of the loading screen, the
+// level choice and its open settings panel. The store starts as a grown-up leaves it after the
+// first launch (policy accepted, ads question answered): the player does not answer for them.
+#include "run_binary.h"
+
+#include <sstream>
+
+namespace sq::test {
+namespace {
+
+constexpr const char* kGrownUpsAnswered = "# squeaky prefs 1\nConsentSet=1\nPolicyOff=100\n";
+
+struct Line {
+    double time;
+    std::string event;
+};
+
+std::vector<Line> traceOf(const std::filesystem::path& file) {
+    std::vector<Line> out;
+    std::istringstream in(readFile(file));
+    for (std::string line; std::getline(in, line);)
+        if (const auto space = line.find(' '); space != std::string::npos)
+            out.push_back({std::stod(line.substr(0, space)), line.substr(space + 1)});
+    return out;
+}
+
+// Each scene's stay in a trace: from the moment it was loaded (its own start comes just before its
+// scene line, in the same frame) until the next scene was.
+struct Visit {
+    std::string scene;
+    std::vector<std::string> events;
+    [[nodiscard]] int count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
+};
+
+std::vector<Visit> visitsOf(const std::vector<Line>& lines) {
+    std::vector<std::pair<double, std::string>> starts;
+    for (const Line& l : lines)
+        if (l.event.rfind("scene ", 0) == 0) starts.emplace_back(l.time, l.event.substr(6));
+    std::vector<Visit> out;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const double from = starts[i].first, to = i + 1 < starts.size() ? starts[i + 1].first : 1e9;
+        Visit v{starts[i].second, {}};
+        for (const Line& l : lines)
+            if (l.time >= from && l.time < to) v.events.push_back(l.event);
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+std::vector<std::string> storeWrites(const std::vector<Line>& lines) {
+    std::vector<std::string> out;
+    for (const Line& l : lines)
+        if (l.event.rfind("prefs ", 0) == 0) out.push_back(l.event.substr(6, l.event.find(' ', 6) - 6));
+    return out;
+}
+
+class RoundTripRun : public ::testing::Test {
+  protected:
+    // Both launches run once for the suite; the tests read what they left behind.
+    static void SetUpTestSuite() {
+        dir = std::make_unique<TempDir>();
+        writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
+        const auto launch = [](const std::string& name) {
+            return runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
+                               "prefs.txt", "--trace", name + ".trace", "--seconds", "125", "--dump",
+                               name + ".json"},
+                              dir->path());
+        };
+        first = launch("first");
+        second = launch("second");
+    }
+    static void TearDownTestSuite() { dir.reset(); }
+    static inline std::unique_ptr<TempDir> dir;
+    static inline RunResult first, second;
+};
+
+TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceTheBathroomAndBack) {
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<Visit> visits = visitsOf(traceOf(*dir / "first.trace"));
+    std::vector<std::string> scenes;
+    for (const Visit& v : visits)
+        scenes.push_back(v.scene);
+    ASSERT_EQ(scenes, (std::vector<std::string>{"0 MainMenu", "10 Loading", "1 Selection", "3 Bathroom",
+                                                "10 Loading", "2 SelectionAfterLevel"}));
+    EXPECT_GE(visits[1].count("ads banner show"), 1) << "the banner on the first visit";
+    EXPECT_GE(visits[4].count("ads banner show"), 1) << "and on the second";
+    EXPECT_EQ(visits[1].count("ads interstitial show"), 0);
+    EXPECT_EQ(visits[4].count("ads interstitial show"), 1) << "the interstitial on the second visit";
+    EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole bathroom";
+    // The interstitial of the second visit still holds the level choice: the player waits there.
+    const std::string dump = readFile(*dir / "first.json");
+    EXPECT_NE(dump.find(R"("name": "SelectionAfterLevel")"), std::string::npos);
+    EXPECT_NE(dump.find(R"("path": "HouseInterstitial")"), std::string::npos);
+}
+
+TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    const auto firstWrites = storeWrites(traceOf(*dir / "first.trace"));
+    for (const char* key :
+         {"IsFirst", "Level1", "Music", "Volume", "Vibration", "IsFirstTime", "rate.firstDay"})
+        EXPECT_EQ(std::count(firstWrites.begin(), firstWrites.end(), key), 1) << key;
+    const auto secondTrace = traceOf(*dir / "second.trace");
+    EXPECT_EQ(storeWrites(secondTrace), (std::vector<std::string>{"rate.events", "rate.events"}))
+        << "the same round trip again: the two visits of the level choice counted, nothing else";
+    EXPECT_EQ(visitsOf(secondTrace).size(), 6u);
+}
+
+struct Rect {
+    int x0, y0, x1, y1;
+};
+
+// Pixels of `rect` within `tolerance` of the colour #RRGGBB.
+int pixelsNear(const SDL_Surface& s, Rect rect, unsigned hex, int tolerance = 12) {
+    int n = 0;
+    for (int y = rect.y0; y < rect.y1; ++y)
+        for (int x = rect.x0; x < rect.x1; ++x)
+            n += near(pixelAt(s, x, y), hex, tolerance) ? 1 : 0;
+    return n;
+}
+
+TEST(RoundTripPictures, LoadingScreenLevelChoiceAndTheOpenSettingsPanel) {
+    TempDir dir;
+    writeFile(dir / "prefs.txt", kGrownUpsAnswered);
+    writeFile(dir / "input.txt", "1.2 tap @PlayBtn\n"
+                                 "3.5 screenshot loading.png\n" // 1.3 s into the loading screen
+                                 "7.5 screenshot selection.png\n"
+                                 "7.6 tap @SettingButton\n"
+                                 "7.9 screenshot settings.png\n"
+                                 "8.0 quit\n");
+    const RunResult r = runSqueaky({"--headless", "--input", "input.txt", "--prefs", "prefs.txt", "--online",
+                                    "--window", "1280x720", "--trace", "trace.txt"},
+                                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const Picture loading = loadPicture(dir / "loading.png");
+    ASSERT_TRUE(loading) << IMG_GetError();
+    EXPECT_TRUE(near(pixelAt(*loading, 640, 150), 0xA5DAF1, 20)) << pixelAt(*loading, 640, 150); // sky
+    EXPECT_GT(pixelsNear(*loading, {560, 460, 720, 500}, 0x4A3B52, 40), 100) << "the caption";
+    EXPECT_GT(pixelsNear(*loading, {365, 530, 480, 560}, 0x94D689, 30), 500)
+        << "the bar has filled a quarter";
+    EXPECT_GT(pixelsNear(*loading, {700, 530, 900, 560}, 0xFFF4E0), 3000) << "and the rest is empty";
+    EXPECT_GT(pixelsNear(*loading, {0, 250, 400, 400}, 0xFF8A65, 20), 2000) << "the engine on its way";
+
+    const Picture selection = loadPicture(dir / "selection.png");
+    ASSERT_TRUE(selection) << IMG_GetError();
+    const Rect kitchenLock{430, 300, 540, 420};
+    EXPECT_GT(pixelsNear(*selection, kitchenLock, 0xFFD166), 2000) << "a padlock on the kitchen";
+    EXPECT_TRUE(near(pixelAt(*selection, 100, 520), 0xA8E6CF)) << pixelAt(*selection, 100, 520); // wall
+
+    // The panel lies over the cards, the room dimmed behind it.
+    const Picture settings = loadPicture(dir / "settings.png");
+    ASSERT_TRUE(settings) << IMG_GetError();
+    EXPECT_EQ(pixelsNear(*settings, kitchenLock, 0xFFD166), 0) << "the padlock is under the panel";
+    EXPECT_GT(pixelsNear(*settings, kitchenLock, 0x4FA3E0), 2000) << "the sound toggle";
+    const Rgb wall = pixelAt(*settings, 100, 520);
+    EXPECT_TRUE(wall.r < 150 && wall.g < 180 && wall.b < 170) << wall;
+}
+
+} // namespace
+} // namespace sq::test

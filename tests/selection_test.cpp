@@ -1,0 +1,46 @@
+// The level choice as its scene file lays it out: the first level press wins and loads 0.2 s
+// later, directly; locked cards and levels the game does not hold do nothing.
+#include "front_end_fixture.h"
+#include "frontend/selection.h"
+
+namespace sq::test {
+namespace {
+
+class SelectionTest : public FrontEndTest {
+  protected:
+    SelectionTest() { open("Selection"); }
+    Selection& screen() { return *at("Main Camera").get<Selection>(); }
+    void choose(int level) { world.call(screen(), "LevelSelection", level); }
+};
+
+TEST_F(SelectionTest, TwoLevelsChosenWithinAFifthOfASecondLoadOnlyTheFirst) {
+    const std::size_t from = mark();
+    tap("Levels/Bathroom"); // chosen as the finger lifts, in the second frame
+    frames(4);
+    choose(80);
+    EXPECT_EQ(GameManager::Instance().SelectedLevel, 3);
+    frames(6);
+    EXPECT_EQ(world.scene().name, "Selection") << "not before 0.2 s";
+    frames(2);
+    EXPECT_EQ(world.scene().index, 3);
+    EXPECT_EQ(count("sound effect button_click", from), 1);
+    EXPECT_EQ(count("scene 10 Loading", from), 0) << "straight into the level, no loading screen";
+    frames(30);
+    EXPECT_EQ(world.scene().index, 3) << "the second choice never comes";
+}
+
+TEST_F(SelectionTest, LockedCardsAndLevelsNotInTheGameDoNothing) {
+    const std::size_t from = mark();
+    tap("Levels/Kitchen");
+    choose(42); // no such scene
+    frames(30);
+    EXPECT_EQ(world.scene().name, "Selection");
+    EXPECT_EQ(count("sound effect button_click", from), 0);
+    EXPECT_FALSE(screen().mybool) << "the screen is still free to choose";
+    choose(80);
+    frames(13);
+    EXPECT_EQ(world.scene().index, 80);
+}
+
+} // namespace
+} // namespace sq::test
