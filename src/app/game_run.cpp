@@ -105,6 +105,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     platform.network = o.network;
     platform.onlineAfter = o.onlineAfter;
     platform.openLinks = !o.headless; // headless runs only trace them
+    if (o.headless) platform.fixedDay = 20000; // a run must not depend on the day it is made
 
     std::filesystem::path prefsFile = o.prefsFile;
     if (prefsFile.empty()) {

@@ -19,8 +19,10 @@ class MachinePlatform : public Platform {
     double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time, then online
     bool openLinks = true;   // headless runs only trace links
     bool multiTouch = true;
+    std::int32_t fixedDay = -1; // >= 0: the calendar stands on this day (headless runs repeat)
 
     ~MachinePlatform() override;
+    [[nodiscard]] std::int32_t today() const override { return fixedDay >= 0 ? fixedDay : Platform::today(); }
     [[nodiscard]] bool networkReachable(double unscaledTime) const override;
     void openLink(const std::string& url) override;
     void quit() override {} // the run loop ends on World::quitRequested
