@@ -10,10 +10,11 @@
 namespace sq {
 
 namespace {
-// Sizes and places of the ads art (assets/art/ads): the strip covers the top middle, where no
-// screen puts anything that must be touched; the close button sits in the card's clear corner.
-constexpr Vec2 kBannerSize{12, 1.2f};
-constexpr Vec3 kBannerPosition{0, 4.35f, 0};
+// Sizes and places of the ads art (assets/art/ads): the strip, drawn at 80 % of its art, covers
+// the top middle (x within 4.8 of the centre, y above 3.85), where no screen puts anything that
+// must be touched or seen; the close button sits in the card's clear corner.
+constexpr Vec2 kBannerSize{9.6f, 0.96f};
+constexpr Vec3 kBannerPosition{0, 4.45f, 0};
 constexpr Vec2 kCardSize{17, 9.6f};
 constexpr float kCloseSize = 1.4f; // a big target for small fingers
 constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
