@@ -1,0 +1,76 @@
+// e2e_consent_test.cpp: the grown-ups' questions on the real binary, online: the policy gate holds
+// the menu and its back key until it is accepted, and only then do the ads start with their
+// banner; a Decline on the consent panel is still the answer at the next launch.
+#include "run_binary.h"
+
+#include <sstream>
+
+namespace sq::test {
+namespace {
+
+struct Launch {
+    int status = -1;
+    std::string err;
+    std::vector<std::pair<double, std::string>> trace;
+    [[nodiscard]] double first(const std::string& prefix) const {
+        for (const auto& [t, e] : trace)
+            if (e.rfind(prefix, 0) == 0) return t;
+        return -1;
+    }
+    [[nodiscard]] int count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& line : trace)
+            n += line.second.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+Launch launchGame(const TempDir& dir, const std::string& script) {
+    writeFile(dir / "input.txt", script);
+    const RunResult r = runSqueaky({"--headless", "--online", "--window", "640x360", "--input", "input.txt",
+                                    "--trace", "trace.txt", "--prefs", "prefs.txt"},
+                                   dir.path());
+    Launch run{r.status, r.err, {}};
+    std::istringstream in(readFile(dir / "trace.txt"));
+    for (std::string line; std::getline(in, line);) {
+        const auto space = line.find(' ');
+        run.trace.emplace_back(std::stod(line.substr(0, space)), line.substr(space + 1));
+    }
+    return run;
+}
+
+TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilOneTapThenTheAdsStart) {
+    TempDir dir;
+    const Launch run = launchGame(dir, "0.5 key back\n"
+                                "0.8 tap @RateusBtn\n"
+                                "1.0 tap @PolicyGate/PolicyAcceptBtn\n"
+                                "1.6 quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const double accepted = run.first("prefs PolicyOff 100");
+    ASSERT_GT(accepted, 0.9) << "one tap accepts";
+    EXPECT_EQ(run.count("prefs PolicyOff"), 1);
+    EXPECT_EQ(run.first("sound effect"), -1) << "neither the exit popup nor the store button reacted under the gate";
+    const double init = run.first("ads initialize");
+    EXPECT_GE(init, accepted) << "no ads before the policy is accepted";
+    EXPECT_GT(run.first("ads initialized"), init);
+    EXPECT_GE(run.first("ads banner show"), accepted);
+}
+
+TEST(ConsentEndToEnd, ADeclineIsStillTheAnswerAtTheNextLaunch) {
+    TempDir dir;
+    const Launch first = launchGame(dir, "0.5 tap @PolicyGate/PolicyAcceptBtn\n"
+                                  "0.9 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
+                                  "1.5 quit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_GT(first.first("prefs ConsentSet 0"), 0.8);
+    const Launch second = launchGame(dir, "1.0 quit\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.count("prefs ConsentSet"), 0) << "nothing overwrites the answer";
+    EXPECT_GT(second.count("ads request"), 0);
+    EXPECT_EQ(second.count("ads request keyword=game npa=1"), second.count("ads request"))
+        << "every request is non-personalised";
+    EXPECT_NE(readFile(dir / "prefs.txt").find("ConsentSet=0"), std::string::npos);
+}
+
+} // namespace
+} // namespace sq::test
