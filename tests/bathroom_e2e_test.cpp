@@ -12,20 +12,9 @@
 namespace sq::test {
 namespace {
 
-struct Line {
-    double time;
-    std::string event;
-};
+using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) {
-    std::vector<Line> out;
-    std::istringstream in(readFile(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (const auto space = line.find(' '); space != std::string::npos)
-            out.push_back({std::stod(line.substr(0, space)), line.substr(space + 1)});
-    return out;
-}
+std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
 
 // The events that start with `prefix`, in order.
 std::vector<std::string> matching(const std::vector<Line>& lines, const std::string& prefix) {

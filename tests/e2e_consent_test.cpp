@@ -3,15 +3,13 @@
 // banner; a Decline on the consent panel is still the answer at the next launch.
 #include "run_binary.h"
 
-#include <sstream>
-
 namespace sq::test {
 namespace {
 
 struct Launch {
     int status = -1;
     std::string err;
-    std::vector<std::pair<double, std::string>> trace;
+    std::vector<TraceLine> trace;
     [[nodiscard]] double first(const std::string& prefix) const {
         for (const auto& [t, e] : trace)
             if (e.rfind(prefix, 0) == 0) return t;
@@ -20,7 +18,7 @@ struct Launch {
     [[nodiscard]] int count(const std::string& prefix) const {
         int n = 0;
         for (const auto& line : trace)
-            n += line.second.rfind(prefix, 0) == 0;
+            n += line.event.rfind(prefix, 0) == 0;
         return n;
     }
 };
@@ -30,13 +28,7 @@ Launch launchGame(const TempDir& dir, const std::string& script) {
     const RunResult r = runSqueaky({"--headless", "--online", "--window", "640x360", "--input", "input.txt",
                                     "--trace", "trace.txt", "--prefs", "prefs.txt"},
                                    dir.path());
-    Launch run{r.status, r.err, {}};
-    std::istringstream in(readFile(dir / "trace.txt"));
-    for (std::string line; std::getline(in, line);) {
-        const auto space = line.find(' ');
-        run.trace.emplace_back(std::stod(line.substr(0, space)), line.substr(space + 1));
-    }
-    return run;
+    return {r.status, r.err, readTrace(dir / "trace.txt")};
 }
 
 TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilOneTapThenTheAdsStart) {

@@ -12,19 +12,9 @@ namespace {
 
 constexpr const char* kGrownUpsAnswered = "# squeaky prefs 1\nConsentSet=1\nPolicyOff=100\n";
 
-struct Line {
-    double time;
-    std::string event;
-};
+using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) {
-    std::vector<Line> out;
-    std::istringstream in(readFile(file));
-    for (std::string line; std::getline(in, line);)
-        if (const auto space = line.find(' '); space != std::string::npos)
-            out.push_back({std::stod(line.substr(0, space)), line.substr(space + 1)});
-    return out;
-}
+std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
 
 // Each scene's stay in a trace: from the moment it was loaded (its own start comes just before its
 // scene line, in the same frame) until the next scene was.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,20 @@ inline RunResult runSqueaky(std::vector<std::string> args, const std::filesystem
                             const std::vector<std::string>& env = {}) {
     args.insert(args.begin(), SQUEAKY_BINARY);
     return runProgram(args, dir, env);
+}
+
+// A trace file as (time, event) lines: "12.500 sound effect hit" -> {12.5, "sound effect hit"}.
+struct TraceLine {
+    double time;
+    std::string event;
+};
+inline std::vector<TraceLine> readTrace(const std::filesystem::path& file) {
+    std::vector<TraceLine> out;
+    std::istringstream in(readFile(file));
+    for (std::string line; std::getline(in, line);)
+        if (const auto space = line.find(' '); space != std::string::npos)
+            out.push_back({std::stod(line.substr(0, space)), line.substr(space + 1)});
+    return out;
 }
 
 struct SurfaceFree {

@@ -1,5 +1,6 @@
 // command_line.cpp: option by option, with the reason when one is wrong.
 #include "app/command_line.h"
+#include "app/numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,12 +12,6 @@
 namespace sq {
 
 namespace {
-
-bool toDouble(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
-}
 
 template <class Int> bool toInt(const std::string& s, Int& out) {
     const char* end = s.data() + s.size();

@@ -1,5 +1,6 @@
 // input_script.cpp: reading input scripts, line by line.
 #include "app/input_script.h"
+#include "app/numbers.h"
 
 #include "engine/registry.h"
 
@@ -11,12 +12,6 @@
 namespace sq {
 
 namespace {
-
-bool toDouble(const std::string& s, double& out) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, out);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
-}
 
 // Splits on blanks; `@"a b"` stays one word (the quotes dropped, the @ kept).
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& why) {
