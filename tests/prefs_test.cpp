@@ -254,14 +254,30 @@ TEST(Prefs, SurvivesBeingKilledMidWrite) {
     std::uniform_int_distribution<int> delayUs(0, 15000);
     std::vector<std::int32_t> last(kKeys, 0);
     for (int round = 0; round < 50; ++round) {
+        // The child says when it has written once, so a slow disk cannot leave a round idle.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(ready[0]);
             Prefs p(file);
-            for (std::int32_t v = p.getInt(key(0));; ++v)
-                for (int k = 0; k < kKeys; ++k)
+            for (std::int32_t v = p.getInt(key(0));; ++v) {
+                for (int k = 0; k < kKeys; ++k) {
                     p.setInt(key(k), v);
+                    if (ready[1] >= 0) {
+                        const char one = 1;
+                        (void)!::write(ready[1], &one, 1);
+                        ::close(ready[1]);
+                        ready[1] = -1;
+                    }
+                }
+            }
         }
+        ::close(ready[1]);
+        char got = 0;
+        ASSERT_EQ(::read(ready[0], &got, 1), 1);
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;

@@ -1,9 +1,15 @@
 // components.cpp: every component class the scenes may name, grouped by where it lives.
 #include "app/components.h"
 
+#include "ads/ads_calling_script.h"
+#include "ads/ads_consent.h"
+#include "ads/house_ad_view.h"
+#include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
+#include "app/demo_show.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
+#include "frontend/loading.h"
 #include "frontend/selection.h"
 #include "engine/registry.h"
 
@@ -17,9 +23,20 @@ void registerGameComponents(Registry& registry) {
 
     // Front end and scene flow
     registry.add<Selection>();
+    registry.add<Loading>();
 
     // Advertising, consent and the rate-the-app prompt
+    registry.add<MobAdsNetwork>();
+    registry.add<HouseAdView>();
+    registry.add<AdsCallingScript>();
+    registry.add<AdsConsent>();
+    registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
+
+    // The demo scene
+    registry.add<DemoShow>();
+    registry.add<DemoDrag>();
+    registry.add<DemoZone>();
 }
 
 } // namespace sq

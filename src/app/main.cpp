@@ -1,2 +1,31 @@
-// main.cpp: TEMPORARY until the command line lands.
-int main() { return 0; }
+// main.cpp: the squeaky program: the command line, then the scene checker or a run of the game.
+#include "app/check_scenes.h"
+#include "app/command_line.h"
+#include "app/game_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const sq::ParsedCommandLine parsed = sq::parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "squeaky: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const sq::CommandLine& o = parsed.options;
+    if (o.help) {
+        std::fputs(sq::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("squeaky %s\n", SQUEAKY_VERSION);
+        return 0;
+    }
+    // The installed assets, or another copy of them (tests check broken copies this way).
+    const char* assets = std::getenv("SQUEAKY_ASSETS");
+    const std::filesystem::path assetsDir = assets && *assets ? assets : SQUEAKY_ASSET_DIR;
+    if (o.checkScenes) return sq::checkScenes(assetsDir, std::cout, std::cerr);
+    return sq::runGame(o, assetsDir);
+}

@@ -26,6 +26,8 @@ public:
     virtual void onTriggerEnter(GameObject& /*other*/) {}
     virtual void onTriggerStay(GameObject& /*other*/) {}
     virtual void onTriggerExit(GameObject& /*other*/) {}
+    // What is wrong with the values the scene gave this component, or empty; the scene checker reports it.
+    [[nodiscard]] virtual std::string validate() const { return {}; }
 
     [[nodiscard]] GameObject& gameObject() const { return *object_; }
     [[nodiscard]] World& world() const;

@@ -63,11 +63,21 @@ template <class C> class ComponentInfo {
 public:
     explicit ComponentInfo(ComponentType& t) : t_(t) {}
     template <class V> ComponentInfo& field(std::string name, V C::*member) {
-        t_.fields.push_back({std::move(name), fieldKindOf<V>(),
-                             [member](Component& c, const FieldValue& v) {
-                                 static_cast<C&>(c).*member = std::get<V>(v);
-                             },
-                             [member](const Component& c) -> FieldValue { return static_cast<const C&>(c).*member; }});
+        if constexpr (std::is_enum_v<V>) { // scene files and dumps see an enumeration as its number
+            t_.fields.push_back({std::move(name), FieldKind::Int,
+                                 [member](Component& c, const FieldValue& v) {
+                                     static_cast<C&>(c).*member = static_cast<V>(std::get<int>(v));
+                                 },
+                                 [member](const Component& c) -> FieldValue {
+                                     return static_cast<int>(static_cast<const C&>(c).*member);
+                                 }});
+        } else {
+            t_.fields.push_back({std::move(name), fieldKindOf<V>(),
+                                 [member](Component& c, const FieldValue& v) {
+                                     static_cast<C&>(c).*member = std::get<V>(v);
+                                 },
+                                 [member](const Component& c) -> FieldValue { return static_cast<const C&>(c).*member; }});
+        }
         return *this;
     }
     ComponentInfo& op(std::string name, void (C::*fn)()) {

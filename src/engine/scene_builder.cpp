@@ -54,6 +54,13 @@ struct PendingRef {
     bool list;
 };
 
+// A component whose own check of its values runs once the scene's references are set.
+struct PendingCheck {
+    ValueContext at;
+    int line;
+    Component* component;
+};
+
 struct PendingCall {
     ValueContext at;
     ObjectId button;
@@ -99,6 +106,7 @@ class Builder {
     std::vector<ObjectId> roots_, persistent_;
     std::vector<PendingRef> refs_;
     std::vector<PendingCall> calls_;
+    std::vector<PendingCheck> checks_;
     std::size_t work_ = 0;
 };
 
@@ -423,6 +431,7 @@ void Builder::components(const ValueContext& c, GameObject& o, const YAML::Node&
             }
             field(c, comp, *type, *f, kv.second);
         }
+        checks_.push_back({c, lineOf(typeNode), &comp});
     }
 }
 
@@ -515,6 +524,10 @@ void Builder::resolve() {
             b->button->onClick.push_back(
                 {target->id(), call.component, call.method, call.arg.has_value(), call.arg.value_or(0)});
     }
+    for (const PendingCheck& check : checks_)
+        if (const std::string why = check.component->validate(); !why.empty())
+            failAt(check.at.file, check.line,
+                   "object '" + check.at.object + "': " + check.component->type().name + ": " + why);
 }
 
 void Builder::finish() {

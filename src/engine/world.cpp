@@ -152,6 +152,13 @@ void World::markPersistent(GameObject& o) {
     o.persistent_ = true;
 }
 
+void World::bringToFront(GameObject& o) {
+    if (o.destroyed_ || &o == nowhere_.get()) return;
+    auto& list = o.parent_ ? o.parent_->children_ : rootOrder_;
+    list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+    list.push_back(&o);
+}
+
 Component& World::addComponent(GameObject& o, std::string_view typeName) {
     const ComponentType* type = registry_.find(typeName);
     if (!type) {
@@ -352,6 +359,10 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
 }
 
 void World::beginScene(int index, std::string name) {
+    // Persistent UI (an open full-screen ad, the banner) stays drawn and pressed above the scene
+    // that arrives.
+    for (GameObject* r : roots())
+        if (r->persistent_ && r->ui) bringToFront(*r);
     scene_ = {index, std::move(name)};
     ++epoch_;
     const bool wasLoading = loading_;

@@ -71,6 +71,8 @@ public:
     void destroy(Component& component);
     void removeCollider(GameObject& object);
     void markPersistent(GameObject& object);
+    // Moves an object after its siblings (a root after every root): drawn and hit-tested above them.
+    void bringToFront(GameObject& object);
 
     template <class T> T& addComponent(GameObject& o) {
         return static_cast<T&>(addComponent(o, T::kTypeName));

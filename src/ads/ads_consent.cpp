@@ -1,0 +1,116 @@
+// ads_consent.cpp: the policy gate and the consent panel.
+#include "ads/ads_consent.h"
+
+#include "ads/mob_ads_network.h"
+#include "engine/world.h"
+
+#if __has_include("frontend/main_menu.h")
+#include "frontend/main_menu.h"
+#define SQUEAKY_HAS_MAIN_MENU 1
+#endif
+
+namespace sq {
+
+namespace {
+constexpr std::int32_t kPolicyAccepted = 100;
+
+bool policyAccepted(const World& world) {
+    return world.prefs().getInt("PolicyOff") == kPolicyAccepted;
+}
+
+// The main menu blocks its back key while the gate shows.
+void setMenuPolicy([[maybe_unused]] bool showing) {
+#ifdef SQUEAKY_HAS_MAIN_MENU
+    _1MainMenu::isPolicy = showing;
+#endif
+}
+
+void startAds() {
+    if (!MobAdsNetwork::instance) return;
+    MobAdsNetwork::instance->InitializeAds();
+    MobAdsNetwork::instance->showBanner();
+}
+} // namespace
+
+// ---- Policy gate -----------------------------------------------------------------------------
+
+void AdsConsent::describe(ComponentInfo<AdsConsent>& c) {
+    c.field("PolicyButton", &AdsConsent::PolicyButton).op("ButtonTapped", &AdsConsent::ButtonTapped);
+}
+
+void AdsConsent::start() {
+    // Included pieces come first in a scene; the gate must lie over the whole menu to hold it.
+    world().bringToFront(gameObject());
+    // Personalised until the consent panel is answered; an answer already given is kept.
+    if (!world().prefs().hasKey("ConsentSet")) world().prefs().setInt("ConsentSet", 1);
+    world().addClickListener(*PolicyButton, *this, [this] { ButtonTapped(); });
+    if (policyAccepted(world())) {
+        gameObject().setActive(false);
+        startAds();
+        setMenuPolicy(false);
+    } else {
+        setMenuPolicy(true);
+    }
+}
+
+void AdsConsent::ButtonTapped() {
+    if (policyAccepted(world())) return; // accepted before: the gate is not up
+    world().prefs().setInt("PolicyOff", kPolicyAccepted);
+    gameObject().setActive(false);
+    setMenuPolicy(false);
+    startAds();
+}
+
+// ---- Consent panel ---------------------------------------------------------------------------
+
+void ConcentAndPolicy::describe(ComponentInfo<ConcentAndPolicy>& c) {
+    c.field("consentPanel", &ConcentAndPolicy::consentPanel)
+        .field("privacyPanel", &ConcentAndPolicy::privacyPanel)
+        .op("Accept", &ConcentAndPolicy::Accept)
+        .op("Decline", &ConcentAndPolicy::Decline)
+        .op("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
+        .op("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+}
+
+void ConcentAndPolicy::awake() {
+    world().bringToFront(gameObject()); // over the menu that includes it (the gate goes over both)
+}
+
+void ConcentAndPolicy::start() {
+    if (world().prefs().hasKey("ConsentSet")) {
+        if (MobAdsNetwork::instance && policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
+        consentPanel->setActive(false);
+    } else {
+        consentPanel->setActive(true);
+    }
+}
+
+void ConcentAndPolicy::Accept() {
+    world().prefs().setInt("ConsentSet", 1);
+    consentPanel->setActive(false);
+    answered();
+}
+
+void ConcentAndPolicy::Decline() {
+    world().prefs().setInt("ConsentSet", 0);
+    consentPanel->setActive(false);
+    answered();
+}
+
+void ConcentAndPolicy::answered() const {
+    if (!MobAdsNetwork::instance) return;
+    // An answer given after initialisation still reaches the mediated network.
+    MobAdsNetwork::instance->UpdateConsentFlag();
+    // Ads start only once the privacy policy has been accepted at the gate.
+    if (policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
+}
+
+void ConcentAndPolicy::ShowPrivacy() {
+    privacyPanel->setActive(true);
+}
+
+void ConcentAndPolicy::PrivacyOkay() {
+    privacyPanel->setActive(false);
+}
+
+} // namespace sq

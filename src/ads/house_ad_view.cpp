@@ -1,0 +1,91 @@
+// house_ad_view.cpp: the banner strip and the full-screen cards of our own ads.
+#include "ads/house_ad_view.h"
+
+#include "engine/camera.h"
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sq {
+
+namespace {
+// Sizes and places of the ads art (assets/art/ads): the strip covers the top middle, where no
+// screen puts anything that must be touched; the close button sits in the card's clear corner.
+constexpr Vec2 kBannerSize{12, 1.2f};
+constexpr Vec3 kBannerPosition{0, 4.35f, 0};
+constexpr Vec2 kCardSize{17, 9.6f};
+constexpr float kCloseSize = 1.4f; // a big target for small fingers
+constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
+
+constexpr Bounds around(Vec2 size) {
+    return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+}
+} // namespace
+
+void HouseAdView::describe(ComponentInfo<HouseAdView>& c) {
+    c.field("rewarded", &HouseAdView::rewarded)
+        .field("countdown", &HouseAdView::countdown)
+        .field("closed", &HouseAdView::closed)
+        .field("earned", &HouseAdView::earned)
+        .op("Close", &HouseAdView::Close);
+}
+
+void HouseAdView::Close() {
+    if (countdown > 0) return; // the rewarded card runs its time first
+    closed = true;
+    earned = rewarded;
+}
+
+void HouseAdView::update(float) {
+    if (!rewarded || countdown <= 0) return;
+    // Real time: the card runs on while the game is paused.
+    countdown = std::max(0.0f, countdown - world().time().unscaledDeltaTime);
+    showCountdown();
+}
+
+void HouseAdView::showCountdown() const {
+    GameObject* label = gameObject().findChild("AdCountdown");
+    GameObject* close = gameObject().findChild("AdClose");
+    if (label && label->text) label->text->text = std::to_string(static_cast<int>(std::ceil(countdown)));
+    if (label) label->setActive(countdown > 0);
+    if (close) close->setActive(countdown <= 0);
+}
+
+GameObject& buildHouseBanner(World& world, const std::string& image) {
+    GameObject& strip = world.create("HouseBanner");
+    strip.localPosition = kBannerPosition;
+    strip.ui = UiElement{.size = kBannerSize};
+    strip.button = Button{}; // takes the tap, so nothing hidden under the strip is pressed
+    strip.sprite = Sprite{.image = image, .rect = around(kBannerSize)};
+    world.markPersistent(strip);
+    return strip;
+}
+
+GameObject& buildHouseCard(World& world, bool rewarded, const std::string& image) {
+    GameObject& card = world.create(rewarded ? "HouseRewarded" : "HouseInterstitial");
+    card.ui = UiElement{.size = {kDesignWidth, kDesignHeight}, .modal = true}; // over everything
+    card.sprite = Sprite{.image = image, .rect = around(kCardSize)};
+    auto& view = world.addComponent<HouseAdView>(card);
+    view.rewarded = rewarded;
+    view.countdown = rewarded ? HouseAdView::kRewardSeconds : 0;
+
+    GameObject& close = world.create("AdClose", &card);
+    close.localPosition = kClosePosition;
+    close.ui = UiElement{.size = {kCloseSize, kCloseSize}};
+    close.button = Button{};
+    close.sprite = Sprite{.image = "ads/ad_close.svg", .rect = around({kCloseSize, kCloseSize})};
+    world.addClickListener(close, view, [&view] { view.Close(); });
+
+    if (rewarded) {
+        GameObject& label = world.create("AdCountdown", &card);
+        label.localPosition = kClosePosition;
+        label.ui = UiElement{.size = {kCloseSize, kCloseSize}}; // drawn on the card, takes no press
+        label.text = TextLabel{.size = 0.9f};
+        view.showCountdown();
+    }
+    world.markPersistent(card);
+    return card;
+}
+
+} // namespace sq

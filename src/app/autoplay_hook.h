@@ -1,0 +1,23 @@
+// autoplay_hook.h: where the built-in player plugs into the run loop (--autoplay). Each frame,
+// before the world runs it, the player looks at the world and may press, move or release the
+// pointer through world.input() — window units, through world.input().camera, like a finger —
+// or release the back key.
+#pragma once
+
+#include <memory>
+
+namespace sq {
+
+class World;
+
+class Autoplayer {
+  public:
+    virtual ~Autoplayer() = default;
+    virtual void beforeFrame(World& world) = 0;
+};
+
+// The built-in player, or nullptr while the game has none (the run then goes on without one and
+// says so in the log). Defined in autoplay_hook.cpp: the one place a player is plugged in.
+[[nodiscard]] std::unique_ptr<Autoplayer> makeAutoplayer();
+
+} // namespace sq

@@ -1,0 +1,61 @@
+// display.h: the game's window and what is drawn into it, behind a header free of SDL so the app
+// can drive it. Headless, the same drawing goes to an offscreen window (or, where the offscreen
+// video driver is missing, a software renderer on a plain surface), so screenshots are real.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sq {
+class World;
+}
+
+namespace sq::sdl {
+
+struct DisplaySettings {
+    bool headless = false;
+    int width = 1280, height = 720; // window size in window units (points)
+    bool fullscreen = false;
+    std::filesystem::path artDir; // assets/art
+    // Art whose drawn size keeps changing is re-rasterized a few times a second at most. Runs that
+    // draw only now and then (headless screenshots) turn this off to get exact art every time.
+    bool throttleArt = true;
+};
+
+struct PixelSize {
+    int w = 0, h = 0;
+};
+
+class Display {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    // Opens the window and renderer, or returns nullptr with the reason in `error`.
+    static std::unique_ptr<Display> open(const DisplaySettings& settings, LogFn log, std::string& error);
+    struct Impl;
+    explicit Display(std::unique_ptr<Impl> impl); // through open()
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    [[nodiscard]] PixelSize windowSize() const; // pointer events come in these units
+    [[nodiscard]] PixelSize outputSize() const; // real pixels, larger on a HiDPI screen
+    [[nodiscard]] bool headless() const;
+    [[nodiscard]] std::string rendererName() const;
+    [[nodiscard]] bool vsync() const; // presenting waits for the screen
+    void toggleFullscreen();
+
+    // Draws the world into the back buffer.
+    void draw(const World& world);
+    // Writes what was drawn last as a PNG (call between draw and present). Atomic: a failed save
+    // leaves no file behind. Returns the error text on failure.
+    [[nodiscard]] std::optional<std::string> saveScreenshot(const std::filesystem::path& file) const;
+    void present();
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace sq::sdl

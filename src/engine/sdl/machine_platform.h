@@ -1,0 +1,38 @@
+// machine_platform.h: the game's platform services on a Linux desktop: network reachability from
+// the machine's interfaces (unless forced on or off for tests), links handed to the desktop's
+// opener, the screensaver, and log lines on stderr.
+#pragma once
+
+#include "engine/platform.h"
+
+#include <sys/types.h>
+#include <vector>
+
+namespace sq::sdl {
+
+// Any interface up and running other than loopback.
+[[nodiscard]] bool machineHasNetwork();
+
+class MachinePlatform : public Platform {
+  public:
+    Network network = Network::Machine;
+    double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time, then online
+    bool openLinks = true;   // headless runs only trace links
+    bool multiTouch = true;
+
+    ~MachinePlatform() override;
+    [[nodiscard]] bool networkReachable(double unscaledTime) const override;
+    void openLink(const std::string& url) override;
+    void quit() override {} // the run loop ends on World::quitRequested
+    void setScreenSleep(bool allowed) override;
+    void setMultiTouch(bool on) override { multiTouch = on; }
+    void log(const std::string& line) override;
+
+  private:
+    void reapChildren();
+    std::vector<pid_t> children_;
+    mutable double checkedAt_ = -1;
+    mutable bool lastAnswer_ = false;
+};
+
+} // namespace sq::sdl

@@ -1,0 +1,52 @@
+// mixer_audio.h: the world's sounds through SDL2_mixer. One-shots take any free channel and
+// overlap; a looping or playing source keeps one channel of its own; a music source goes through
+// the mixer's music stream. Clips load on first use from assets/sounds/NAME.ogg and stay cached.
+// Without a working audio device the game runs silent: said once, never a crash.
+#pragma once
+
+#include "engine/audio.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sq::sdl {
+
+class MixerAudio : public AudioSink {
+  public:
+    using LogFn = std::function<void(const std::string&)>;
+    MixerAudio(std::filesystem::path soundsDir, LogFn log);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    [[nodiscard]] bool working() const { return open_; }
+
+    void playOneShot(ObjectId source, const std::string& clip, float volume) override;
+    void play(ObjectId source, const std::string& clip, bool loop, float volume, bool music) override;
+    void stop(ObjectId source) override;
+    void setVolume(ObjectId source, float volume) override;
+
+    static constexpr int kChannels = 32;
+
+  private:
+    struct Clips;
+    struct Channel {
+        ObjectId owner;
+        bool held = false; // the source's own clip (play), not a one-shot
+    };
+    int playChunk(const std::string& clip, int loops);
+    void release(int channel);
+
+    std::filesystem::path soundsDir_;
+    LogFn log_;
+    bool open_ = false;
+    std::unique_ptr<Clips> clips_;
+    std::vector<Channel> channels_;
+    ObjectId musicOwner_;
+};
+
+} // namespace sq::sdl

@@ -1,2 +1,0 @@
-// TEMPORARY
-namespace sq { void sdlPlaceholder() {} }

@@ -1,0 +1,67 @@
+// scene_painter.h: draws one frame of a world: the design area on a soft background, the world's
+// sprites by sorting layer ("Background" < "Default" < "DragLayer"), order in layer and scene
+// order, then the particles, then the UI canvas (objects with a UI element) in scene order.
+#pragma once
+
+#include "engine/sdl/art_cache.h"
+#include "engine/sdl/particle_art.h"
+#include "engine/sdl/text_cache.h"
+
+#include <optional>
+
+namespace sq {
+class World;
+class GameObject;
+} // namespace sq
+
+namespace sq::sdl {
+
+// Letterbox margins, and the design area under everything.
+inline constexpr SDL_Color kMarginColor{0xF2, 0xE4, 0xCF, 0xFF};
+inline constexpr SDL_Color kStageColor{0xFF, 0xF4, 0xE0, 0xFF};
+
+class ScenePainter {
+  public:
+    ScenePainter(SDL_Renderer* renderer, ArtCache& art, TextCache& text, ParticleArt& particles)
+        : renderer_(renderer), art_(art), text_(text), particles_(particles) {}
+
+    // Draws at the renderer's output size (real pixels on a HiDPI screen). With the software
+    // renderer, `target` is the surface it draws into: plain art is copied onto it directly.
+    void paint(const World& world, int outW, int outH, SDL_Surface* target = nullptr);
+
+  private:
+    struct Look {
+        float shrink = 1; // pressed buttons draw a little smaller
+        float darken = 1; // and a little darker
+    };
+    // Where a sprite lands in output pixels.
+    struct Placement {
+        SDL_Rect dst{};
+        int w = 0, h = 0; // the size to rasterize at (before shrink and fill)
+        float pivotX = 0, pivotY = 0, angle = 0, fill = 1;
+        int flip = 0;
+        bool turned = false; // rotated or mirrored
+    };
+    [[nodiscard]] std::optional<Placement> place(const GameObject& o, const Look& look) const;
+    // Returns true when the sprite was copied opaque (nothing under it shows through).
+    bool drawSprite(const GameObject& o, const Look& look);
+    void drawText(const GameObject& o);
+    void drawParticles(const GameObject& o);
+
+    SDL_Renderer* renderer_;
+    ArtCache& art_;
+    TextCache& text_;
+    ParticleArt& particles_;
+    void flushRenderer();
+    SDL_Surface* target_ = nullptr;
+    bool rendererPending_ = false; // renderer draws queued but not yet on the target
+    SDL_Rect stage_{};
+    float ppu_ = 72;                  // output pixels per world unit
+    float originX_ = 0, originY_ = 0; // output pixel of world (0, 0)
+    double now_ = 0;
+};
+
+// Drawing rank of a sorting layer: unknown layers draw with "Background", below "Default".
+[[nodiscard]] int sortingLayerRank(const std::string& layer);
+
+} // namespace sq::sdl

@@ -1,0 +1,219 @@
+// The policy gate and the consent panel as the menu includes them (the real scene pieces), with
+// the house ads behind the service, over launches that share their stored preferences.
+#include "ads_fixture.h"
+#include "engine/scene_library.h"
+
+#include <optional>
+
+// Until the main menu is in the tree, its flag is not there to check.
+#if __has_include("frontend/main_menu.h")
+#include "frontend/main_menu.h"
+#define SQUEAKY_HAS_MAIN_MENU 1
+#endif
+
+namespace sq::test {
+namespace {
+
+// A menu that holds the three ad pieces and one button of its own under them.
+constexpr const char* kMenu =
+    R"(include: [pieces/ad_service.yaml, pieces/consent_panel.yaml, pieces/policy_gate.yaml]
+objects:
+  - name: Main Camera
+    components: [{type: Recorder}]
+  - name: PlayBtn
+    ui: {size: [2.4, 2.4]}
+    button: {onClick: [{object: Main Camera, component: Recorder, call: Bump}]}
+)";
+
+// One run of the game: an SDK, a world and the menu, over the shared preferences.
+struct Launch {
+    AdSdk sdk{std::make_unique<HouseAds>(HouseAdsMode::House, gameArt())};
+    World world;
+
+    Launch(Registry& registry, RecordingPlatform& platform, Prefs& prefs, SceneLibrary& library)
+        : world(registry, platform, prefs) {
+        MobAdsNetwork::ResetForTests();
+        AdSdk::current = &sdk;
+        world.input().camera = Camera{1778, 1000};
+        world.setSceneLibrary(&library);
+        error = library.buildText(kMenu, "menu.yaml", world);
+        if (!error) world.beginScene(0, "MainMenu");
+    }
+    ~Launch() {
+        AdSdk::current = nullptr;
+        world.prefs().onWrite = nullptr;
+    }
+    void run(double seconds) {
+        const double end = world.time().unscaledTime + seconds;
+        while (world.time().unscaledTime < end - 1e-9)
+            world.frame(1.0f / 60);
+    }
+    void tap(const std::string& path) {
+        const GameObject* o = world.findPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Vec2 s = world.input().camera.worldToScreen(o->position().x, o->position().y);
+        world.input().push({PointerAction::Down, 0, s.x, s.y});
+        world.frame(1.0f / 60);
+        world.input().push({PointerAction::Up, 0, s.x, s.y});
+        world.frame(1.0f / 60);
+    }
+    [[nodiscard]] bool shows(const std::string& path) const {
+        const GameObject* o = world.findPath(path);
+        return o && o->activeInHierarchy();
+    }
+    [[nodiscard]] int traced(const std::string& ads) {
+        const auto& lines = world.trace().lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.compare(l.find(' ') + 1, std::string::npos, "ads " + ads) == 0;
+        }));
+    }
+    [[nodiscard]] int presses() const { return world.findPath("Main Camera")->get<Recorder>()->count; }
+    [[nodiscard]] ConcentAndPolicy& panel() const {
+        return *world.findPath("ConsentAndPrivacy")->get<ConcentAndPolicy>();
+    }
+    std::optional<std::string> error;
+};
+
+class ConsentTest : public ::testing::Test {
+  protected:
+    ConsentTest() {
+        registry.add<Recorder>();
+        registry.add<MobAdsNetwork>();
+        registry.add<HouseAdView>();
+        registry.add<AdsConsent>();
+        registry.add<ConcentAndPolicy>();
+        resetMenuFlag();
+    }
+    std::unique_ptr<Launch> launch() {
+        auto l = std::make_unique<Launch>(registry, platform, prefs, library);
+        EXPECT_EQ(l->error, std::nullopt);
+        return l;
+    }
+    static void resetMenuFlag() {
+#ifdef SQUEAKY_HAS_MAIN_MENU
+        _1MainMenu::ResetForTests();
+#endif
+    }
+    static std::optional<bool> menuFlag() {
+#ifdef SQUEAKY_HAS_MAIN_MENU
+        return _1MainMenu::isPolicy;
+#else
+        return std::nullopt;
+#endif
+    }
+
+    Registry registry;
+    RecordingPlatform platform;
+    Prefs prefs;
+    SceneLibrary library{std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets"};
+};
+
+TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
+    auto game = launch();
+    game->run(0.5);
+    EXPECT_TRUE(game->shows("PolicyGate"));
+    EXPECT_TRUE(game->shows("ConsentAndPrivacy/ConsentPanel")) << "the question waits under the gate";
+    EXPECT_EQ(prefs.getInt("ConsentSet"), 1);
+    EXPECT_FALSE(prefs.hasKey("PolicyOff"));
+    if (const auto flag = menuFlag()) {
+        EXPECT_TRUE(*flag) << "the menu's back key is blocked";
+    }
+    EXPECT_EQ(game->world.roots().back()->name(), "PolicyGate") << "over everything the menu has";
+    game->tap("PlayBtn");
+    game->tap("ConsentAndPrivacy/ConsentPanel/DeclineBtn");
+    EXPECT_EQ(game->presses(), 0);
+    EXPECT_EQ(prefs.getInt("ConsentSet"), 1);
+    EXPECT_EQ(game->traced("initialize"), 0);
+
+    game->tap("PolicyGate/PolicyAcceptBtn");
+    EXPECT_EQ(prefs.getInt("PolicyOff"), 100);
+    EXPECT_FALSE(game->shows("PolicyGate"));
+    if (const auto flag = menuFlag()) {
+        EXPECT_FALSE(*flag);
+    }
+    game->run(0.5);
+    EXPECT_EQ(game->traced("initialize"), 1);
+    EXPECT_EQ(game->traced("initialized"), 1);
+    EXPECT_GE(game->traced("banner show"), 1);
+    EXPECT_NE(game->world.findByName("HouseBanner"), nullptr);
+
+    game->tap("PolicyGate/PolicyAcceptBtn"); // the gate is gone: nothing is written again
+    const auto& lines = game->world.trace().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.ends_with(" prefs PolicyOff 100"); }),
+              1);
+}
+
+TEST_F(ConsentTest, ADeclineSurvivesTheNextLaunchWhichStartsTheAdsWithoutATap) {
+    {
+        auto game = launch();
+        game->tap("PolicyGate/PolicyAcceptBtn");
+        game->tap("ConsentAndPrivacy/ConsentPanel/DeclineBtn");
+        EXPECT_EQ(prefs.getInt("ConsentSet"), 0);
+        EXPECT_FALSE(game->shows("ConsentAndPrivacy/ConsentPanel"));
+        game->run(0.5);
+        EXPECT_EQ(game->sdk.mediationConsent(), false) << "the answer reaches the mediated network";
+    }
+    auto game = launch();
+    game->run(0.5);
+    EXPECT_FALSE(game->shows("PolicyGate"));
+    EXPECT_FALSE(game->shows("ConsentAndPrivacy/ConsentPanel"));
+    if (const auto flag = menuFlag()) {
+        EXPECT_FALSE(*flag);
+    }
+    EXPECT_EQ(prefs.getInt("ConsentSet"), 0) << "the gate keeps the player's answer";
+    // Both gates ask at their start, before the first answer: the SDK answers each.
+    EXPECT_EQ(game->traced("initialize"), 2);
+    EXPECT_EQ(game->traced("initialized"), 2);
+    EXPECT_EQ(game->sdk.mediationConsent(), false);
+    EXPECT_GE(game->traced("request keyword=game npa=1"), 3);
+    EXPECT_EQ(game->traced("request keyword=game"), 0);
+    game->tap("PlayBtn");
+    EXPECT_EQ(game->presses(), 1);
+}
+
+TEST_F(ConsentTest, TheGateButtonStandsDownOnlyOnceThePolicyIsAccepted) {
+    const struct {
+        std::optional<int> stored;
+        bool gateUp;
+    } cases[] = {{std::nullopt, true}, {0, true}, {7, true}, {100, false}};
+    for (const auto& c : cases) {
+        prefs = Prefs{};
+        if (c.stored) prefs.setInt("PolicyOff", *c.stored);
+        auto game = launch();
+        EXPECT_EQ(game->shows("PolicyGate"), c.gateUp);
+        game->world.findPath("PolicyGate")->get<AdsConsent>()->ButtonTapped();
+        EXPECT_EQ(prefs.getInt("PolicyOff"), 100);
+        EXPECT_FALSE(game->shows("PolicyGate"));
+        game->run(0.1);
+        EXPECT_EQ(game->traced("initialize"), 1) << "one start of the ads, by the gate's start or its button";
+    }
+}
+
+TEST_F(ConsentTest, AnAnswerBeforeThePolicyWaitsAndOneAfterReachesTheNetwork) {
+    {
+        auto game = launch();
+        game->panel().Accept(); // behind the gate: stored, but no ads yet
+        EXPECT_EQ(prefs.getInt("ConsentSet"), 1);
+        game->run(0.5);
+        EXPECT_EQ(game->traced("initialize"), 0);
+        game->tap("PolicyGate/PolicyAcceptBtn");
+        game->run(0.5);
+        EXPECT_EQ(game->traced("initialized"), 1);
+        EXPECT_EQ(game->sdk.mediationConsent(), true);
+    }
+    auto game = launch();
+    game->run(0.5);
+    ConcentAndPolicy& panel = game->panel();
+    panel.ShowPrivacy();
+    EXPECT_TRUE(game->shows("ConsentAndPrivacy/PrivacyPanel"));
+    game->tap("ConsentAndPrivacy/PrivacyPanel/PrivacyOkBtn");
+    EXPECT_FALSE(game->shows("ConsentAndPrivacy/PrivacyPanel"));
+    panel.Decline(); // after initialisation
+    EXPECT_EQ(game->sdk.mediationConsent(), false);
+    MobAdsNetwork::instance->loadBanner();
+    EXPECT_EQ(game->traced("request keyword=game npa=1"), 1);
+}
+
+} // namespace
+} // namespace sq::test

@@ -1,0 +1,53 @@
+// event_pump_test.cpp: window events into the world: fingers mapped to window units, a touch never
+// counted twice through its synthetic mouse press, Escape as the back key.
+#include "engine/sdl/display.h"
+#include "engine/sdl/events.h"
+#include "engine/sdl/sdl_session.h"
+#include "engine/world.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace sq::test {
+namespace {
+
+TEST(EventPump, FingersMouseAndBackKey) {
+    sdl::SdlSession session(true);
+    std::string why;
+    const auto display = sdl::Display::open(
+        {true, 200, 100, false, {}}, [](const std::string&) {}, why);
+    ASSERT_TRUE(display) << why;
+    Registry registry;
+    RecordingPlatform platform;
+    Prefs prefs;
+    World world(registry, platform, prefs);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN; // what a touch looks like as a mouse: ignored
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 10;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+
+    sdl::EventPump pump;
+    pump.pump(world, *display);
+    world.frame(1.0f / 60);
+    EXPECT_EQ(world.input().camera.windowW, 200);
+    EXPECT_TRUE(world.input().pointerHeld());
+    EXPECT_EQ(world.input().pointerScreen(), (Vec2{100, 25})) << "the finger, not the synthetic mouse press";
+    EXPECT_TRUE(world.input().backReleased());
+}
+
+} // namespace
+} // namespace sq::test
