@@ -22,11 +22,17 @@ std::optional<std::string> checkPrefsBytes(std::string_view bytes, const std::fi
     const auto file = scratchDir / "prefs.txt";
     std::error_code ec;
     std::filesystem::remove(scratchDir / "prefs.txt.bak", ec);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) return "the fuzzer could not write its scratch file " + file.string();
+    }
     std::string logged;
     const Prefs prefs(file, [&](const std::string& line) { logged += line; });
     if (good && (prefs.all() != decoded || !logged.empty()))
-        return "a good file loads differently from disk: " + logged;
+        return "a good file of " + std::to_string(decoded.size()) + " keys loads as " +
+               std::to_string(prefs.all().size()) + " from disk" + (logged.empty() ? "" : ": " + logged);
     if (!good && (!prefs.all().empty() || logged.find("damaged") == std::string::npos))
         return "a damaged file was not reported and replaced by an empty store: " + logged;
     return std::nullopt;
