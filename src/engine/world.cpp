@@ -623,8 +623,9 @@ void World::stepParticlesAndAnimations(float dt) {
                 // In double and wrapped before the cast: time * fps can pass any integer's range
                 // (a scene may ask for any fps, and time only grows).
                 const double n = static_cast<double>(a.frames.size());
-                const auto i = std::min(static_cast<std::size_t>(std::fmod(static_cast<double>(a.time) * a.fps, n)),
-                                        a.frames.size() - 1);
+                const auto i =
+                    std::min(static_cast<std::size_t>(std::fmod(static_cast<double>(a.time) * a.fps, n)),
+                             a.frames.size() - 1);
                 o.sprite->image = a.frames[i];
             }
         }

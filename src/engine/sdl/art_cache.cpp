@@ -12,7 +12,6 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn l
     : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)), keepSurfaces_(keepSurfaces) {}
 
 ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, SurfacePtr raster, int w, int h) {
-    const bool rasterized = raster != nullptr;
     PreparedSurface p = prepareSurface(std::move(raster));
     auto art = std::make_unique<Art>();
     art->w = w;
@@ -21,7 +20,7 @@ ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, SurfacePtr ra
     if (!keepSurfaces_) art->texture = textureFrom(renderer_, p.surface.get());
     if (!p.surface || (!keepSurfaces_ && !art->texture)) {
         f.missing = true;
-        log_("art " + image + ": " + (rasterized ? SDL_GetError() : IMG_GetError()));
+        log_("art " + image + ": " + SDL_GetError()); // SDL_image reports through SDL's error too
         return nullptr;
     }
     if (keepSurfaces_) {
