@@ -20,4 +20,8 @@ namespace sq::fuzz {
 [[nodiscard]] std::optional<std::string> checkPrefsBytes(std::string_view bytes,
                                                          const std::filesystem::path& scratchDir);
 
+// Text as an input script: the parser either refuses it with "fuzz.txt:LINE: message" and no
+// actions, or gives actions in time order, one a line, gestures with a duration.
+[[nodiscard]] std::optional<std::string> checkInputScript(std::string_view text);
+
 } // namespace sq::fuzz

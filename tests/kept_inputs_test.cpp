@@ -37,6 +37,10 @@ TEST(KeptInputs, SceneFiles) {
     replay("scene", [](std::string_view text) { return fuzz::checkSceneText(text); });
 }
 
+TEST(KeptInputs, InputScripts) {
+    replay("input_script", [](std::string_view text) { return fuzz::checkInputScript(text); });
+}
+
 TEST(KeptInputs, StoredPreferences) {
     test::TempDir dir;
     replay("prefs", [&](std::string_view bytes) { return fuzz::checkPrefsBytes(bytes, dir.path()); });
