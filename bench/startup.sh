@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Start-up side by side: from launching the process to its first presented frame (each program
-# prints the wall-clock time of that present), the whole run, and peak memory, of the demo room
-# headless against the bare SDL program (bench/bare_sdl.cpp). Runs alternate so both see the same
-# machine.
-#   bench/startup.sh [BUILD_DIR] [RUNS]
+# prints the wall-clock time of that present), the whole run, and peak memory, of one scene
+# headless (the demo room unless named: MainMenu for the menu with all its art and sounds) against
+# the bare SDL program (bench/bare_sdl.cpp). Runs alternate so both see the same machine.
+#   bench/startup.sh [BUILD_DIR] [RUNS] [SCENE]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-20}
+scene=${3:-Demo}
+# The scene's full-screen background and its size in pixels at 1280 x 720, for the "room" row.
+case $scene in
+  Demo) background=(assets/art/demo/background.svg 1296 734) ;;
+  MainMenu) background=(assets/art/menu/background.svg 1368 792) ;;
+  *) echo "startup.sh: no background known for scene $scene" >&2; exit 2 ;;
+esac
 for exe in "$build/squeaky" "$build/bare_sdl"; do
   [ -x "$exe" ] || { echo "startup.sh: $exe is missing (build with -DSQUEAKY_BENCH=ON)" >&2; exit 1; }
 done
@@ -16,12 +23,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
 
-game=("$build/squeaky" --headless --scene Demo --frames 1 --offline --prefs "$work/prefs.txt")
+game=("$build/squeaky" --headless --scene "$scene" --frames 1 --offline --prefs "$work/prefs.txt")
 # The same drivers the game uses headless (without the hint, offscreen SDL loads a GL stack just
 # to show its window surface: slower and about 80 MB more, which would flatter the game).
 bare=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 "$build/bare_sdl" assets/art/demo/box.svg)
-# For scale: the same bare program rasterizing the demo room's full-screen background instead.
-room=("${bare[@]:0:4}" "$build/bare_sdl" assets/art/demo/background.svg 1296 734)
+# For scale: the same bare program rasterizing the scene's full-screen background instead.
+room=("${bare[@]:0:4}" "$build/bare_sdl" "${background[@]}")
 
 # One run: "MS_TO_FIRST_FRAME MS_WHOLE_RUN PEAK_KB"
 usec() { local t=$1; echo $(( ${t/./} )); }
@@ -55,7 +62,7 @@ gf=$(col game 1); gw=$(col game 2); gm=$(col game 3)
 bf=$(col bare 1); bw=$(col bare 2); bm=$(col bare 3)
 rf=$(col room 1); rw=$(col room 2); rm=$(col room 3)
 printf '%-28s %12s %12s %14s\n' "median of $runs runs" "first frame" "whole run" "peak memory"
-printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "squeaky (demo, headless)" "$gf" "$gw" "$gm"
+printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "squeaky ($scene, headless)" "$gf" "$gw" "$gm"
 printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "bare SDL program" "$bf" "$bw" "$bm"
 printf '%-28s %9.1f ms %9.1f ms %11d KB\n' "  same, room background" "$rf" "$rw" "$rm"
 awk -v gf="$gf" -v bf="$bf" -v gw="$gw" -v bw="$bw" -v gm="$gm" -v bm="$bm" \

@@ -5,11 +5,7 @@
 
 #include <optional>
 
-// Until the main menu is in the tree, its flag is not there to check.
-#if __has_include("frontend/main_menu.h")
 #include "frontend/main_menu.h"
-#define SQUEAKY_HAS_MAIN_MENU 1
-#endif
 
 namespace sq::test {
 namespace {
@@ -89,18 +85,8 @@ class ConsentTest : public ::testing::Test {
         EXPECT_EQ(l->error, std::nullopt);
         return l;
     }
-    static void resetMenuFlag() {
-#ifdef SQUEAKY_HAS_MAIN_MENU
-        _1MainMenu::ResetForTests();
-#endif
-    }
-    static std::optional<bool> menuFlag() {
-#ifdef SQUEAKY_HAS_MAIN_MENU
-        return _1MainMenu::isPolicy;
-#else
-        return std::nullopt;
-#endif
-    }
+    static void resetMenuFlag() { _1MainMenu::ResetForTests(); }
+    static std::optional<bool> menuFlag() { return _1MainMenu::isPolicy; }
 
     Registry registry;
     RecordingPlatform platform;

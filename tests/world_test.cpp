@@ -77,6 +77,19 @@ TEST_F(WorldTest, CallsByNameAndDelayedCalls) {
     EXPECT_EQ(countOf("o:Bump"), 2);
 }
 
+TEST_F(WorldTest, AWaitAskedForDuringAFrameLastsItsWholeTime) {
+    frames(3);
+    double askedAt = -1, ranAt = -1;
+    world.scheduler().after(0.1f, TimeKind::Game, {}, [&] {
+        askedAt = world.time().time; // inside a frame, after that frame's time has passed
+        world.scheduler().after(1.0f, TimeKind::Game, {}, [&] { ranAt = world.time().time; });
+    });
+    frames(120);
+    ASSERT_GE(askedAt, 0);
+    EXPECT_GE(ranAt - askedAt, 1.0 - 1e-4);
+    EXPECT_LT(ranAt - askedAt, 1.0 + 1.0 / 60);
+}
+
 TEST_F(WorldTest, WakeAndStartOncePerComponentWhenActive) {
     GameObject& on = world.create("on");
     GameObject& off = world.create("off");

@@ -3,11 +3,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "engine/world.h"
-
-#if __has_include("frontend/main_menu.h")
 #include "frontend/main_menu.h"
-#define SQUEAKY_HAS_MAIN_MENU 1
-#endif
 
 namespace sq {
 
@@ -19,11 +15,7 @@ bool policyAccepted(const World& world) {
 }
 
 // The main menu blocks its back key while the gate shows.
-void setMenuPolicy([[maybe_unused]] bool showing) {
-#ifdef SQUEAKY_HAS_MAIN_MENU
-    _1MainMenu::isPolicy = showing;
-#endif
-}
+void setMenuPolicy(bool showing) { _1MainMenu::isPolicy = showing; }
 
 void startAds() {
     if (!MobAdsNetwork::instance) return;

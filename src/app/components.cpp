@@ -9,9 +9,10 @@
 #include "app/demo_show.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
-#include "frontend/loading.h"
-#include "frontend/selection.h"
 #include "engine/registry.h"
+#include "frontend/loading.h"
+#include "frontend/main_menu.h"
+#include "frontend/selection.h"
 
 namespace sq {
 
@@ -22,6 +23,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<SettingPopup>();
 
     // Front end and scene flow
+    registry.add<_1MainMenu>();
     registry.add<Selection>();
     registry.add<Loading>();
 

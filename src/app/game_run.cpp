@@ -7,6 +7,7 @@
 #include "app/components.h"
 #include "app/output_files.h"
 #include "app/script_player.h"
+#include "core/game_manager.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
 #include "engine/sdl/display.h"
@@ -58,7 +59,9 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
 }
 
 std::optional<std::string> writeDump(const World& world, const std::string& file) {
-    return writeFileAtomically(file, dumpJson(world) + "\n");
+    // The input lock is the game's, not the engine's: it joins the dump here.
+    const std::string forUI = GameManager::Instance().ForUI ? "true" : "false";
+    return writeFileAtomically(file, dumpJson(world, {{"forUI", forUI}}) + "\n");
 }
 
 } // namespace

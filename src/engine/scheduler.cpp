@@ -7,7 +7,7 @@ namespace sq {
 
 std::uint64_t Scheduler::after(float seconds, TimeKind kind, ObjectId owner, std::function<void()> fn) {
     const std::uint64_t id = next_++;
-    entries_.push_back({id, std::max(0.0f, seconds), kind, owner, std::move(fn)});
+    entries_.push_back({id, std::max(0.0f, seconds), kind, owner, std::move(fn), false, step_});
     return id;
 }
 
@@ -27,7 +27,9 @@ void Scheduler::step(float gameDt, float realDt, const std::function<bool(Object
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         if (e.cancelled) continue;
-        e.remaining -= e.kind == TimeKind::Game ? gameDt : realDt;
+        // A wait asked for during this frame starts counting from the next one: the frame's
+        // time had already passed when it was asked for.
+        if (e.bornStep != step_) e.remaining -= e.kind == TimeKind::Game ? gameDt : realDt;
         if (e.remaining <= 1e-6f) due.push_back(e.id);
     }
     for (const std::uint64_t id : due) {
@@ -40,6 +42,7 @@ void Scheduler::step(float gameDt, float realDt, const std::function<bool(Object
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
                    entries_.end());
+    ++step_;
 }
 
 } // namespace sq

@@ -31,7 +31,9 @@ private:
         ObjectId owner;
         std::function<void()> fn;
         bool cancelled = false;
+        std::uint64_t bornStep = 0;
     };
+    std::uint64_t step_ = 0;
     std::vector<Entry> entries_;
     std::uint64_t next_ = 1;
 };
