@@ -148,6 +148,12 @@ const PaintCase kCases[] = {
          p.sprite("b", "blue.svg", 3, 0).setParent(&parent);
      },
      {{{0, 0}, kStage}, {{3, 0}, kStage}}},
+    {"a room covering the whole stage is drawn, alone or with others on it",
+     [](Painter& p) {
+         p.sprite("room", "red.svg").sprite->rect = {-10, -6, 10, 6};
+         p.sprite("tool", "blue.svg", 4, 0);
+     },
+     {{{0, 0}, kRed}, {{-8, 4}, kRed}, {{4, 0}, kBlue}}},
     {"a pressed button draws smaller and darker",
      [](Painter& p) {
          GameObject& b = p.sprite("a", "red.svg");

@@ -13,6 +13,12 @@
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
+#include "interaction/tap_target.h"
+#include "interaction/test_level_main.h"
+#include "interaction/test_level_tools.h"
+#include "levels/bathroom/bathroom_tools.h"
+#include "levels/kitchen/kitchen_tools.h"
+#include "levels/train/train_tools.h"
 
 namespace sq {
 
@@ -26,6 +32,24 @@ void registerGameComponents(Registry& registry) {
     registry.add<_1MainMenu>();
     registry.add<Selection>();
     registry.add<Loading>();
+
+    // Tool interaction
+    registry.add<TapTarget>();
+    registry.add<TestLevelMain>();
+    registry.add<TestDrag>();
+    registry.add<TestCollision>();
+
+    // Bathroom
+    registry.add<BathRoomDrag>();
+    registry.add<BathRoomCollision>();
+
+    // Kitchen
+    registry.add<Kitchendrag>();
+    registry.add<Kitchencollision>();
+
+    // Train
+    registry.add<TrainDrag>();
+    registry.add<TrainCollision>();
 
     // Advertising, consent and the rate-the-app prompt
     registry.add<MobAdsNetwork>();

@@ -73,21 +73,11 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetClipRect(renderer_, &stage);
-    // A room's opaque background covering the whole stage makes filling it first wasted work.
-    const GameObject* first = world2d.empty() ? nullptr : world2d.front().object;
-    const auto under = first && first->sprite && first->sprite->shown ? place(*first, {}) : std::nullopt;
-    const bool covered = under && !under->turned && under->fill >= 1 && first->sprite->color.a >= 1 &&
-                         under->dst.x <= stage.x && under->dst.y <= stage.y &&
-                         under->dst.x + under->dst.w >= stage.x + stage.w &&
-                         under->dst.y + under->dst.h >= stage.y + stage.h;
-    std::size_t from = 0;
-    if (covered && drawSprite(*first, {})) {
-        if (first->text) drawText(*first);
-        from = 1;
-    } else { // (a background that turned out not opaque is drawn again over the fill)
-        SDL_SetRenderDrawColor(renderer_, kStageColor.r, kStageColor.g, kStageColor.b, 255);
-        SDL_RenderFillRect(renderer_, &stage);
-    }
+    // The stage is filled first, always: skipping the fill under an opaque full-screen room left
+    // the picture blank on the software target (the fill is what brings it up to date).
+    SDL_SetRenderDrawColor(renderer_, kStageColor.r, kStageColor.g, kStageColor.b, 255);
+    SDL_RenderFillRect(renderer_, &stage);
+    const std::size_t from = 0;
     for (std::size_t i = from; i < world2d.size(); ++i) {
         const GameObject& o = *world2d[i].object;
         if (o.sprite && o.sprite->shown) drawSprite(o, {});

@@ -1,0 +1,69 @@
+// autoplay.h: a player that finishes a level the way a child would, for playthrough tests and
+// demos. It knows no level: it reads only what the scene shows and what components expose, and
+// it plays through the same pointer input as a finger (screen-space events into Input).
+//
+// What it reads, in order of preference, each time it is free to act:
+//   1. A tool to use: an object with a draggable-tool component (not placed) whose collider is
+//      live. Blinking tools (a running colour tween on the sprite) come first. A tool has work
+//      when one of its drop zones is open (DraggableTool::openZones: it is dragged to the zone's
+//      centre) or when live dirt names it (a CleaningContact whose MyObjectName is the tool's name
+//      or the name of one of its descendants, with a row in its table): it is pressed, dragged
+//      over the nearest piece so that the named part covers it, rubbed back and forth until the
+//      piece is clean, then on to the next piece, and released when none is left.
+//   2. A tap: an object with a TapTarget that is active with a live collider (or an interactable
+//      UI button), not yet tapped three times in this scene.
+//   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do.
+// So a level makes itself playable through data only: its tools carry their level's draggable
+// component with their zones in its table, its dirt names its tool, and whatever is tapped
+// carries a TapTarget.
+#pragma once
+
+#include "engine/ids.h"
+#include "engine/input.h"
+#include "engine/math.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sq {
+
+class World;
+class GameObject;
+
+class Autoplay {
+public:
+    // Called once per frame, before World::frame.
+    void step(World& world);
+    // The next arrow of the current scene has been tapped.
+    [[nodiscard]] bool finished() const { return finished_; }
+    // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow".
+    [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
+
+private:
+    enum class Phase : std::uint8_t { Idle, Pressing, Holding, Tapping };
+
+    void reset(std::uint64_t epoch);
+    void decide(World& w);
+    void checkPress(World& w);
+    void hold(World& w);
+    void release(World& w, float cooldown);
+    void push(World& w, PointerAction action, Vec2 at);
+
+    std::uint64_t epoch_ = ~std::uint64_t{0};
+    Phase phase_ = Phase::Idle;
+    float clock_ = 0, cooldown_ = 0;
+    Vec2 pointer_;
+    ObjectId tool_, dirt_;
+    float holdStart_ = 0, dirtStart_ = 0, rubStart_ = 0;
+    bool rubbing_ = false, progress_ = false;
+    std::set<ObjectId> skippedDirt_;         // given up on during this hold
+    std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
+    std::map<ObjectId, int> taps_;           // per tap target, this scene
+    bool finished_ = false;
+    std::vector<std::string> actions_;
+};
+
+} // namespace sq

@@ -1,0 +1,105 @@
+// cleaning_contact.cpp: the reactions of a piece of dirt to its tool.
+#include "interaction/cleaning_contact.h"
+
+#include "core/sound_manager.h"
+#include "engine/world.h"
+#include "interaction/level_director.h"
+
+namespace sq {
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+
+GameObject* companion(const GameObject& dirt, DirtStay stay) {
+    switch (stay) {
+    case DirtStay::FadeWithParent:
+        return dirt.parent();
+    case DirtStay::FadeWithChild:
+        return dirt.child(0);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const DirtRow* CleaningContact::rowFor(const GameObject& other) const {
+    // Once reported a piece is done with: nothing may count it twice.
+    if (reported_ || other.name() != MyObjectName) return nullptr;
+    return table_.rowFor(MyObjectName);
+}
+
+void CleaningContact::onTriggerEnter(GameObject& other) {
+    const DirtRow* r = rowFor(other);
+    if (!r) return;
+    SoundManager* sound = SoundManager::instance;
+    const Component* director = findDirector(world(), table_.director);
+    switch (r->enter) {
+    case DirtEnter::LoopSound:
+        if (sound && director) sound->PlayLoop(directorText(*director, r->clip));
+        return;
+    case DirtEnter::OneShotSound:
+        if (sound && director) sound->PlayEffect(directorText(*director, r->clip));
+        return;
+    case DirtEnter::SprayClean:
+        sprayClean(*r, true);
+        return;
+    case DirtEnter::PlainSprayClean:
+        sprayClean(*r, false);
+        return;
+    case DirtEnter::None:
+        return;
+    }
+}
+
+void CleaningContact::onTriggerStay(GameObject& other) {
+    const DirtRow* r = rowFor(other);
+    if (!r || r->stay == DirtStay::None) return;
+    GameObject& dirt = gameObject();
+    if (!dirt.sprite) return; // a scene fault: nothing to fade
+    const float a = dirt.sprite->color.a;
+    if (a > 0) {
+        // Inside the physics step deltaTime is the step's length.
+        const float fade = kFadePerSecond * world().time().deltaTime;
+        dirt.sprite->color = {1, 1, 1, a - fade};
+        if (GameObject* c = companion(dirt, r->stay); c && c->sprite)
+            c->sprite->color = {1, 1, 1, c->sprite->color.a - fade};
+        // Gone now ends now: waiting for another step would leave an invisible, uncounted piece
+        // if the finger lifts in between.
+        if (a - fade > 0) return;
+    }
+    finish(*r);
+}
+
+void CleaningContact::onTriggerExit(GameObject& other) {
+    const DirtRow* r = rowFor(other);
+    if (r && r->exitStopsLoop && SoundManager::instance) SoundManager::instance->StopLoop();
+}
+
+void CleaningContact::sprayClean(const DirtRow& row, bool withChild) {
+    GameObject& dirt = gameObject();
+    if (withChild) world().tweens().kill(dirt.id(), TweenTarget::Sprite); // its hint blink; a pulse goes on
+    if (dirt.sprite) dirt.sprite->color = kWhite;
+    if (GameObject* c = dirt.child(0); withChild && c && c->sprite) c->sprite->color = kWhite;
+    if (dirt.collider) dirt.collider->enabled = false;
+    report(row);
+}
+
+void CleaningContact::finish(const DirtRow& row) {
+    GameObject& dirt = gameObject();
+    if (row.finishStopsLoop && SoundManager::instance) SoundManager::instance->StopLoop();
+    if (row.finish == DirtFinish::ColliderOff) {
+        if (dirt.collider) dirt.collider->enabled = false;
+    } else {
+        dirt.setActive(false);
+    }
+    report(row);
+}
+
+void CleaningContact::report(const DirtRow& row) {
+    if (reported_) return;
+    reported_ = true;
+    if (Component* director = findDirector(world(), table_.director)) world().call(*director, row.method);
+}
+
+} // namespace sq

@@ -1,0 +1,44 @@
+// cleaning_contact.h: a piece of dirt that fades while the one tool it names rubs over it, or
+// vanishes at its first touch, starts and stops the tool's working sound, and when it is clean
+// switches itself off and tells the level's director once. Its progress is its sprite's alpha.
+// Each level derives its own class with its own table.
+#pragma once
+
+#include "engine/registry.h"
+#include "interaction/dirt_table.h"
+
+#include <string>
+
+namespace sq {
+
+class CleaningContact : public Component {
+public:
+    std::string MyObjectName; // the scene-object name of the tool (or tool part) that cleans it
+
+    void onTriggerEnter(GameObject& other) override;
+    void onTriggerStay(GameObject& other) override;
+    void onTriggerExit(GameObject& other) override;
+
+    [[nodiscard]] const DirtTable& table() const { return table_; }
+    // The row that applies to this piece, if its tool has one.
+    [[nodiscard]] const DirtRow* row() const { return table_.rowFor(MyObjectName); }
+    // It has been reported clean to the director.
+    [[nodiscard]] bool reported() const { return reported_; }
+
+protected:
+    explicit CleaningContact(const DirtTable& table) : table_(table) {}
+    template <class T> static void describeFields(ComponentInfo<T>& c) {
+        c.template field<std::string>("MyObjectName", &CleaningContact::MyObjectName);
+    }
+
+private:
+    [[nodiscard]] const DirtRow* rowFor(const GameObject& other) const;
+    void sprayClean(const DirtRow& row, bool withChild);
+    void finish(const DirtRow& row);
+    void report(const DirtRow& row);
+
+    const DirtTable& table_;
+    bool reported_ = false;
+};
+
+} // namespace sq

@@ -1,0 +1,104 @@
+// draggable_tool.cpp: press, drag with drop-zone placing, release and the trip home.
+#include "interaction/draggable_tool.h"
+
+#include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "engine/world.h"
+#include "interaction/level_director.h"
+
+namespace sq {
+namespace {
+
+bool inputLocked() {
+    return GameManager::Instance().ForUI;
+}
+
+void setLayerFrom(GameObject& o, const std::string& layer) {
+    if (o.sprite) o.sprite->layer = layer;
+    for (GameObject* c : o.children())
+        if (c->activeSelf()) setLayerFrom(*c, layer); // inactive children keep theirs
+}
+
+} // namespace
+
+ToolContext DraggableTool::context() const {
+    return {world(), gameObject(), findDirector(world(), table_.director)};
+}
+
+std::vector<const DropZone*> DraggableTool::openZones() const {
+    std::vector<const DropZone*> out;
+    for (const DropZone& z : table_.zones)
+        if (z.tool == gameObject().name() && z.open(context())) out.push_back(&z);
+    return out;
+}
+
+void DraggableTool::changeMySortingLayer(const std::string& myLayer) {
+    setLayerFrom(gameObject(), myLayer);
+}
+
+void DraggableTool::onPointerDown() {
+    if (inputLocked()) return;
+    GameObject& tool = gameObject();
+    World& w = world();
+    previousPosition = tool.position();
+    offset = tool.position() - w.input().pointerWorld();
+    changeMySortingLayer("DragLayer");
+    w.tweens().pause(tool.id(), TweenTarget::Sprite);        // the director's hint blink waits
+    if (tool.sprite) tool.sprite->color = Color{1, 1, 1, 1}; // a blink paused half-way never leaves it grey
+    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->press, context());
+}
+
+void DraggableTool::onPointerDrag() {
+    if (inputLocked() || placed) return;
+    GameObject& tool = gameObject();
+    const Vec3 p = world().input().pointerWorld() + offset;
+    tool.setPosition({p.x, p.y, 0});
+    // Every matching row places, in table order: the zones of one tool never overlap in practice,
+    // and `placed` keeps the release and later drags away.
+    for (const DropZone& z : table_.zones)
+        if (z.tool == tool.name() && z.contains(p.x, p.y) && z.open(context())) place(z);
+}
+
+void DraggableTool::place(const DropZone& zone) {
+    placed = true;
+    World& w = world();
+    GameObject& tool = gameObject();
+    w.destroy(*this); // deferred: this handler runs to its end
+    w.removeCollider(tool);
+    if (Component* director = findDirector(w, table_.director)) {
+        if (zone.callWithItem) {
+            zone.callWithItem(*director, tool);
+            w.flush();
+        } else {
+            w.call(*director, zone.method, zone.arg);
+        }
+    }
+    runSteps(zone.after, context());
+}
+
+void DraggableTool::onPointerUp() {
+    if (inputLocked() || placed) return;
+    GameObject& tool = gameObject();
+    World& w = world();
+    if (SoundManager* s = SoundManager::instance) s->StopLoop();
+    if (tool.collider) tool.collider->enabled = false; // neither pressed nor cleaning on the way home
+    // The trip's end finds this component only while it is still on the tool: a director may
+    // retire the tool, or give it a fresh component, while it flies.
+    w.tweens()
+        .move(tool, previousPosition, kReturnHomeSeconds)
+        .setEase(Ease::Linear)
+        .onComplete([token = std::weak_ptr<DraggableTool*>(self_)] {
+            if (const auto self = token.lock(); self && !(*self)->destroyed()) (*self)->returnHome();
+        });
+    if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->release, context());
+}
+
+void DraggableTool::returnHome() {
+    GameObject& tool = gameObject();
+    changeMySortingLayer("Default");
+    world().tweens().resume(tool.id(), TweenTarget::Sprite);
+    if (tool.collider) tool.collider->enabled = true;
+}
+
+} // namespace sq

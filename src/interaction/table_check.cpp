@@ -1,0 +1,87 @@
+// table_check.cpp: every name a table gives must be a field or an operation of its director.
+#include "interaction/table_check.h"
+
+#include "engine/registry.h"
+
+namespace sq {
+namespace {
+
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+void checkSteps(const ComponentType& d, const ToolSteps& steps, const std::string& where,
+                std::vector<std::string>& out) {
+    for (const ToolStep& s : steps) {
+        switch (s.action) {
+        case ToolAction::EnableChildCollider:
+        case ToolAction::DisableChildCollider:
+            continue;
+        case ToolAction::Custom:
+            if (!s.custom) out.push_back(where + ": a custom step without a function");
+            continue;
+        default:
+            break;
+        }
+        const FieldInfo* f = d.field(s.field);
+        const bool wantsText = s.action == ToolAction::PlayLoop;
+        const bool fits = f && (wantsText ? f->kind == FieldKind::String
+                                          : f->kind == FieldKind::Object || f->kind == FieldKind::ObjectList);
+        if (!fits)
+            out.push_back(where + ": " + d.name + " has no " + (wantsText ? "text" : "object") + " field " +
+                          quoted(s.field));
+    }
+}
+
+const ComponentType* director(const Registry& r, std::string_view name, std::vector<std::string>& out) {
+    const ComponentType* d = r.find(name);
+    if (!d) out.push_back("director " + quoted(name) + " is not registered");
+    return d;
+}
+
+} // namespace
+
+std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
+    std::vector<std::string> out;
+    if (table.extras.empty() && table.zones.empty()) return out;
+    const ComponentType* d = director(registry, table.director, out);
+    if (!d) return out;
+    for (const ToolExtras& e : table.extras) {
+        checkSteps(*d, e.press, quoted(e.tool) + " press", out);
+        checkSteps(*d, e.release, quoted(e.tool) + " release", out);
+    }
+    for (std::size_t i = 0; i < table.zones.size(); ++i) {
+        const DropZone& z = table.zones[i];
+        const std::string where = "zone " + std::to_string(i + 1) + " " + quoted(z.tool);
+        if (!(z.xMin < z.xMax && z.yMin < z.yMax)) out.push_back(where + ": an empty zone");
+        checkSteps(*d, z.after, where + " after", out);
+        if (z.callWithItem) continue;
+        const OpInfo* op = d->op(z.method);
+        if (!op)
+            out.push_back(where + ": " + d->name + " has no operation " + quoted(z.method));
+        else if (op->takesInt != z.arg.has_value())
+            out.push_back(where + ": " + quoted(z.method) + (op->takesInt ? " needs" : " takes no") +
+                          " argument");
+    }
+    return out;
+}
+
+std::vector<std::string> tableProblems(const Registry& registry, const DirtTable& table) {
+    std::vector<std::string> out;
+    if (table.rows.empty()) return out;
+    const ComponentType* d = director(registry, table.director, out);
+    if (!d) return out;
+    for (const DirtRow& r : table.rows) {
+        const std::string where = "dirt of " + quoted(r.tool);
+        const OpInfo* op = d->op(r.method);
+        if (!op || op->takesInt)
+            out.push_back(where + ": " + d->name + " has no operation " + quoted(r.method));
+        const bool sound = r.enter == DirtEnter::LoopSound || r.enter == DirtEnter::OneShotSound;
+        const FieldInfo* clip = sound ? d->field(r.clip) : nullptr;
+        if (sound && (!clip || clip->kind != FieldKind::String))
+            out.push_back(where + ": " + d->name + " has no text field " + quoted(r.clip));
+    }
+    return out;
+}
+
+} // namespace sq

@@ -1,0 +1,20 @@
+// tap_target.h: marks an object the child taps (a seat that opens a close-up, a germ, the next
+// arrow). It does nothing by itself: the level's director tests the taps. The autoplay player
+// reads it to know what to tap: a marked object is waiting for a tap while it is active and its
+// collider is enabled (or, for a UI object, its button is interactable). `Next` marks the arrow
+// that leaves the level: it is tapped only when nothing else is left to do.
+#pragma once
+
+#include "engine/registry.h"
+
+namespace sq {
+
+class TapTarget : public Component {
+public:
+    static constexpr const char* kTypeName = "TapTarget";
+    static void describe(ComponentInfo<TapTarget>& c) { c.field("Next", &TapTarget::Next); }
+
+    bool Next = false;
+};
+
+} // namespace sq

@@ -1,0 +1,55 @@
+// test_level_main.h: the test level's director. The sponge blinks until its three smudges are
+// clean; then a germ shows up to be tapped away; then the duck comes in to be put in the basket;
+// then the next arrow shows. It counts what was cleaned, tapped and placed, so a run's dump
+// tells whether the level was finished.
+#pragma once
+
+#include "engine/registry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sq {
+
+class TestLevelMain : public Component {
+public:
+    static constexpr const char* kTypeName = "TestLevelMain";
+    static void describe(ComponentInfo<TestLevelMain>& c);
+
+    ObjRef Sponge;
+    ObjRef Duck;
+    std::vector<ObjRef> Dirt;
+    ObjRef Germ;
+    ObjRef Basket;
+    ObjRef BasketGlow;
+    ObjRef NextArrow;
+    std::string SpongeSound;
+    std::string GermSound;
+    std::string NextArrowSound;
+
+    int CleanedCount = 0;
+    int GermCount = 0;
+    int PlacedCount = 0;
+    int NextPressed = 0;
+
+    void SmudgeCleaned();
+    void DuckPlaced();
+    void NextBtn();
+    void NextSceneLoading();
+
+    void start() override;
+    void update(float dt) override;
+
+private:
+    void germTapped();
+    // Tween completions reach the director only while it exists.
+    template <class F> auto guarded(F fn) {
+        return [token = std::weak_ptr<TestLevelMain*>(self_), fn] {
+            if (const auto self = token.lock(); self && !(*self)->destroyed()) fn(**self);
+        };
+    }
+    std::shared_ptr<TestLevelMain*> self_ = std::make_shared<TestLevelMain*>(this);
+};
+
+} // namespace sq

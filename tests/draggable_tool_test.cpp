@@ -1,0 +1,285 @@
+// The draggable tool: pick-up, drag, drop zones, the trip home, the input lock and the extras.
+#include "interaction_fixture.h"
+
+namespace sq::test {
+namespace {
+
+using A = PointerAction;
+
+class DraggableToolTest : public InteractionTest {
+protected:
+    Vec3 fieldVec(const Component& c, const char* name) {
+        return std::get<Vec3>(c.type().field(name)->get(c));
+    }
+};
+
+TEST_F(DraggableToolTest, PickUpFollowTheFingerAndFlyHomeInHalfASecond) {
+    GameObject& t = tool("Brush", -3, -2, 0.5f);
+    GameObject& bristles = world.create("Bristles", &t);
+    bristles.sprite.emplace();
+    GameObject& tip = world.create("Tip", &bristles);
+    tip.sprite.emplace();
+    GameObject& foam = world.create("Foam", &t);
+    foam.sprite.emplace();
+    foam.sprite->layer = "Background";
+    foam.setActive(false);
+    world.tweens().color(t, {0.5f, 0.5f, 0.5f, 1}, 0.5f).setLoops(-1);
+    begin();
+    frames(3, 0.05f); // the blink has greyed the sprite part-way
+
+    pointer(A::Down, -2.8f, -2.1f);
+    frames(1, 0.05f);
+    EXPECT_EQ(t.sprite->layer, "DragLayer");
+    EXPECT_EQ(bristles.sprite->layer, "DragLayer");
+    EXPECT_EQ(tip.sprite->layer, "DragLayer");
+    EXPECT_EQ(foam.sprite->layer, "Background"); // inactive children keep theirs
+    EXPECT_EQ(t.sprite->color, (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(world.tweens().of(t.id()).front()->paused());
+    EXPECT_EQ(traced("sound effect button_click"), 1);
+    const ProbeDrag& d = *drag(t);
+    EXPECT_EQ(fieldVec(d, "previousPosition"), (Vec3{-3, -2, 0.5f}));
+    EXPECT_NEAR(fieldVec(d, "offset").x, -0.2f, 1e-5);
+    EXPECT_NEAR(fieldVec(d, "offset").y, 0.1f, 1e-5);
+
+    pointer(A::Move, 1, 1);
+    frames(1, 0.05f);
+    EXPECT_NEAR(t.position().x, 0.8f, 1e-5);
+    EXPECT_NEAR(t.position().y, 1.1f, 1e-5);
+    EXPECT_EQ(t.position().z, 0); // flat while dragged
+
+    SoundManager::instance->PlayLoop("spray_loop");
+    pointer(A::Up, 1, 1);
+    frames(1, 0.05f);
+    EXPECT_EQ(traced("sound stop-loop"), 1);
+    EXPECT_FALSE(t.collider->enabled);
+    frames(8, 0.05f); // 0.45 s after the release: a straight line at constant speed
+    EXPECT_NEAR(t.position().x, 0.8f + (-3 - 0.8f) * 0.9f, 1e-4);
+    EXPECT_NEAR(t.position().y, 1.1f + (-2 - 1.1f) * 0.9f, 1e-4);
+    EXPECT_EQ(t.sprite->layer, "DragLayer");
+    EXPECT_FALSE(t.collider->enabled);
+
+    frames(1, 0.05f); // 0.5 s: home
+    EXPECT_FLOAT_EQ(t.position().x, -3);
+    EXPECT_FLOAT_EQ(t.position().y, -2);
+    EXPECT_FLOAT_EQ(t.position().z, 0.5f);
+    EXPECT_EQ(t.sprite->layer, "Default");
+    EXPECT_EQ(tip.sprite->layer, "Default");
+    EXPECT_TRUE(t.collider->enabled);
+    EXPECT_FALSE(world.tweens().of(t.id()).front()->paused()); // the blink goes on
+}
+
+TEST_F(DraggableToolTest, ZoneTestIsStrictAndFollowsTheToolNotTheFinger) {
+    struct Case {
+        const char* what;
+        const char* name;
+        float grabX, grabY;     // where on the tool the finger took it, from its position
+        float fingerX, fingerY; // where the finger goes
+        bool placed;
+    };
+    const Case cases[] = {
+        {"inside", "Item", 0, 0, 1.5f, 1.5f, true},
+        {"on the left edge", "Item", 0, 0, 1, 1.5f, false},
+        {"on the right edge", "Item", 0, 0, 2, 1.5f, false},
+        {"on the bottom edge", "Item", 0, 0, 1.5f, 1, false},
+        {"on the top edge", "Item", 0, 0, 1.5f, 2, false},
+        {"just inside a corner", "Item", 0, 0, 1.01f, 1.99f, true},
+        {"tool inside, finger outside", "Item", 0.5f, 0, 2.2f, 1.5f, true},
+        {"finger inside, tool outside", "Item", -0.45f, 0, 1.6f, 1.5f, false},
+        {"another tool's zone", "Other", 0, 0, 1.5f, 1.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director->calls.clear();
+        GameObject& t = tool(c.name, -5, -3);
+        begin();
+        pointer(A::Down, -5 + c.grabX, -3 + c.grabY);
+        frames(1);
+        pointer(A::Move, c.fingerX, c.fingerY);
+        frames(1);
+        EXPECT_EQ(callsOf("Placed"), c.placed ? 1 : 0);
+        EXPECT_EQ(drag(t) == nullptr, c.placed);
+        EXPECT_EQ(t.collider.has_value(), !c.placed);
+        pointer(A::Up, c.fingerX, c.fingerY);
+        frames(40);
+        world.destroy(t); // out of the way of the next case
+        frames(1);
+    }
+}
+
+TEST_F(DraggableToolTest, PlacingTellsTheDirectorAtOnceAndLeavesTheToolWhereItIs) {
+    GameObject& hint = world.create("Hint");
+    GameObject& outline = world.create("Outline");
+    outline.sprite.emplace();
+    outline.sprite->shown = false;
+    director->Hint = ObjRef(&hint);
+    director->Outline = ObjRef(&outline);
+    GameObject& t = tool("Item", -4, -3);
+    begin();
+    pointer(A::Down, -4, -3);
+    frames(1);
+    EXPECT_TRUE(outline.sprite->shown);
+    EXPECT_FALSE(hint.activeSelf());
+    SoundManager::instance->PlayLoop("spray_loop");
+    pointer(A::Move, 1.5f, 1.5f);
+    frames(1);
+    EXPECT_EQ(director->calls, std::vector<std::string>{"Placed"});
+    EXPECT_EQ(drag(t), nullptr);
+    EXPECT_FALSE(t.collider.has_value());
+
+    pointer(A::Move, 1.6f, 1.6f);
+    frames(1);
+    pointer(A::Up, 1.6f, 1.6f);
+    frames(60);
+    EXPECT_EQ(director->calls.size(), 1u);
+    EXPECT_NEAR(t.position().x, 1.5f, 1e-5); // no trip home, and no more following
+    EXPECT_EQ(traced("sound stop-loop"), 0); // a placing leaves the loop alone
+    EXPECT_TRUE(outline.sprite->shown);      // the release was not handled
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(t.sprite->layer, "DragLayer");
+}
+
+TEST_F(DraggableToolTest, ZoneRowsCallWithTheirArgumentUnderTheirConditionThenRunTheirAfterStep) {
+    struct Case {
+        const char* name;
+        bool gateOpen;
+        std::vector<std::string> calls;
+        bool hintAfter;
+    };
+    const Case cases[] = {
+        {"Pair", false, {"PlacedWith 2"}, false},
+        {"Gated", false, {}, true},
+        {"Gated", true, {"PlacedWith 7"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.gateOpen ? " open" : ""));
+        director->calls.clear();
+        ProbeMain::gateOpen = c.gateOpen;
+        GameObject& hint = world.create("Hint");
+        director->Hint = ObjRef(&hint);
+        GameObject& t = tool(c.name, -4, -3);
+        begin();
+        pointer(A::Down, -4, -3);
+        frames(1);
+        pointer(A::Move, 1.5f, 1.5f);
+        frames(1);
+        EXPECT_EQ(director->calls, c.calls);
+        EXPECT_EQ(hint.activeSelf(), c.hintAfter);
+        pointer(A::Up, 1.5f, 1.5f);
+        frames(40);
+        world.destroy(t);
+        world.destroy(hint);
+        frames(1);
+    }
+}
+
+TEST_F(DraggableToolTest, InputLockMakesPressDragAndReleaseDoNothing) {
+    GameObject& outline = world.create("Outline");
+    outline.sprite.emplace();
+    outline.sprite->shown = false;
+    director->Outline = ObjRef(&outline);
+    GameObject& t = tool("Item", -4, -3);
+    begin();
+
+    GameManager::Instance().ForUI = true;
+    pointer(A::Down, -4, -3);
+    frames(1);
+    EXPECT_EQ(traced("sound effect button_click"), 0);
+    EXPECT_EQ(t.sprite->layer, "Default");
+    EXPECT_FALSE(outline.sprite->shown);
+    pointer(A::Move, -2, -2);
+    frames(1);
+    EXPECT_EQ(t.position(), (Vec3{-4, -3, 0}));
+    pointer(A::Up, -2, -2);
+    frames(1);
+    EXPECT_TRUE(t.collider->enabled);
+
+    // Locked while held (a popup opens): the tool stays where it is, held-looking and usable.
+    GameManager::Instance().ForUI = false;
+    pointer(A::Down, -4, -3);
+    frames(1);
+    pointer(A::Move, -3, -2);
+    frames(1);
+    GameManager::Instance().ForUI = true;
+    pointer(A::Move, 0, 0);
+    frames(1);
+    pointer(A::Up, 0, 0);
+    frames(40);
+    EXPECT_EQ(t.position(), (Vec3{-3, -2, 0}));
+    EXPECT_EQ(t.sprite->layer, "DragLayer");
+    EXPECT_TRUE(t.collider->enabled);
+    EXPECT_TRUE(outline.sprite->shown);
+
+    GameManager::Instance().ForUI = false;
+    pointer(A::Down, -3, -2);
+    frames(1);
+    EXPECT_EQ(drag(t)->home(), (Vec3{-3, -2, 0})); // the spot it was left on is its new home
+}
+
+TEST_F(DraggableToolTest, PressAndReleaseExtrasOfTheTable) {
+    GameObject& vac = tool("Vac", -6, -3);
+    GameObject& nozzle = world.create("Nozzle", &vac);
+    nozzle.collider = Collider{};
+    nozzle.collider->enabled = false;
+    nozzle.localPosition = {0, -1, 0};
+    tool("Spray", 4, -3);
+    GameObject& hintA = world.create("HintA");
+    GameObject& hintB = world.create("HintB");
+    hintA.setActive(false);
+    hintB.setActive(false);
+    director->Hints = {ObjRef(&hintA), ObjRef(&hintB)};
+    begin();
+
+    pointer(A::Down, -6, -3);
+    frames(1);
+    EXPECT_TRUE(nozzle.collider->enabled);
+    pointer(A::Up, -6, -3);
+    frames(1);
+    EXPECT_FALSE(nozzle.collider->enabled);
+
+    pointer(A::Down, 4, -3);
+    frames(1);
+    EXPECT_EQ(traced("sound loop vacuum_loop"), 1);
+    EXPECT_TRUE(hintA.activeSelf() && hintB.activeSelf());
+    pointer(A::Up, 4, -3);
+    frames(1);
+    EXPECT_EQ(traced("sound stop-loop"), 1);
+    EXPECT_FALSE(hintA.activeSelf() || hintB.activeSelf());
+}
+
+TEST_F(DraggableToolTest, APlacingHandlerThatRetiresTheToolItWasToldOf) {
+    GameObject& t = tool("Item", -4, -3);
+    director->retireOnPlace = ObjRef(&t);
+    begin();
+    pointer(A::Down, -4, -3);
+    frames(1);
+    pointer(A::Move, 1.5f, 1.5f);
+    frames(1);
+    pointer(A::Up, 1.5f, 1.5f);
+    frames(5);
+    EXPECT_EQ(director->calls, std::vector<std::string>{"Placed"});
+    EXPECT_EQ(drag(t), nullptr);
+    EXPECT_FALSE(t.collider.has_value());
+}
+
+TEST_F(DraggableToolTest, TheEndOfATripHomeDoesNothingOnceItsComponentIsGone) {
+    GameObject& t = tool("Brush", -4, -3);
+    begin();
+    pointer(A::Down, -4, -3);
+    frames(1);
+    pointer(A::Move, 0, 0);
+    frames(1);
+    pointer(A::Up, 0, 0);
+    frames(5);
+    // The director retires the tool mid-trip, then (as the kitchen does) gives it a new component.
+    world.destroy(*drag(t));
+    world.flush();
+    frames(1); // the old component is freed at the end of this frame
+    world.addComponent<ProbeDrag>(t);
+    frames(60);
+    EXPECT_EQ(t.sprite->layer, "DragLayer");
+    EXPECT_FALSE(t.collider->enabled);
+    EXPECT_EQ(drag(t)->home(), (Vec3{})); // the new one has no home until its first press
+}
+
+} // namespace
+} // namespace sq::test

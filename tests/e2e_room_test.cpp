@@ -1,0 +1,31 @@
+// e2e_room_test.cpp: a room that covers the whole screen is drawn, alone or under other art,
+// in a screenshot of the real binary at both window sizes the art is checked at.
+#include "run_binary.h"
+
+namespace sq::test {
+namespace {
+
+const char* kRoom = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1900" height="1100" viewBox="-950 -550 1900 1100">
+<rect x="-950" y="-550" width="1900" height="1100" fill="#3060C0"/></svg>
+)";
+
+TEST(RoomPicture, AFullScreenRoomIsDrawnAtEveryWindowSize) {
+    TempDir dir;
+    writeFile(dir / "assets/art/room.svg", kRoom);
+    writeFile(dir / "assets/scenes/index.yaml", "scenes:\n  - {index: 0, name: Room, file: room.yaml}\n");
+    writeFile(dir / "assets/scenes/room.yaml", "objects:\n  - name: Main Camera\n    position: [0, 0, -10]\n"
+                                               "  - name: Room\n    sprite: {image: room.svg, layer: Background}\n");
+    for (const char* size : {"1280x720", "640x360"}) {
+        const RunResult r = runSqueaky({"--headless", "--frames", "2", "--window", size, "--screenshot", "shot.png"},
+                                       dir.path(), {"SQUEAKY_ASSETS=" + (dir / "assets").string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Picture shot = loadPicture(dir / "shot.png");
+        ASSERT_TRUE(shot) << size;
+        for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.05, 0.05}, {0.95, 0.9}})
+            EXPECT_TRUE(near(pixelAt(*shot, static_cast<int>(shot->w * fx), static_cast<int>(shot->h * fy)), 0x3060C0))
+                << size << " at " << fx << "," << fy;
+    }
+}
+
+} // namespace
+} // namespace sq::test
