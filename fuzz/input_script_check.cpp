@@ -1,16 +1,15 @@
 // input_script_check.cpp: arbitrary text as an input script (--input FILE), through the game's parser.
 #include "app/input_script.h"
+#include "error_shape.h"
 #include "input_checks.h"
-
-#include <regex>
 
 namespace sq::fuzz {
 
 std::optional<std::string> checkInputScript(std::string_view text) {
-    static const std::regex shape(R"(^fuzz\.txt:[0-9]+: .+)");
     const ParsedScript parsed = parseInputScript(std::string(text), "fuzz.txt");
     if (!parsed.error.empty()) {
-        if (!std::regex_search(parsed.error, shape)) return "error without fuzz.txt:line: " + parsed.error;
+        if (!parsed.error.starts_with("fuzz.txt:") || !namesFileAndLine(parsed.error))
+            return "error without fuzz.txt:line: " + parsed.error;
         if (!parsed.script.actions.empty()) return "a refused script still holds actions: " + parsed.error;
         return std::nullopt;
     }
@@ -19,7 +18,8 @@ std::optional<std::string> checkInputScript(std::string_view text) {
     int lastLine = 0;
     for (const ScriptAction& a : parsed.script.actions) {
         if (!(a.time >= last)) return "action times go backwards at line " + std::to_string(a.line);
-        if (a.line <= lastLine) return "two actions from one line, or lines out of order at " + std::to_string(a.line);
+        if (a.line <= lastLine)
+            return "two actions from one line, or lines out of order at " + std::to_string(a.line);
         if ((a.kind == ActionKind::Drag || a.kind == ActionKind::Scrub) && !(a.duration > 0))
             return "a gesture without a duration at line " + std::to_string(a.line);
         last = a.time;

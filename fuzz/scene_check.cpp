@@ -4,21 +4,11 @@
 #include "engine/registry.h"
 #include "engine/scene_library.h"
 #include "engine/world.h"
+#include "error_shape.h"
 #include "frontend/loading.h"
 #include "input_checks.h"
 
-#include <regex>
-
 namespace sq::fuzz {
-
-namespace {
-
-bool namesFileAndLine(const std::string& error) {
-    static const std::regex shape(R"(^[^\n:]+:[0-9]+: .+)");
-    return std::regex_search(error, shape);
-}
-
-} // namespace
 
 std::optional<std::string> checkSceneText(std::string_view text) {
     // The game's process-wide state starts fresh, as in a new run.

@@ -1,5 +1,6 @@
 // Every input kept beside the fuzz targets (their seeds in fuzz/corpus and past findings in
 // fuzz/regressions) goes through the same checks the fuzzers run, in the normal test build.
+#include "error_shape.h"
 #include "input_checks.h"
 #include "temp_dir.h"
 
@@ -31,6 +32,16 @@ void replay(const std::string& target, const Check& check) {
         const auto problem = check(test::readFile(f));
         EXPECT_FALSE(problem) << f.filename() << ": " << *problem;
     }
+}
+
+// The fuzzers' test of an error's shape: if it let a shapeless error through, they would miss
+// errors that name no line.
+TEST(KeptInputs, ErrorShapeIsFileLineMessage) {
+    EXPECT_TRUE(fuzz::namesFileAndLine("menu.yaml:12: object 'Play': unknown key"));
+    EXPECT_TRUE(fuzz::namesFileAndLine("pieces/kit.yaml:1: x"));
+    for (const char* bad : {"menu.yaml: no such file", "menu.yaml:12 missing colon", ":3: no file",
+                            "menu.yaml:: empty line", "menu.yaml:12: ", "two\nlines:3: x", "no colon at all"})
+        EXPECT_FALSE(fuzz::namesFileAndLine(bad)) << bad;
 }
 
 TEST(KeptInputs, SceneFiles) {
