@@ -13,6 +13,7 @@ scene=${3:-Demo}
 case $scene in
   Demo) background=(assets/art/demo/background.svg 1296 734) ;;
   MainMenu) background=(assets/art/menu/background.svg 1368 792) ;;
+  Bathroom) background=(assets/art/bathroom/room.svg 1368 792) ;;
   *) echo "startup.sh: no background known for scene $scene" >&2; exit 2 ;;
 esac
 for exe in "$build/squeaky" "$build/bare_sdl"; do

@@ -16,6 +16,7 @@
 #include "interaction/tap_target.h"
 #include "interaction/test_level_main.h"
 #include "interaction/test_level_tools.h"
+#include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
 #include "levels/kitchen/kitchen_tools.h"
 #include "levels/train/train_tools.h"
@@ -40,6 +41,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<TestCollision>();
 
     // Bathroom
+    registry.add<BathRoomMain>();
     registry.add<BathRoomDrag>();
     registry.add<BathRoomCollision>();
 

@@ -1,4 +1,5 @@
-// bathroom_dirt_table.cpp: the bathroom's dirt: what each cleaning tool does to the dirt it cleans.
+// bathroom_dirt_table.cpp: the bathroom's dirt: per cleaning tool, the sound of the first touch,
+// how the dirt fades, how it ends and which task it reports to.
 #include "levels/bathroom/bathroom_tools.h"
 
 namespace sq {
@@ -6,7 +7,79 @@ namespace sq {
 const DirtTable& bathRoomDirtTable() {
     static const DirtTable table{
         .director = "BathRoomMain",
-        .rows = {},
+        .rows =
+            {
+                // The mirror squeaks at each touch of the wiper.
+                {.tool = "wipper",
+                 .enter = DirtEnter::OneShotSound,
+                 .clip = "MoppingSound",
+                 .stay = DirtStay::Fade,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "WiperCleanComplete"},
+                // The vacuum's nozzle, its child "Vaccum", is what touches the dust.
+                {.tool = "Vaccum",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "VaccumSound",
+                 .stay = DirtStay::Fade,
+                 .finishStopsLoop = true,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "VeccumCleanComplete",
+                 .exitStopsLoop = true},
+                {.tool = "ClothCleaner",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "CleaningSound",
+                 .stay = DirtStay::Fade,
+                 .finishStopsLoop = true,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "ClothCleanComplete",
+                 .exitStopsLoop = true},
+                // A stain is done at the first touch of the spray; its spot waits for the second cloth.
+                {.tool = "Sprayer", .enter = DirtEnter::SprayClean, .method = "SprayerCleanComplete"},
+                {.tool = "ClothCleaner (1)",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "CleaningSound",
+                 .stay = DirtStay::FadeWithParent,
+                 .finishStopsLoop = true,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "ClothCleaner1CleanComplete",
+                 .exitStopsLoop = true},
+                {.tool = "Brush",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "DustCleanSound",
+                 .stay = DirtStay::Fade,
+                 .finishStopsLoop = true,
+                 .finish = DirtFinish::ObjectOff,
+                 .method = "BrushCleanComplete",
+                 .exitStopsLoop = true},
+                {.tool = "Roller",
+                 .stay = DirtStay::Fade,
+                 .finish = DirtFinish::ObjectOff,
+                 .method = "ScretchRemoveComplete"},
+                // Scrubbing the seat goes on when the cloth slips off the dust, until it is let go.
+                {.tool = "BathClothCleaner",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "CleaningSound",
+                 .stay = DirtStay::Fade,
+                 .finishStopsLoop = true,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "BathClothCleanComplete"},
+                {.tool = "BathSprayer",
+                 .enter = DirtEnter::PlainSprayClean,
+                 .method = "BathSprayerCleanComplete",
+                 .exitStopsLoop = true},
+                {.tool = "BathBrush",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "DustCleanSound",
+                 .stay = DirtStay::FadeWithChild,
+                 .finishStopsLoop = true,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "BathBrushCleanComplete",
+                 .exitStopsLoop = true},
+                {.tool = "BathTubBrush",
+                 .stay = DirtStay::Fade,
+                 .finish = DirtFinish::ColliderOff,
+                 .method = "BathTubBrushCleanComplete"},
+            },
     };
     return table;
 }

@@ -1,0 +1,195 @@
+// bathroom_fixture.h: a bathroom built by hand, object by object, around the real director: every
+// reference of BathRoomMain is set, tools wait off screen with their colliders off, the two
+// close-up views are hidden with their germs inside. Tools carry a stand-in "BathRoomDrag" that
+// only counts presses, so the director can be watched on its own.
+#pragma once
+
+#include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "engine_fixture.h"
+#include "frontend/loading.h"
+#include "levels/bathroom/bathroom_main.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sq::test {
+
+class StandInDrag : public Component {
+  public:
+    static constexpr const char* kTypeName = "BathRoomDrag";
+    static void describe(ComponentInfo<StandInDrag>&) {}
+    int presses = 0;
+    void onPointerDown() override { ++presses; }
+};
+
+class BathroomTest : public EngineTest {
+  public: // the task tables reach in from outside
+    static constexpr int kFps = 60;
+
+    BathroomTest() {
+        GameManager::ResetForTests();
+        Loading::ResetForTests();
+        registry.add<BathRoomMain>();
+        registry.add<SoundManager>();
+        registry.add<StandInDrag>();
+        build();
+    }
+
+    void build() {
+        GameObject& sounds = world.create("Sounds");
+        GameObject& effects = world.create("Effects", &sounds);
+        effects.audio = AudioSource{};
+        GameObject& loop = world.create("Loop", &sounds);
+        loop.audio = AudioSource{.loop = true};
+        auto& sm = world.addComponent<SoundManager>(sounds);
+        sm.effectSource = ObjRef(&effects);
+        sm.loopSource = ObjRef(&loop);
+        sm.arrayOfCheerUps = {"cheer_yay"};
+
+        GameObject& cam = world.create("Main Camera");
+        main = &world.addComponent<BathRoomMain>(cam);
+        BathRoomMain& m = *main;
+        m.GermSound = "pop";
+        m.NextArrowSound = "next_arrow";
+
+        float y = -4;
+        for (auto [field, ref] :
+             std::initializer_list<std::pair<const char*, ObjRef*>>{{"Wiper", &m.Wiper},
+                                                                    {"Vaccum", &m.Vaccum},
+                                                                    {"ClothCleaner", &m.ClothCleaner},
+                                                                    {"ClothCleaner1", &m.ClothCleaner1},
+                                                                    {"Sprayer", &m.Sprayer},
+                                                                    {"Brush", &m.Brush},
+                                                                    {"Roller", &m.Roller},
+                                                                    {"LowerTowel", &m.LowerTowel},
+                                                                    {"ShelfTowal", &m.ShelfTowal},
+                                                                    {"SeatCleaner", &m.SeatCleaner},
+                                                                    {"BathCleaner", &m.BathCleaner},
+                                                                    {"Mate", &m.Mate}}) {
+            *ref = ObjRef(&tool(field, 12, y += 0.6f));
+        }
+        m.Particles = ObjRef(&hidden("Particles"));
+        m.BathParticles = ObjRef(&hidden("BathParticles"));
+        m.LowerTowlIndicator = ObjRef(&hidden("LowerTowlIndicator"));
+        m.NextScene = ObjRef(&hidden("NextScene"));
+        m.BathSeatIndicator = ObjRef(&hidden("BathSeatIndicator"));
+        m.BathTubIndicator = ObjRef(&hidden("BathTubIndicator"));
+        m.BathSeat = ObjRef(&dirt("BathSeat", kSeatAt.x, kSeatAt.y, 2));
+        m.BathTub = ObjRef(&dirt("BathTub", kTubAt.x, kTubAt.y, 2));
+
+        m.VeccumeDustRemove = dirtRow("VeccumeDustRemove", 9, 1);
+        m.ClothDust = dirtRow("ClothDust", 5, 2);
+        for (ObjRef& d : m.ClothDust)
+            d->localScale = {0.8f, 0.8f, 1};
+        m.SprayerDust = dirtRow("SprayerDust", 5, 3);
+        for (ObjRef& stain : m.SprayerDust)
+            dirt(stain->name() + "Spot", 0, 0, 0.5f, &*stain);
+        m.SpiderDust = dirtRow("SpiderDust", 2, 4);
+        m.ScrachDust = dirtRow("ScrachDust", 3, -1);
+        m.SpiderIndicator = {ObjRef(&hidden("SpiderIndicator0")), ObjRef(&hidden("SpiderIndicator1"))};
+        m.ScrachIndicator = {ObjRef(&hidden("ScrachIndicator0"))};
+
+        GameObject& seatView = hidden("BGMiniGame");
+        m.BGMiniGame = ObjRef(&seatView);
+        m.BathClothClean = ObjRef(&tool("BathClothClean", 14, 0, &seatView));
+        m.BathSprayer = ObjRef(&tool("BathSprayer", 14, 1, &seatView));
+        m.BathBrush = ObjRef(&tool("BathBrush", 14, 2, &seatView));
+        m.BathDust = ObjRef(&dirt("BathDust", 1, 1, 1, &seatView));
+        m.BathPinkLayer = ObjRef(&dirt("BathPinkLayer", 2, 1, 1, &seatView));
+        m.BathStain = ObjRef(&dirt("BathStain", 3, 1, 1, &seatView));
+        m.BathSeatGerms = germs("SeatGerm", 5, seatView, kSeatAt);
+
+        GameObject& tubView = hidden("BathTubMiniGame");
+        m.BathTubMiniGame = ObjRef(&tubView);
+        m.BathTubBrush = ObjRef(&tool("BathTubBrush", 14, 3, &tubView));
+        m.BathStainGerms = {ObjRef(&dirt("BathStainGerm", -3, 2, 1, &tubView))};
+        m.BathTubGerms = germs("TubGerm", 6, tubView, kTubAt);
+
+        world.beginScene(3, "Bathroom");
+    }
+
+    // A tool waiting off screen: sprite, box collider off, the stand-in drag component.
+    GameObject& tool(const std::string& name, float x, float y, GameObject* parent = nullptr) {
+        GameObject& o = world.create(name, parent);
+        o.localPosition = {x, y, 0};
+        o.sprite = Sprite{};
+        o.collider = Collider{.size = {1, 1}, .enabled = false};
+        world.addComponent<StandInDrag>(o);
+        return o;
+    }
+    GameObject& dirt(const std::string& name, float x, float y, float size = 1,
+                     GameObject* parent = nullptr) {
+        GameObject& o = world.create(name, parent);
+        o.localPosition = {x, y, 0};
+        o.sprite = Sprite{};
+        o.collider = Collider{.size = {size, size}, .enabled = false};
+        return o;
+    }
+    GameObject& hidden(const std::string& name) {
+        GameObject& o = world.create(name);
+        o.setActive(false);
+        return o;
+    }
+    std::vector<ObjRef> dirtRow(const std::string& name, int n, float y) {
+        std::vector<ObjRef> out;
+        for (int i = 0; i < n; ++i)
+            out.emplace_back(&dirt(name + std::to_string(i), -7.0f + 1.5f * i, y));
+        return out;
+    }
+    // Germs in a row from the view's tap point to the right, each with its wiggle, live colliders.
+    std::vector<ObjRef> germs(const std::string& name, int n, GameObject& view, const Vec3& at) {
+        std::vector<ObjRef> out;
+        for (int i = 0; i < n; ++i) {
+            GameObject& g = world.create(name + std::to_string(i), &view);
+            g.localPosition = {at.x + 1.2f * static_cast<float>(i), at.y, 0};
+            g.sprite = Sprite{};
+            g.collider = Collider{.size = {1, 1}};
+            g.animation = SpriteAnimation{.wiggle = 8};
+            out.emplace_back(&g);
+        }
+        return out;
+    }
+
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * kFps))); }
+    void report(const std::string& handler, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            world.call(*main, handler);
+    }
+    void tap(float x, float y) {
+        pointer(PointerAction::Down, x, y);
+        frames(1);
+        pointer(PointerAction::Up, x, y);
+        frames(1);
+    }
+    [[nodiscard]] GameObject& obj(const std::string& name) const { return *world.findByName(name, false); }
+    [[nodiscard]] int counter(const std::string& field) const {
+        return std::get<int>(main->type().field(field)->get(*main));
+    }
+    [[nodiscard]] int traced(const std::string& line) {
+        const auto& ls = world.trace().lines();
+        return static_cast<int>(std::count_if(ls.begin(), ls.end(), [&](const std::string& l) {
+            return l.size() > line.size() && l.compare(l.size() - line.size(), line.size(), line) == 0;
+        }));
+    }
+    [[nodiscard]] int cheers() { return traced("sound effect cheer_yay"); }
+    [[nodiscard]] bool has(ObjectId id, TweenProperty p) {
+        for (const Tween* t : world.tweens().of(id))
+            if (t->property() == p) return true;
+        return false;
+    }
+    [[nodiscard]] bool blinking(const GameObject& o) { return has(o.id(), TweenProperty::Color); }
+    [[nodiscard]] static bool live(const GameObject& o) { return o.colliderLive(); }
+    [[nodiscard]] static bool at(const GameObject& o, const Vec3& p) {
+        return std::abs(o.position().x - p.x) < 1e-3f && std::abs(o.position().y - p.y) < 1e-3f;
+    }
+
+    static constexpr Vec3 kSeatAt{-2, -2, 0};
+    static constexpr Vec3 kTubAt{-2, 2, 0};
+    BathRoomMain* main = nullptr;
+};
+
+} // namespace sq::test

@@ -1,0 +1,108 @@
+// bathroom_scene_fixture.h: the real bathroom scene file, loaded with every real component into
+// a world without a window, a finger to play it with and the built-in player.
+#pragma once
+
+#include "app/components.h"
+#include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "engine/scene_library.h"
+#include "engine/world.h"
+#include "frontend/loading.h"
+#include "interaction/autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace sq::test {
+
+class BathroomScene : public ::testing::Test {
+  protected:
+    static constexpr float kDt = 1.0f / 60;
+
+    BathroomScene() : world(registry, platform, prefs), library(SQUEAKY_SOURCE_DIR "/assets") {
+        GameManager::ResetForTests();
+        Loading::ResetForTests();
+        SoundManager::instance = nullptr;
+        BgSoundController::instance = nullptr;
+        registerGameComponents(registry);
+        world.input().camera = Camera{1778, 1000}; // 100 px per unit
+        if (auto err = library.openIndex()) ADD_FAILURE() << *err;
+        world.setSceneLibrary(&library);
+        if (auto err = world.loadSceneNow("Bathroom")) ADD_FAILURE() << *err;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world.frame(kDt);
+    }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / kDt))); }
+    // The built-in player, until `done` holds or the time is up.
+    template <class Done> bool autoplayUntil(float most, Done done) {
+        for (int i = 0; i < static_cast<int>(most / kDt); ++i) {
+            if (done()) return true;
+            player.step(world);
+            world.frame(kDt);
+        }
+        return done();
+    }
+
+    void pointer(PointerAction a, Vec2 at) {
+        const Vec2 s = world.input().camera.worldToScreen(at.x, at.y);
+        world.input().push({a, 0, s.x, s.y});
+    }
+    void press(Vec2 at) {
+        pointer(PointerAction::Down, at);
+        frames(1);
+    }
+    // Moves the held finger to `to` in a straight line over `secs`.
+    void dragTo(Vec2 from, Vec2 to, float secs) {
+        const int n = std::max(1, static_cast<int>(std::lround(secs / kDt)));
+        for (int i = 1; i <= n; ++i) {
+            const float k = static_cast<float>(i) / static_cast<float>(n);
+            pointer(PointerAction::Move, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+            frames(1);
+        }
+    }
+    void release(Vec2 at) {
+        pointer(PointerAction::Up, at);
+        frames(1);
+    }
+    void tap(Vec2 at) {
+        press(at);
+        release(at);
+    }
+
+    [[nodiscard]] GameObject& obj(const std::string& path) {
+        GameObject* o = world.findPath(path);
+        if (!o) ADD_FAILURE() << "no " << path;
+        return o ? *o : world.nowhere();
+    }
+    [[nodiscard]] static Vec2 centre(const GameObject& o) {
+        return o.collider ? o.colliderBounds().center() : Vec2{o.position().x, o.position().y};
+    }
+    [[nodiscard]] Component& director() {
+        Component* c = obj("Main Camera").get("BathRoomMain");
+        if (!c) throw std::runtime_error("the bathroom's director is gone");
+        return *c;
+    }
+    [[nodiscard]] int counter(const std::string& field) {
+        return std::get<int>(director().type().field(field)->get(director()));
+    }
+    [[nodiscard]] int traced(const std::string& what) {
+        const auto& ls = world.trace().lines();
+        return static_cast<int>(std::count_if(
+            ls.begin(), ls.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }));
+    }
+
+    Registry registry;
+    RecordingPlatform platform;
+    Prefs prefs;
+    World world;
+    SceneLibrary library;
+    Autoplay player;
+};
+
+} // namespace sq::test
