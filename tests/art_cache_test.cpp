@@ -1,10 +1,12 @@
 // art_cache_test.cpp: art rasterized at the size it is drawn, kept, throttled while its size keeps
-// changing, and capped.
+// changing, and capped; a batch over several threads and a pixel store give the same pixels as
+// rasterizing one picture after another.
 #include "engine/sdl/art_cache.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace sq::test {
 namespace {
@@ -72,6 +74,78 @@ TEST_F(ArtCacheTest, MissingArtIsNothingAndSaidOnce) {
     EXPECT_FALSE(cache.exists("gone.svg"));
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0].find("gone.svg"), std::string::npos);
+}
+
+// Pictures with several shapes, soft edges and a gradient, at sizes a screen asks for at once.
+struct Batch {
+    Batch() {
+        for (int i = 0; i < 6; ++i)
+            writeFile(
+                art / ("p" + std::to_string(i) + ".svg"),
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="80" viewBox="0 0 100 80">)"
+                R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#3af"/>)"
+                R"(<stop offset="1" stop-color="#f5a"/></linearGradient></defs>)"
+                R"svg(<rect x="4" y="4" width="92" height="72" rx="18" fill="url(#g)"/>)svg"
+                R"(<circle cx=")" +
+                    std::to_string(20 + i * 12) + R"(" cy="40" r="15" fill="#fff" opacity="0.7"/></svg>)");
+        for (int i = 0; i < 24; ++i)
+            wanted.push_back({"p" + std::to_string(i % 6) + ".svg", 60 + i * 17, 40 + i * 13, 0});
+    }
+    // The pixels of every wanted picture, made by a cache with this store (or none).
+    std::vector<std::vector<std::uint32_t>> pixels(sdl::PixelStore* store, bool batch) {
+        sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+        sdl::ArtCache cache(
+            renderer.get(), art.path(), [](const std::string&) {}, true, store);
+        if (batch) cache.prefetch(wanted, 0);
+        std::vector<std::vector<std::uint32_t>> out;
+        for (const auto& w : wanted) {
+            const std::size_t before = cache.entryCount();
+            sdl::ArtCache::Art* a = cache.get(w.image, w.w, w.h, 0);
+            if (batch) {
+                EXPECT_EQ(cache.entryCount(), before) << "made in the batch already";
+            }
+            if (!a) return {};
+            // Large art is kept as run code, small art as an SDL surface: both here.
+            const sdl::SurfacePtr plain =
+                a->surface
+                    ? sdl::SurfacePtr(SDL_ConvertSurfaceFormat(a->surface.get(), SDL_PIXELFORMAT_ARGB8888, 0))
+                    : sdl::decodeArt(a->runs);
+            const auto* p = static_cast<const std::uint32_t*>(plain->pixels);
+            out.emplace_back(p, p + plain->w * plain->h);
+        }
+        return out;
+    }
+    TempDir art;
+    std::vector<sdl::ArtCache::Request> wanted;
+};
+
+TEST(ArtBatch, ThreadsAndTheStoreGiveTheSamePixelsAsOneAtATime) {
+    Batch b;
+    const auto oneByOne = b.pixels(nullptr, false);
+    ASSERT_EQ(oneByOne.size(), b.wanted.size());
+    EXPECT_EQ(b.pixels(nullptr, true), oneByOne) << "rasterized side by side";
+    TempDir cache;
+    {
+        sdl::PixelStore store(cache / "pixels");
+        EXPECT_EQ(b.pixels(&store, true), oneByOne) << "rasterized, and saved";
+    }
+    // Read back: each file read is marked as just used, and none is added.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(5);
+    std::size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(cache / "pixels")) {
+        std::filesystem::last_write_time(e.path(), longAgo);
+        ++files;
+    }
+    EXPECT_EQ(files, b.wanted.size());
+    sdl::PixelStore store(cache / "pixels");
+    EXPECT_EQ(b.pixels(&store, true), oneByOne) << "read back from the store";
+    store.flush();
+    for (const auto& e : std::filesystem::directory_iterator(cache / "pixels")) {
+        EXPECT_GT(e.last_write_time(), longAgo + std::chrono::hours(1)) << e.path();
+        --files;
+    }
+    EXPECT_EQ(files, 0u);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/sdl/events.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/pixel_store.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/world.h"
 
@@ -62,6 +63,14 @@ std::optional<std::string> writeDump(const World& world, const std::string& file
     // The input lock is the game's, not the engine's: it joins the dump here.
     const std::string forUI = GameManager::Instance().ForUI ? "true" : "false";
     return writeFileAtomically(file, dumpJson(world, {{"forUI", forUI}}) + "\n");
+}
+
+// Rasterized art kept between runs: SQUEAKY_CACHE names the folder (empty: none); otherwise the
+// user's cache folder, except headless, where a run never depends on or changes what earlier runs
+// left behind unless it asks to.
+std::filesystem::path artCacheDir(bool headless) {
+    if (const char* dir = std::getenv("SQUEAKY_CACHE")) return dir;
+    return headless ? std::filesystem::path() : sdl::userCacheDir();
 }
 
 } // namespace
@@ -124,8 +133,9 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.audio().setSink(&audio);
 
     std::string why;
-    const auto display = sdl::Display::open(
-        {o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless}, logLine, why);
+    const auto display = sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen,
+                                             assetsDir / "art", !o.headless, artCacheDir(o.headless)},
+                                            logLine, why);
     if (!display) return fail(why, 1);
     sdl::EventPump events;
     const sdl::PixelSize win = display->windowSize();

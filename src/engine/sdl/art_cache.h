@@ -4,11 +4,17 @@
 // re-rasterized a few times a second at most; in between the nearest cached size is drawn scaled,
 // and the exact size follows once it holds still.
 //
-// With the software renderer the art is also kept as a run-length encoded surface, which the
-// painter copies straight onto the target: several times faster than a texture copy for art that
-// is mostly clear or solid.
+// With the software renderer large art is kept only as its run code (run_art.h), which the painter
+// draws straight onto the target: a fraction of the memory of its pixels; small art as an SDL
+// run-length encoded surface blitted onto it. Both are several times faster than a texture copy
+// for art that is mostly clear or solid.
+//
+// A frame's new art is made as one batch (prefetch), spread over the cores; with a pixel store,
+// art rasterized by an earlier run at the same size is read back instead. Textures are made on
+// the calling thread only.
 #pragma once
 
+#include "engine/sdl/pixel_store.h"
 #include "engine/sdl/textures.h"
 
 #include <cstdint>
@@ -16,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,20 +31,31 @@ namespace sq::sdl {
 class ArtCache {
   public:
     using LogFn = std::function<void(const std::string&)>;
-    ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces = false);
+    ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces = false,
+             PixelStore* store = nullptr);
 
     struct Art {
         int w = 0, h = 0;    // the size asked for
-        SurfacePtr surface;  // kept with keepSurfaces: ready to blit
+        RunArt runs;         // kept with keepSurfaces for large art: drawn from directly
+        SurfacePtr surface;  // kept with keepSurfaces for small art: run-length encoded by SDL
         SurfacePtr pixels;   // owns the pixels of `surface` when it was converted in place
         TexturePtr texture;  // made on first use with keepSurfaces
         bool opaque = false; // every pixel: may be copied without blending
+        std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
     };
     // Art of `image` (a path under the art folder) to draw at w x h pixels; nullptr when the file
     // is missing or unreadable (said once in the log). `now` is seconds of the run's clock; `who`
     // names the sprite asking (0: nobody in particular, never throttled).
     Art* get(const std::string& image, int w, int h, double now, std::uint64_t who = 0);
+    struct Request {
+        std::string image;
+        int w = 0, h = 0;
+        std::uint64_t who = 0;
+    };
+    // Makes, all at once, the art that get() with these arguments would make one by one; the same
+    // pixels either way. `meanwhile` runs on this thread while the other cores rasterize.
+    void prefetch(std::span<const Request> wanted, double now, const std::function<void()>& meanwhile = {});
     SDL_Texture* textureOf(Art& art);
     [[nodiscard]] bool exists(const std::string& image);
     // Headless pictures are taken one frame at a time and must not depend on what came before.
@@ -47,15 +65,33 @@ class ArtCache {
     static constexpr std::size_t kMaxEntries = 1024;
     static constexpr std::size_t kMaxBytes = std::size_t{128} << 20;
     static constexpr double kResizeGap = 0.125; // seconds between new sizes for one sprite
+    // From this many pixels up art is kept as run code: backgrounds and cards, where it saves
+    // megabytes. Below, SDL's own encoding of a small sprite blits a little faster.
+    static constexpr int kRunArtPixels = 256 * 256;
 
   private:
     struct FileArt {
         bool loaded = false, missing = false, png = false;
-        std::string svg; // file text, rasterized again for each new size
+        std::string svg;     // file text, rasterized again for each new size
+        std::string version; // what the pixels of one size depend on besides it
         std::vector<std::unique_ptr<Art>> sizes;
     };
+    struct Made {
+        RunArt runs;        // with keepSurfaces, large art
+        SurfacePtr surface; // otherwise: the pixels to keep or to make the texture of
+        SurfacePtr pixels;  // owns the pixels of `surface` when it was converted in place
+        bool opaque = false;
+        std::string error; // when there is neither
+    };
     FileArt& file(const std::string& image);
-    Art* add(FileArt& f, const std::string& image, SurfacePtr raster, int w, int h);
+    // What get() does before it rasterizes: the entry to use, or nullptr with `make` set when the
+    // art is to be made at (w, h) (clamped), or nullptr alone when there is none.
+    Art* find(FileArt& f, int& w, int& h, double now, std::uint64_t who, bool& make);
+    [[nodiscard]] Made make(const FileArt& f, int w, int h) const; // any thread
+    // Prepared pixels in the form this cache keeps, saved under `key` when there is one.
+    [[nodiscard]] Made keep(PreparedSurface p, const PixelKey* key) const; // any thread
+    [[nodiscard]] bool keepsRuns(int w, int h) const;
+    Art* add(FileArt& f, const std::string& image, Made made, int w, int h);
     void loadPng(FileArt& f, const std::string& image);
     void evictIfFull();
 
@@ -63,6 +99,7 @@ class ArtCache {
     std::filesystem::path artDir_;
     LogFn log_;
     bool keepSurfaces_;
+    PixelStore* store_;
     std::map<std::string, FileArt, std::less<>> files_;
     std::map<std::uint64_t, double> lastRaster_; // by sprite: when it last got a new size
     std::uint64_t useClock_ = 0;

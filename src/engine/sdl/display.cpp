@@ -15,6 +15,7 @@ struct Display::Impl {
     WindowPtr window;
     SurfacePtr target; // headless without an offscreen driver: the renderer draws here
     RendererPtr renderer;
+    std::unique_ptr<PixelStore> store; // outlives the caches that queue writes to it
     std::unique_ptr<ArtCache> art;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<ParticleArt> particles;
@@ -83,9 +84,12 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d->renderer.get(), &info);
     d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    d->art = std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software);
+    d->store = std::make_unique<PixelStore>(settings.cacheDir.empty() ? settings.cacheDir
+                                                                      : settings.cacheDir / "pixels");
+    d->art =
+        std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, d->store.get());
     d->art->setThrottle(settings.throttleArt);
-    d->text = std::make_unique<TextCache>(d->renderer.get(), kFontFile, d->log);
+    d->text = std::make_unique<TextCache>(d->renderer.get(), kFontFile, d->log, d->software, d->store.get());
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
     return std::make_unique<Display>(std::move(d));

@@ -23,6 +23,8 @@ struct DisplaySettings {
     // Art whose drawn size keeps changing is re-rasterized a few times a second at most. Runs that
     // draw only now and then (headless screenshots) turn this off to get exact art every time.
     bool throttleArt = true;
+    // Where art and text rasterized at start-up are kept for the next run; empty: nowhere.
+    std::filesystem::path cacheDir;
 };
 
 struct PixelSize {

@@ -60,6 +60,7 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     std::sort(world2d.begin(), world2d.end(), [](const Item& a, const Item& b) {
         return std::tie(a.rank, a.order, a.seq) < std::tie(b.rank, b.order, b.seq);
     });
+    prepare(world2d, ui);
 
     // Things waiting outside the room stay out of sight on a wide window.
     const int stageW = static_cast<int>(std::lround(kDesignWidth * ppu_));
@@ -94,6 +95,44 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     SDL_RenderSetClipRect(renderer_, nullptr);
     rendererPending_ = true;
     flushRenderer();
+}
+
+template <class Items>
+void ScenePainter::prepare(const Items& world2d, const std::vector<const GameObject*>& ui) {
+    // The frame's new art as one batch over the cores, its text set here meanwhile.
+    wanted_.clear();
+    const auto want = [&](const GameObject& o) {
+        if (!o.sprite || !o.sprite->shown) return;
+        if (const auto p = place(o, {})) wanted_.push_back({o.sprite->image, p->w, p->h, whoOf(o)});
+    };
+    for (const auto& item : world2d)
+        want(*item.object);
+    for (const GameObject* o : ui)
+        want(*o);
+    art_.prefetch(wanted_, now_, [&] {
+        for (const auto& item : world2d)
+            if (const auto t = textOf(*item.object))
+                text_.get(item.object->text->text, t->px, t->color, t->wrap);
+        for (const GameObject* o : ui)
+            if (const auto t = textOf(*o)) text_.get(o->text->text, t->px, t->color, t->wrap);
+    });
+}
+
+std::uint64_t ScenePainter::whoOf(const GameObject& o) {
+    const ObjectId id = o.id();
+    return (std::uint64_t{id.index} << 32) | id.generation;
+}
+
+std::optional<ScenePainter::TextLook> ScenePainter::textOf(const GameObject& o) const {
+    if (!o.text) return std::nullopt;
+    const TextLabel& t = *o.text;
+    if (t.text.empty() || t.color.a <= 0) return std::nullopt;
+    const float scale = std::abs(o.lossyScale().y);
+    TextLook look;
+    look.px = static_cast<int>(std::lround(t.size * scale * ppu_));
+    look.wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * std::abs(o.lossyScale().x) * ppu_)) : 0;
+    look.color = {channel(t.color.r), channel(t.color.g), channel(t.color.b), 255};
+    return look;
 }
 
 std::optional<ScenePainter::Placement> ScenePainter::place(const GameObject& o, const Look& look) const {
@@ -142,23 +181,27 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     const auto p = place(o, look);
     if (!p) return false;
     const Sprite& s = *o.sprite;
-    const ObjectId id = o.id();
-    ArtCache::Art* art = art_.get(s.image, p->w, p->h, now_, (std::uint64_t{id.index} << 32) | id.generation);
+    ArtCache::Art* art = art_.get(s.image, p->w, p->h, now_, whoOf(o));
     if (!art) return false;
     const Color& c = s.color;
     const bool plain = c.r >= 1 && c.g >= 1 && c.b >= 1 && c.a >= 1 && look.darken == 1 && look.shrink == 1;
     // Opaque art at full alpha is a plain copy: much cheaper for the software renderer.
     const bool copy = art->opaque && c.a >= 1 && !p->turned;
     // The rasterizer keeps the art's aspect, so a side may come out a pixel short: close enough.
-    const bool sized =
-        art->surface && std::abs(art->surface->w - p->w) <= 1 && std::abs(art->surface->h - p->h) <= 1;
+    const RunArt& runs = art->runs;
+    const SDL_Surface* kept = art->surface.get();
+    const int keptW = kept ? kept->w : runs.w, keptH = kept ? kept->h : runs.h;
+    const bool sized = keptW > 0 && std::abs(keptW - p->w) <= 1 && std::abs(keptH - p->h) <= 1;
     if (target_ && sized && plain && !p->turned) {
         flushRenderer(); // what the renderer queued goes under this
-        SDL_Rect src{0, 0, art->surface->w, art->surface->h};
-        if (p->fill < 1) src.w = p->dst.w;
-        SDL_Rect dst = p->dst;
-        SDL_SetClipRect(target_, &stage_);
-        SDL_BlitSurface(art->surface.get(), &src, target_, &dst);
+        const int srcW = p->fill < 1 ? p->dst.w : keptW;
+        if (kept) {
+            SDL_Rect src{0, 0, srcW, keptH}, dst = p->dst;
+            SDL_SetClipRect(target_, &stage_);
+            SDL_BlitSurface(art->surface.get(), &src, target_, &dst);
+        } else {
+            drawRuns(runs, srcW, target_, p->dst.x, p->dst.y, stage_);
+        }
         return copy;
     }
     SDL_Texture* tex = art_.textureOf(*art);
@@ -184,21 +227,25 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
 }
 
 void ScenePainter::drawText(const GameObject& o) {
+    const auto look = textOf(o);
+    if (!look) return;
     const TextLabel& t = *o.text;
-    if (t.text.empty() || t.color.a <= 0) return;
+    const TextTexture tt = text_.get(t.text, look->px, look->color, look->wrap);
+    if (!tt.texture && !tt.surface) return;
     const Vec3 pos = o.position();
-    const float scale = std::abs(o.lossyScale().y);
-    const int px = static_cast<int>(std::lround(t.size * scale * ppu_));
-    const int wrap =
-        t.width > 0 ? static_cast<int>(std::lround(t.width * std::abs(o.lossyScale().x) * ppu_)) : 0;
-    const SDL_Color color{channel(t.color.r), channel(t.color.g), channel(t.color.b), 255};
-    const TextTexture tt = text_.get(t.text, px, color, wrap);
+    const float cx = originX_ + pos.x * ppu_, cy = originY_ - pos.y * ppu_;
+    SDL_Rect dst{static_cast<int>(std::lround(cx - static_cast<float>(tt.w) / 2)),
+                 static_cast<int>(std::lround(cy - static_cast<float>(tt.h) / 2)), tt.w, tt.h};
+    if (tt.surface && target_) { // straight onto the software renderer's target, as sprites are
+        flushRenderer();
+        SDL_SetSurfaceAlphaMod(tt.surface, channel(t.color.a));
+        SDL_SetClipRect(target_, &stage_);
+        SDL_BlitSurface(tt.surface, nullptr, target_, &dst);
+        return;
+    }
     if (!tt.texture) return;
     rendererPending_ = true;
     SDL_SetTextureAlphaMod(tt.texture, channel(t.color.a));
-    const float cx = originX_ + pos.x * ppu_, cy = originY_ - pos.y * ppu_;
-    const SDL_Rect dst{static_cast<int>(std::lround(cx - static_cast<float>(tt.w) / 2)),
-                       static_cast<int>(std::lround(cy - static_cast<float>(tt.h) / 2)), tt.w, tt.h};
     SDL_RenderCopy(renderer_, tt.texture, nullptr, &dst);
 }
 

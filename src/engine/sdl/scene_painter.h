@@ -8,6 +8,7 @@
 #include "engine/sdl/text_cache.h"
 
 #include <optional>
+#include <vector>
 
 namespace sq {
 class World;
@@ -43,6 +44,14 @@ class ScenePainter {
         bool turned = false; // rotated or mirrored
     };
     [[nodiscard]] std::optional<Placement> place(const GameObject& o, const Look& look) const;
+    struct TextLook {
+        int px = 0, wrap = 0;
+        SDL_Color color{};
+    };
+    [[nodiscard]] std::optional<TextLook> textOf(const GameObject& o) const; // nothing: not drawn
+    [[nodiscard]] static std::uint64_t whoOf(const GameObject& o);           // the art cache's sprite key
+    // Makes the art and text this frame needs that are not made yet, all at once.
+    template <class Items> void prepare(const Items& world2d, const std::vector<const GameObject*>& ui);
     // Returns true when the sprite was copied opaque (nothing under it shows through).
     bool drawSprite(const GameObject& o, const Look& look);
     void drawText(const GameObject& o);
@@ -59,6 +68,7 @@ class ScenePainter {
     float ppu_ = 72;                  // output pixels per world unit
     float originX_ = 0, originY_ = 0; // output pixel of world (0, 0)
     double now_ = 0;
+    std::vector<ArtCache::Request> wanted_; // kept between frames for its capacity
 };
 
 // Drawing rank of a sorting layer: unknown layers draw with "Background", below "Default".

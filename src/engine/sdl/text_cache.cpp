@@ -1,14 +1,26 @@
-// text_cache.cpp: SDL2_ttf rendering of labels, cached.
+// text_cache.cpp: SDL2_ttf rendering of labels, cached in memory and in the pixel store.
 #include "engine/sdl/text_cache.h"
 
 #include "engine/sdl/textures.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace sq::sdl {
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log)
-    : renderer_(renderer), fontFile_(std::move(fontFile)), log_(std::move(log)) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces,
+                     PixelStore* store)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), log_(std::move(log)), keepSurfaces_(keepSurfaces),
+      store_(store) {
+    // A new font file or library version sets text anew; the file is known by its size and time.
+    struct stat st {};
+    if (store_ && ::stat(fontFile_.c_str(), &st) == 0) {
+        const SDL_version* ttf = TTF_Linked_Version();
+        fontVersion_ = "text " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
+                       std::to_string(ttf->patch) + " " + fontFile_ + " " + std::to_string(st.st_size) + " " +
+                       std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + "\n";
+    }
+}
 
 TTF_Font* TextCache::font(int pixelSize) {
     if (fontMissing_) return nullptr;
@@ -24,6 +36,25 @@ TTF_Font* TextCache::font(int pixelSize) {
     return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
 }
 
+SurfacePtr TextCache::render(const Key& key) {
+    const auto& [text, pixelSize, rgba, wrapPx] = key;
+    PixelKey stored;
+    if (store_ && !fontVersion_.empty()) {
+        stored = pixelKey(fontVersion_ + std::to_string(pixelSize) + " " + std::to_string(rgba) + " " +
+                          std::to_string(wrapPx) + "\n" + text);
+        if (const auto hit = store_->load(stored)) return decodeArt(*hit);
+    }
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    const SDL_Color opaque{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                           static_cast<Uint8>(rgba >> 8), 255};
+    SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(wrapPx)));
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (s && store_ && !fontVersion_.empty()) store_->save(stored, encodeArt(*s, false));
+    return s;
+}
+
 TextTexture TextCache::get(const std::string& text, int pixelSize, SDL_Color color, int wrapPx) {
     if (text.empty() || pixelSize <= 0) return {};
     pixelSize = std::min(pixelSize, 512);
@@ -31,16 +62,21 @@ TextTexture TextCache::get(const std::string& text, int pixelSize, SDL_Color col
                                (std::uint32_t{color.b} << 8); // alpha is applied when drawn
     Key key{text, pixelSize, rgba, std::max(0, wrapPx)};
     if (const auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUse = ++useClock_;
-        return {it->second.texture.get(), it->second.w, it->second.h};
+        Entry& e = it->second;
+        e.lastUse = ++useClock_;
+        return {e.texture.get(), e.surface.get(), e.w, e.h};
     }
-    TTF_Font* f = font(pixelSize);
-    if (!f) return {};
-    const SDL_Color opaque{color.r, color.g, color.b, 255};
-    SurfacePtr s(
-        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(std::max(0, wrapPx))));
-    TexturePtr t = makeTexture(renderer_, s.get()).texture;
-    if (!t) return {};
+    SurfacePtr s = render(key);
+    if (!s) return {};
+    Entry made{nullptr, nullptr, s->w, s->h, ++useClock_};
+    if (keepSurfaces_) {
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(s.get(), 1); // mostly clear: encoded on the first blit, plain pixels freed
+        made.surface = std::move(s);
+    } else {
+        made.texture = textureFrom(renderer_, s.get());
+        if (!made.texture) return {};
+    }
     if (entries_.size() >= kMaxEntries) {
         const auto oldest =
             std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
@@ -48,9 +84,8 @@ TextTexture TextCache::get(const std::string& text, int pixelSize, SDL_Color col
             });
         entries_.erase(oldest);
     }
-    Entry& e = entries_[std::move(key)];
-    e = {std::move(t), s->w, s->h, ++useClock_};
-    return {e.texture.get(), e.w, e.h};
+    Entry& e = entries_[std::move(key)] = std::move(made);
+    return {e.texture.get(), e.surface.get(), e.w, e.h};
 }
 
 } // namespace sq::sdl

@@ -1,0 +1,34 @@
+// parallel_jobs.cpp: a shared counter hands out the jobs; threads live for one batch.
+#include "engine/sdl/parallel_jobs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace sq::sdl {
+
+unsigned workerThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
+
+void runJobs(std::size_t count, const std::function<void(std::size_t)>& job,
+             const std::function<void()>& meanwhile) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            job(i);
+    };
+    // The calling thread is busy with `meanwhile` first, then joins in.
+    const std::size_t cores = workerThreads();
+    const std::size_t helpers = meanwhile ? std::min(count, std::max<std::size_t>(1, cores - 1))
+                                          : std::min(count, cores) - (count > 0 ? 1 : 0);
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    if (meanwhile) meanwhile();
+    work();
+}
+
+} // namespace sq::sdl

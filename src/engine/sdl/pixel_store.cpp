@@ -1,0 +1,242 @@
+// pixel_store.cpp: the file format, atomic writes on a writer thread, the size cap.
+#include "engine/sdl/pixel_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sq::sdl {
+
+namespace {
+
+// Header words: magic (2), key (4), width, height, flags, payload words, payload digest (2).
+constexpr std::uint32_t kMagic0 = 0x58505153u; // "SQPX"
+constexpr std::uint32_t kMagic1 = 2;           // format version
+constexpr std::size_t kHeaderWords = 12;
+constexpr std::uint32_t kOpaque = 1;
+constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+
+std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint64_t digest(const void* data, std::size_t n, std::uint64_t seed) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = mix(seed ^ (n * 0x9E3779B97F4A7C15ULL));
+    for (; n >= 8; n -= 8, p += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        h = (h ^ mix(w)) * 0x9E3779B97F4A7C15ULL;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    return mix(h ^ mix(tail + n));
+}
+
+void putWide(std::uint32_t* at, std::uint64_t v) {
+    at[0] = static_cast<std::uint32_t>(v);
+    at[1] = static_cast<std::uint32_t>(v >> 32);
+}
+
+std::uint64_t wide(const std::uint32_t* at) {
+    return at[0] | (std::uint64_t{at[1]} << 32);
+}
+
+std::string hex(const PixelKey& key) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string s;
+    for (const std::uint64_t part : {key.hi, key.lo})
+        for (int shift = 60; shift >= 0; shift -= 4)
+            s += digits[(part >> shift) & 0xF];
+    return s;
+}
+
+// Every missing folder on the way, private to the user (existing ones are left as they are).
+bool makeFolders(const std::filesystem::path& dir) {
+    std::filesystem::path at;
+    for (const auto& part : dir) {
+        at /= part;
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return std::filesystem::is_directory(dir);
+}
+
+bool writeAll(int fd, const void* data, std::size_t n) {
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+} // namespace
+
+PixelKey pixelKey(std::string_view description) {
+    return {digest(description.data(), description.size(), 0x5155454159ULL),
+            digest(description.data(), description.size(), 0xA7F2C3B1D5E9ULL)};
+}
+
+PixelStore::PixelStore(std::filesystem::path dir, std::uintmax_t capBytes)
+    : dir_(std::move(dir)), cap_(capBytes) {}
+
+PixelStore::~PixelStore() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
+std::filesystem::path PixelStore::fileOf(const PixelKey& key) const {
+    return dir_ / (hex(key) + ".px");
+}
+
+std::optional<RunArt> PixelStore::load(const PixelKey& key) const {
+    if (!enabled()) return std::nullopt;
+    const int fd = ::open(fileOf(key).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::vector<std::uint32_t> words;
+    bool read = ::fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(kHeaderWords * 4) &&
+                st.st_size % 4 == 0 && static_cast<std::uint64_t>(st.st_size) <= (kMaxPixels * 2 + 64) * 4;
+    if (read) {
+        words.resize(static_cast<std::size_t>(st.st_size) / 4);
+        read = ::pread(fd, words.data(), static_cast<std::size_t>(st.st_size), 0) == st.st_size;
+    }
+    if (read) ::futimens(fd, nullptr); // recently used: trimmed last
+    ::close(fd);
+    if (!read) return std::nullopt;
+
+    const std::uint32_t* h = words.data();
+    const std::uint32_t w = h[6], ht = h[7], payload = h[9];
+    if (h[0] != kMagic0 || h[1] != kMagic1 || wide(h + 2) != key.lo || wide(h + 4) != key.hi || w == 0 ||
+        ht == 0 || w > kMaxSide || ht > kMaxSide || std::uint64_t{w} * ht > kMaxPixels ||
+        payload != words.size() - kHeaderWords)
+        return std::nullopt;
+    if (digest(words.data() + kHeaderWords, std::size_t{payload} * 4, key.lo) != wide(h + 10))
+        return std::nullopt;
+    const bool opaque = (h[8] & kOpaque) != 0;
+    words.erase(words.begin(), words.begin() + kHeaderWords);
+    return artFromCode(static_cast<int>(w), static_cast<int>(ht), opaque, std::move(words));
+}
+
+void PixelStore::save(const PixelKey& key, const RunArt& art) {
+    if (!enabled() || art.w <= 0 || art.h <= 0) return;
+    Pending p{key, std::vector<std::uint32_t>(kHeaderWords)};
+    p.bytes.insert(p.bytes.end(), art.code.begin(), art.code.end());
+    std::uint32_t* h = p.bytes.data();
+    h[0] = kMagic0;
+    h[1] = kMagic1;
+    putWide(h + 2, key.lo);
+    putWide(h + 4, key.hi);
+    h[6] = static_cast<std::uint32_t>(art.w);
+    h[7] = static_cast<std::uint32_t>(art.h);
+    h[8] = art.opaque ? kOpaque : 0;
+    h[9] = static_cast<std::uint32_t>(art.code.size());
+    putWide(h + 10, digest(art.code.data(), art.code.size() * 4, key.lo));
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(p));
+        if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void PixelStore::flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void PixelStore::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return; // stopping, with everything written
+        busy_ = true;
+        const Pending p = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        write(p);
+        const bool last = [&] {
+            const std::lock_guard relock(mutex_);
+            return queue_.empty();
+        }();
+        if (last && !trimmed_) { // once a run, after its first batch
+            trim();
+            trimmed_ = true;
+        }
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) idle_.notify_all();
+    }
+}
+
+void PixelStore::write(const Pending& p) const {
+    static_assert(sizeof(std::uint32_t) == 4);
+    if (!makeFolders(dir_)) return;
+    const std::filesystem::path file = fileOf(p.key);
+    const std::filesystem::path temp = file.string() + ".part" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const bool ok = writeAll(fd, p.bytes.data(), p.bytes.size() * 4);
+    if (::close(fd) == 0 && ok && ::rename(temp.c_str(), file.c_str()) == 0) return;
+    ::unlink(temp.c_str()); // the old file, if any, stays whole
+}
+
+void PixelStore::trim() const {
+    struct File {
+        std::filesystem::path path;
+        std::uintmax_t size;
+        std::filesystem::file_time_type used;
+    };
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& e : std::filesystem::directory_iterator(dir_, ec)) {
+        std::error_code fileEc;
+        const auto used = e.last_write_time(fileEc);
+        const auto size = e.file_size(fileEc);
+        if (fileEc) continue;
+        const std::string name = e.path().filename().string();
+        if (name.find(".part") != std::string::npos) { // left by a run that was killed
+            if (now - used > std::chrono::hours(1)) std::filesystem::remove(e.path(), fileEc);
+            continue;
+        }
+        if (e.path().extension() != ".px") continue;
+        files.push_back({e.path(), size, used});
+        total += size;
+    }
+    if (total <= cap_) return;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.used < b.used; });
+    for (const File& f : files) { // down to three quarters, so not every run has to trim
+        if (total <= cap_ / 4 * 3) break;
+        std::error_code rmEc;
+        if (std::filesystem::remove(f.path, rmEc)) total -= f.size;
+    }
+}
+
+std::filesystem::path userCacheDir() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "squeaky";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::filesystem::path(home) / ".cache" / "squeaky";
+    return {};
+}
+
+} // namespace sq::sdl

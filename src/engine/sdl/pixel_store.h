@@ -1,0 +1,77 @@
+// pixel_store.h: rasterized art and text kept on disk between runs, so a start with the same art at
+// the same size skips the rasterizer. One file per picture, named by a digest of everything the
+// pixels depend on (the source file's bytes, the size, the library version), holding the run code
+// of the prepared ARGB8888 pixels (run_art.h) behind a checked header. A file that is damaged, short or for
+// another key is ignored and written anew. Files are written atomically (temporary file, rename)
+// by a writer thread of the store's own, and the folder is trimmed to a size cap, least recently
+// used first (a hit refreshes the file's time).
+//
+// load() and save() may be called from several threads at once; save() only queues the write.
+#pragma once
+
+#include "engine/sdl/run_art.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace sq::sdl {
+
+struct PixelKey {
+    std::uint64_t lo = 0, hi = 0;
+    friend bool operator==(const PixelKey&, const PixelKey&) = default;
+};
+// A digest of `description`: the same bytes give the same key on every machine.
+[[nodiscard]] PixelKey pixelKey(std::string_view description);
+
+class PixelStore {
+  public:
+    // `dir` empty: a store that keeps nothing. The folder is made (mode 0700) on the first save.
+    explicit PixelStore(std::filesystem::path dir, std::uintmax_t capBytes = kDefaultCap);
+    ~PixelStore(); // waits for the writes queued so far
+    PixelStore(const PixelStore&) = delete;
+    PixelStore& operator=(const PixelStore&) = delete;
+
+    [[nodiscard]] bool enabled() const { return !dir_.empty(); }
+    [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
+
+    // The art saved under `key`, or nothing (none saved, or the file does not check out).
+    [[nodiscard]] std::optional<RunArt> load(const PixelKey& key) const;
+    // Writes the art in the background.
+    void save(const PixelKey& key, const RunArt& art);
+    // Waits until everything queued is on disk (tests, and before the store goes).
+    void flush();
+
+    [[nodiscard]] std::filesystem::path fileOf(const PixelKey& key) const;
+
+    static constexpr std::uintmax_t kDefaultCap = std::uintmax_t{32} << 20;
+
+  private:
+    struct Pending {
+        PixelKey key;
+        std::vector<std::uint32_t> bytes; // header and payload, as written
+    };
+    void writerLoop();
+    void write(const Pending& p) const;
+    void trim() const;
+
+    std::filesystem::path dir_;
+    std::uintmax_t cap_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Pending> queue_;
+    bool busy_ = false, stopping_ = false, trimmed_ = false;
+    std::thread writer_; // started with the first save
+};
+
+// Where the game keeps its caches: $XDG_CACHE_HOME/squeaky, else ~/.cache/squeaky; empty when
+// neither can be found.
+[[nodiscard]] std::filesystem::path userCacheDir();
+
+} // namespace sq::sdl
