@@ -53,18 +53,26 @@ pid_t startGame(const TempDir& dir) {
     return pid;
 }
 
-// The writes the game had finished when it died: the trace line follows each completed write.
-std::vector<std::pair<std::string, std::int32_t>> tracedWrites(const std::filesystem::path& trace) {
-    std::vector<std::pair<std::string, std::int32_t>> out;
+// What the trace shows of the run. The game keeps its first lines in memory until the first scene
+// has started (so that a bad scene writes no files) and then writes them all, in order: once the
+// "scene" line is in the file, every write finished before it is too, each followed by its line.
+struct TraceSeen {
+    bool started = false;
+    std::vector<std::pair<std::string, std::int32_t>> writes;
+};
+
+TraceSeen readTrace(const std::filesystem::path& trace) {
+    TraceSeen out;
     std::ifstream in(trace);
     std::string line;
     while (std::getline(in, line)) {
+        if (!in.good()) break; // the kill may cut the last line short
         std::istringstream words(line);
         std::string time, kind, key;
         std::int32_t value = 0;
-        // Only whole lines: the kill may cut the last one short.
-        if (words >> time >> kind >> key >> value && kind == "prefs" && in.good())
-            out.emplace_back(key, value);
+        words >> time >> kind;
+        if (kind == "scene") out.started = true;
+        if (kind == "prefs" && words >> key >> value) out.writes.emplace_back(key, value);
     }
     return out;
 }
@@ -86,7 +94,7 @@ TEST_P(PrefsUnderKill, FileIsAlwaysTheOldOrTheNewState) {
     writeFile(dir / "toggles.txt", toggleScript(20000));
     std::mt19937 rng(static_cast<unsigned>(GetParam()) * 7919u + 11u);
     Store before; // what the file held when this round's game started
-    int midToggling = 0;
+    int midToggling = 0, exact = 0;
     for (int round = 0; round < kKills; ++round) {
         std::filesystem::remove(dir / "trace.txt");
         const auto start = Clock::now();
@@ -98,7 +106,7 @@ TEST_P(PrefsUnderKill, FileIsAlwaysTheOldOrTheNewState) {
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 400000));
         } else {
             while (Clock::now() - start < std::chrono::seconds(20) &&
-                   tracedWrites(dir / "trace.txt").size() < 5)
+                   readTrace(dir / "trace.txt").writes.size() < 5)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
         }
@@ -109,13 +117,15 @@ TEST_P(PrefsUnderKill, FileIsAlwaysTheOldOrTheNewState) {
                                          << status << "): " << readFile(dir / "stderr.txt");
 
         Store expected = before;
-        const auto writes = tracedWrites(dir / "trace.txt");
-        for (const auto& [key, value] : writes)
+        const TraceSeen seen = readTrace(dir / "trace.txt");
+        for (const auto& [key, value] : seen.writes)
             expected[key] = value;
-        if (writes.size() > 4) ++midToggling;
+        if (seen.writes.size() > 4) ++midToggling;
 
         if (!std::filesystem::exists(dir / "prefs.txt")) {
-            EXPECT_TRUE(expected.empty()) << "round " << round << ": the stored file is gone";
+            // Only a first launch killed before its first write may leave no file.
+            EXPECT_TRUE(before.empty() && (!seen.started || expected.empty()))
+                << "round " << round << ": the stored file is gone";
             continue;
         }
         Store onDisk;
@@ -126,11 +136,17 @@ TEST_P(PrefsUnderKill, FileIsAlwaysTheOldOrTheNewState) {
         const Prefs reread(dir / "prefs.txt", [&](const std::string& l) { logged.push_back(l); });
         EXPECT_TRUE(logged.empty()) << "round " << round << ": " << logged.front();
         EXPECT_FALSE(reread.all().empty()) << "round " << round << ": the stored file is empty";
-        EXPECT_LE(differences(reread.all(), expected), 1)
-            << "round " << round << ": neither the state reached nor the next one";
+        // Killed while the first scene was starting, the trace cannot say which writes finished;
+        // the file must still be whole (above), and from then on the trace says exactly.
+        if (seen.started) {
+            EXPECT_LE(differences(reread.all(), expected), 1)
+                << "round " << round << ": neither the state reached nor the next one";
+            ++exact;
+        }
         before = reread.all();
     }
     EXPECT_GE(midToggling, kKills / 2) << "too few kills landed while the toggles were being stored";
+    EXPECT_GE(exact, kKills / 2) << "too few rounds could be checked against the trace";
 }
 
 // Four independent runs of 50 kills, so ctest can spread them over the cores.
