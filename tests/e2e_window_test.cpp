@@ -17,13 +17,19 @@ bool onPath(const std::string& program) {
     return false;
 }
 
+// Under the sanitizer build: the GL driver behind a real window leaks at exit and unloads itself
+// before the leak check could name it, so this one run goes without it (memory errors are still
+// caught); headless runs, which draw the same scenes without GL, keep the leak check.
+constexpr const char* kNoLeakCheckUnderGl = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+
 TEST(Window, RealWindowUnderXvfbTakesTheSamePicture) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     TempDir dir;
     const RunResult r = runProgram(
         {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", SQUEAKY_BINARY, "--scene", "Demo", "--frames", "10",
          "--window", "960x540", "--screenshot", "window.png", "--prefs", "prefs.txt", "--offline"},
-        dir.path(), {"SDL_VIDEODRIVER=x11"}); // a real X window, whatever the tests run with
+        dir.path(),
+        {"SDL_VIDEODRIVER=x11" /* a real X window, whatever the tests run with */, kNoLeakCheckUnderGl});
     ASSERT_EQ(r.status, 0) << r.err;
     const Picture p = loadPicture(dir / "window.png");
     ASSERT_TRUE(p) << IMG_GetError();

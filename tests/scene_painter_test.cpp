@@ -21,7 +21,6 @@ std::string squareSvg(const std::string& left, const std::string& right) {
 
 struct Px {
     int r, g, b;
-    friend bool operator==(const Px&, const Px&) = default;
     friend std::ostream& operator<<(std::ostream& o, const Px& p) {
         return o << "(" << p.r << "," << p.g << "," << p.b << ")";
     }

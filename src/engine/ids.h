@@ -11,7 +11,8 @@ struct ObjectId {
     std::uint32_t generation = 0;
     [[nodiscard]] bool null() const { return index == 0; }
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
-    friend auto operator<=>(const ObjectId&, const ObjectId&) = default;
+    // clang-tidy 14 reads the defaulted <=> as comparing with a literal 0.
+    friend auto operator<=>(const ObjectId&, const ObjectId&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 } // namespace sq

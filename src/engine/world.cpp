@@ -620,7 +620,12 @@ void World::stepParticlesAndAnimations(float dt) {
             SpriteAnimation& a = *o.animation;
             a.time += dt;
             if (!a.frames.empty() && o.sprite && a.fps > 0) {
-                const auto i = static_cast<std::size_t>(a.time * a.fps) % a.frames.size();
+                // In double and wrapped before the cast: time * fps can pass any integer's range
+                // (a scene may ask for any fps, and time only grows).
+                const double n = static_cast<double>(a.frames.size());
+                const auto i =
+                    std::min(static_cast<std::size_t>(std::fmod(static_cast<double>(a.time) * a.fps, n)),
+                             a.frames.size() - 1);
                 o.sprite->image = a.frames[i];
             }
         }

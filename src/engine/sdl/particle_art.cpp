@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace sq::sdl {
 
@@ -16,11 +17,11 @@ constexpr float kPi = 3.14159265f;
 // Inside a five-point star of outer radius 1, inner radius 0.55, centred at the origin, point up.
 bool inStar(float x, float y) {
     std::array<float, 20> px{};
-    for (int i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < 10; ++i) {
         const float r = (i % 2 == 0) ? 0.92f : 0.5f;
         const float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
-        px[static_cast<std::size_t>(2 * i)] = r * std::cos(a);
-        px[static_cast<std::size_t>(2 * i + 1)] = r * std::sin(a);
+        px[2 * i] = r * std::cos(a);
+        px[2 * i + 1] = r * std::sin(a);
     }
     bool in = false;
     for (std::size_t i = 0, j = 9; i < 10; j = i++) {
@@ -85,7 +86,8 @@ SurfacePtr drawParticleShape(ParticleShape shape, int size) {
                     b += c.b * c.a;
                     a += c.a;
                 }
-            Uint8* p = pixels + py * s->pitch + px * 4;
+            Uint8* p =
+                pixels + static_cast<std::ptrdiff_t>(py) * s->pitch + static_cast<std::ptrdiff_t>(px) * 4;
             const float n = kSub * kSub;
             // Straight (not premultiplied) alpha, as SDL blends it.
             p[0] = static_cast<Uint8>(a > 0 ? std::lround(255 * r / a) : 0);

@@ -2,6 +2,7 @@
 #include "engine/sdl/run_art.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,11 +42,13 @@ void encodeRow(const std::uint32_t* p, std::size_t n, std::vector<std::uint32_t>
 }
 
 const std::uint32_t* rowOf(const SDL_Surface& s, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s.pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * s.pitch);
 }
 
 std::uint32_t* rowOf(SDL_Surface& s, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * s.pitch);
 }
 
 // Source over, straight alpha, as SDL's own blitter computes it: red and blue side by side in one

@@ -1,12 +1,15 @@
 // textures.cpp: conversion, opacity scan, texture.
 #include "engine/sdl/textures.h"
 
+#include <cstddef>
+
 namespace sq::sdl {
 
 namespace {
 
 Uint32* row(SDL_Surface* s, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
 // Alpha is the top byte of both 32-bit layouts the art comes in. Opaque but for the outer ring.
