@@ -15,6 +15,15 @@ namespace sq {
 
 class Component;
 
+// Drawing rank of a sorting layer, shared by the painter and the pointer router so that what is
+// drawn on top is what a finger reaches: "DragLayer" over "Default" over "Background" and any
+// unknown layer.
+[[nodiscard]] inline int sortingLayerRank(const std::string& layer) {
+    if (layer == "DragLayer") return 2;
+    if (layer == "Default") return 1;
+    return 0;
+}
+
 struct Sprite {
     std::string image;          // art path under assets/art, e.g. "bathroom/wiper.svg"
     Color color;                // multiplies the art; alpha fades it

@@ -530,11 +530,6 @@ void World::routePointer(const PointerEvent& e) {
 }
 
 namespace {
-int layerRank(const std::string& layer) {
-    if (layer == "DragLayer") return 2;
-    if (layer == "Default") return 1;
-    return 0; // "Background" and unknown layers draw below Default
-}
 bool uiRectContains(const GameObject& o, Vec2 p) {
     const Vec3 c = o.position();
     const Vec3 s = o.lossyScale();
@@ -578,7 +573,7 @@ void World::pressAt(Vec2 screen) {
             if ((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) > r * r) return;
         }
         const Sprite* s = o.sprite ? &*o.sprite : nullptr;
-        const std::tuple<int, int, float, int> key{layerRank(s ? s->layer : "Default"), s ? s->order : 0,
+        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"), s ? s->order : 0,
                                                    -o.position().z, seq};
         if (!best || key > bestKey) {
             best = &o;

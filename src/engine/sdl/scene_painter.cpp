@@ -10,12 +10,6 @@
 
 namespace sq::sdl {
 
-int sortingLayerRank(const std::string& layer) {
-    if (layer == "DragLayer") return 2;
-    if (layer == "Default") return 1;
-    return 0;
-}
-
 namespace {
 
 Uint8 channel(float v) {

@@ -71,7 +71,4 @@ class ScenePainter {
     std::vector<ArtCache::Request> wanted_; // kept between frames for its capacity
 };
 
-// Drawing rank of a sorting layer: unknown layers draw with "Background", below "Default".
-[[nodiscard]] int sortingLayerRank(const std::string& layer);
-
 } // namespace sq::sdl
