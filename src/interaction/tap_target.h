@@ -10,11 +10,14 @@
 namespace sq {
 
 class TapTarget : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "TapTarget";
-    static void describe(ComponentInfo<TapTarget>& c) { c.field("Next", &TapTarget::Next); }
+    static void describe(ComponentInfo<TapTarget>& c) {
+        c.field("Next", &TapTarget::Next).field("Taps", &TapTarget::Taps);
+    }
 
     bool Next = false;
+    int Taps = 3;
 };
 
 } // namespace sq
