@@ -350,26 +350,27 @@ void Builder::button(const ValueContext& c, GameObject& o, const YAML::Node& n) 
                   for (const auto& entry : v) {
                       spend(c, entry, 1);
                       PendingCall call{c, o.id(), {}, {}, {}, {}, 1, 1, 1, 1};
-                      eachKey(c, entry, "onClick",
-                              {{"object",
-                                [&](const YAML::Node& x) {
-                                    call.path = readString(c, x, "onClick 'object'");
-                                    call.pathLine = lineOf(x, entry);
-                                }},
-                               {"component",
-                                [&](const YAML::Node& x) {
-                                    call.component = readString(c, x, "onClick 'component'");
-                                    call.componentLine = lineOf(x, entry);
-                                }},
-                               {"call",
-                                [&](const YAML::Node& x) {
-                                    call.method = readString(c, x, "onClick 'call'");
-                                    call.methodLine = lineOf(x, entry);
-                                }},
-                               {"arg", [&](const YAML::Node& x) {
-                                    call.arg = readInt(c, x, "onClick 'arg'");
-                                    call.argLine = lineOf(x, entry);
-                                }}});
+                      eachKey(
+                          c, entry, "onClick",
+                          {{"object",
+                            [&](const YAML::Node& x) {
+                                call.path = readString(c, x, "onClick 'object'");
+                                call.pathLine = lineOf(x, entry);
+                            }},
+                           {"component",
+                            [&](const YAML::Node& x) {
+                                call.component = readString(c, x, "onClick 'component'");
+                                call.componentLine = lineOf(x, entry);
+                            }},
+                           {"call",
+                            [&](const YAML::Node& x) {
+                                call.method = readString(c, x, "onClick 'call'");
+                                call.methodLine = lineOf(x, entry);
+                            }},
+                           {"arg", [&](const YAML::Node& x) {
+                                call.arg = readInt(c, x, "onClick 'arg'");
+                                call.argLine = lineOf(x, entry);
+                            }}});
                       if (call.path.empty() || call.component.empty() || call.method.empty())
                           c.fail(entry, "an onClick call needs 'object', 'component' and 'call'");
                       calls_.push_back(std::move(call));

@@ -36,7 +36,7 @@ class World;
 class GameObject;
 
 class Autoplay {
-  public:
+public:
     // Called once per frame, before World::frame.
     void step(World& world);
     // The next arrow of the current scene has been tapped.
@@ -44,7 +44,7 @@ class Autoplay {
     // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow".
     [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
 
-  private:
+private:
     enum class Phase : std::uint8_t { Idle, Pressing, Holding, Tapping };
 
     void reset(std::uint64_t epoch);

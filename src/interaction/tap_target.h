@@ -10,7 +10,7 @@
 namespace sq {
 
 class TapTarget : public Component {
-  public:
+public:
     static constexpr const char* kTypeName = "TapTarget";
     static void describe(ComponentInfo<TapTarget>& c) {
         c.field("Next", &TapTarget::Next).field("Taps", &TapTarget::Taps);
