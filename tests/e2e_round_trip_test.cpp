@@ -15,9 +15,7 @@ constexpr const char* kGrownUpsAnswered = "# squeaky prefs 1\nConsentSet=1\nPoli
 
 using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) {
-    return readTrace(file);
-}
+std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
 
 // Each scene's stay in a trace: from the moment it was loaded (its own start comes just before its
 // scene line, in the same frame) until the next scene was.
