@@ -1,13 +1,8 @@
 // The dress-up room, its real scene with every real component, played with a finger on its
 // buttons: what starts shown, how each pick dresses the character, when the arrow comes and
 // sounds, what a tab shows, and what a position outside its list does (at load and at run time).
-#include "app/components.h"
-#include "core/game_manager.h"
-#include "core/sound_manager.h"
 #include "engine/dump.h"
-#include "engine/scene_library.h"
-#include "engine/world.h"
-#include "frontend/loading.h"
+#include "front_end_fixture.h"
 #include "levels/dressup/dressup_main.h"
 #include "temp_dir.h"
 
@@ -29,58 +24,25 @@ struct Pick {
     int item;
 };
 
-class DressUpScene : public ::testing::Test {
+class DressUpScene : public FrontEndTest {
   protected:
-    DressUpScene() : world(registry, platform, prefs), library(kAssets) {
-        GameManager::ResetForTests();
-        Loading::ResetForTests();
-        SoundManager::instance = nullptr;
-        BgSoundController::instance = nullptr;
-        registerGameComponents(registry);
-        world.input().camera = Camera{1778, 1000}; // 100 px per unit
-        if (auto err = library.openIndex()) ADD_FAILURE() << *err;
-        world.setSceneLibrary(&library);
-        if (auto err = world.loadSceneNow("DressUp")) ADD_FAILURE() << *err;
+    DressUpScene() {
+        open("DressUp");
         frames(2);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.frame(1.0f / 60);
-    }
-    // A finger on the centre of a UI object, down one frame and up the next, as a child taps.
-    void tap(const std::string& path) {
-        const GameObject& o = obj(path);
-        const Vec2 s = world.input().camera.worldToScreen(o.position().x, o.position().y);
-        world.input().push({PointerAction::Down, 0, s.x, s.y});
-        frames(1);
-        world.input().push({PointerAction::Up, 0, s.x, s.y});
-        frames(1);
-    }
     void pick(const Pick& p) {
         tap(std::string("Wardrobe/") + p.kind + "/Tab");
         tap(itemPath(p));
     }
-    [[nodiscard]] std::string itemPath(const Pick& p) const {
-        const GameObject* grid = world.findPath(std::string("Wardrobe/") + p.kind + "/Grid");
+    [[nodiscard]] std::string itemPath(const Pick& p) {
+        const GameObject& grid = at(std::string("Wardrobe/") + p.kind + "/Grid");
         // child 0 of a grid is the ring around its tab; the items follow in order
-        return grid ? grid->path() + "/" + grid->child(static_cast<std::size_t>(p.item) + 1)->name() : "";
+        return grid.path() + "/" + grid.child(static_cast<std::size_t>(p.item) + 1)->name();
     }
-
-    [[nodiscard]] GameObject& obj(const std::string& path) {
-        GameObject* o = world.findPath(path);
-        if (!o) ADD_FAILURE() << "no " << path;
-        return o ? *o : world.nowhere();
-    }
-    [[nodiscard]] DressUpMain& director() { return *obj("Main Camera").get<DressUpMain>(); }
-    [[nodiscard]] int traced(const std::string& line) {
-        const auto& ls = world.trace().lines();
-        return static_cast<int>(std::count_if(ls.begin(), ls.end(), [&](const std::string& l) {
-            return l.size() >= line.size() && l.compare(l.size() - line.size(), line.size(), line) == 0;
-        }));
-    }
-    [[nodiscard]] int clicks() { return traced("sound effect button_click"); }
-    [[nodiscard]] int arrowSounds() { return traced("sound effect next_arrow"); }
+    [[nodiscard]] DressUpMain& director() { return *at("Main Camera").get<DressUpMain>(); }
+    [[nodiscard]] int clicks() { return count("sound effect button_click"); }
+    [[nodiscard]] int arrowSounds() { return count("sound effect next_arrow"); }
     [[nodiscard]] std::vector<std::string> shownGrids() {
         std::vector<std::string> out;
         for (const ObjRef& g : director().InsertGrid)
@@ -92,12 +54,6 @@ class DressUpScene : public ::testing::Test {
         return std::regex_replace(dumpJson(world), std::regex(R"re("(time|unscaledTime)": [0-9.e+-]+)re"),
                                   "");
     }
-
-    Registry registry;
-    RecordingPlatform platform;
-    Prefs prefs;
-    World world;
-    SceneLibrary library;
 };
 
 TEST_F(DressUpScene, StartsInItsOwnClothesWithTheFirstGridAndNoArrow) {
@@ -128,7 +84,7 @@ TEST_F(DressUpScene, EveryGarmentSharesTheBodysCanvas) {
         return std::regex_search(svg, m, std::regex(R"(viewBox="([^"]+)\")")) ? m[1].str() : "missing";
     };
     const DressUpMain& m = director();
-    const std::string body = viewBox(obj("Character/Body").sprite->image);
+    const std::string body = viewBox(at("Character/Body").sprite->image);
     std::vector<std::string> garments = {m.CharacterPent->sprite->image, m.CharacterShirt->sprite->image,
                                          m.CharacterShoes->sprite->image};
     for (const auto* list : {&m.PentArray, &m.ShoesArray, &m.GlassArray})
@@ -138,7 +94,7 @@ TEST_F(DressUpScene, EveryGarmentSharesTheBodysCanvas) {
     for (const std::string& g : garments)
         EXPECT_EQ(viewBox(g), body) << g;
     for (const GameObject* piece : {m.Pent.get(), m.RightShoes.get(), m.Glass.get(), m.ShirtArray[0].get()})
-        EXPECT_EQ(piece->position(), obj("Character/Body").position()) << piece->name();
+        EXPECT_EQ(piece->position(), at("Character/Body").position()) << piece->name();
 }
 
 TEST_F(DressUpScene, EachPickDressesTheCharacterAtOnce) {
@@ -198,7 +154,7 @@ TEST_F(DressUpScene, TheArrowComesOnceEveryKindIsChosenAndSoundsAgainOnEveryLate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (auto err = world.loadSceneNow("DressUp")) FAIL() << *err;
+        open("DressUp");
         frames(1);
         const int clicks0 = clicks(), arrows0 = arrowSounds();
         for (const Pick& p : c.picks)
@@ -226,7 +182,7 @@ TEST_F(DressUpScene, ATabLeavesExactlyItsGridShownEvenTheOneAlreadyShown) {
             tap(std::string("Wardrobe/") + from + "/Tab");
             tap(std::string("Wardrobe/") + to + "/Tab");
             EXPECT_EQ(shownGrids(), std::vector<std::string>{to});
-            EXPECT_TRUE(obj(std::string("Wardrobe/") + to + "/Grid/Ring").activeInHierarchy())
+            EXPECT_TRUE(at(std::string("Wardrobe/") + to + "/Grid/Ring").activeInHierarchy())
                 << "the ring marks the tab whose grid shows";
         }
     EXPECT_EQ(clicks(), 0) << "tabs are silent";

@@ -35,6 +35,11 @@ def _waistband(colour):
     return rect(-88, HIP_Y - 4, 176, 30, rx=12, fill=colour, **outlined(width=5))
 
 
+def _cuffs(hem, colour, height=16):
+    """A band of `colour` at the bottom of each trouser leg."""
+    return [rect(-86, hem - height - 8, 80, height, fill=colour), rect(6, hem - height - 8, 80, height, fill=colour)]
+
+
 def _dots(points, r, colour, opacity=1.0):
     return [circle(x, y, r, fill=colour, fill_opacity=opacity) for x, y in points]
 
@@ -47,7 +52,7 @@ def pants_jeans():
                stroke_width=INNER, stroke_dasharray="10 8"),
           path("M -72 96 Q -60 128 -30 126 M 72 96 Q 60 128 30 126", fill="none", stroke=DARK_OCEAN,
                stroke_width=INNER, stroke_linecap="round"),
-          rect(-86, hem - 26, 80, 16, fill=DARK_OCEAN), rect(6, hem - 26, 80, 16, fill=DARK_OCEAN),
+          *_cuffs(hem - 2, DARK_OCEAN),
           _waistband(DARK_OCEAN),
           circle(0, HIP_Y + 11, 7, fill=SUNNY, **outlined(width=3)))
     return a
@@ -57,7 +62,7 @@ def pants_shorts():
     a = _canvas()
     hem = 205
     a.add(path(_legs_path(hem), fill=CORAL, **outlined()),
-          rect(-86, hem - 22, 80, 14, fill=DARK_CORAL), rect(6, hem - 22, 80, 14, fill=DARK_CORAL),
+          *_cuffs(hem, DARK_CORAL, 14),
           _waistband(DARK_CORAL),
           *_dots([(-55, 120), (-30, 160), (40, 118), (62, 158), (-60, 168), (25, 170)], 8, WHITE, 0.8))
     return a
@@ -81,7 +86,7 @@ def pants_spotty():
     a.add(path(_legs_path(hem), fill=LILAC, **outlined()),
           *_dots([(-60, 110), (-30, 150), (-70, 200), (-40, 240), (-62, 290), (-30, 320),
                   (58, 112), (30, 152), (66, 204), (38, 246), (60, 292), (28, 322)], 9, WHITE, 0.85),
-          rect(-86, hem - 24, 80, 16, fill=DARK_LILAC), rect(6, hem - 24, 80, 16, fill=DARK_LILAC),
+          *_cuffs(hem, DARK_LILAC),
           _waistband(PINK))
     return a
 
@@ -92,7 +97,7 @@ def pyjama_bottoms():
     a.add(path(_legs_path(hem), fill=PYJAMA, **outlined()),
           *_dots([(-62, 112), (-34, 160), (-66, 214), (-38, 262), (-58, 312),
                   (60, 114), (34, 164), (64, 216), (36, 266), (58, 314)], 8, PYJAMA_DOT),
-          rect(-86, hem - 22, 80, 14, fill=SKY), rect(6, hem - 22, 80, 14, fill=SKY),
+          *_cuffs(hem, SKY, 14),
           _waistband(SKY))
     return a
 

@@ -76,13 +76,7 @@ void DressUpMain::ChangingGrid(int obj) {
 // ---- The four kinds of clothes -------------------------------------------------------------------
 
 void DressUpMain::PantChangeGrid(int obj) {
-    const std::string* art = at(PentArray, obj);
-    if (!art) return;
-    click();
-    dressIn(Pent, *art);
-    setShown(CharacterPent, false);
-    hasPent = true;
-    checkDressed();
+    pick(PentArray, obj, Pent, CharacterPent, hasPent);
 }
 
 void DressUpMain::ShirtChangeGrid(int obj) {
@@ -98,21 +92,22 @@ void DressUpMain::ShirtChangeGrid(int obj) {
 }
 
 void DressUpMain::ShoesChangeGrid(int obj) {
-    const std::string* art = at(ShoesArray, obj);
-    if (!art) return;
-    click();
-    dressIn(RightShoes, *art);
-    setShown(CharacterShoes, false);
-    hasShoes = true;
-    checkDressed();
+    pick(ShoesArray, obj, RightShoes, CharacterShoes, hasShoes);
 }
 
 void DressUpMain::GlassesChangeGrid(int obj) {
-    const std::string* art = at(GlassArray, obj);
+    pick(GlassArray, obj, Glass, ObjRef{}, hasGlasses); // the character has no glasses of its own
+}
+
+// Trousers, shoes and glasses: the worn garment takes the chosen art, the character's own comes off.
+void DressUpMain::pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn,
+                       const ObjRef& own, bool& chosen) {
+    const std::string* art = at(choices, obj);
     if (!art) return;
     click();
-    dressIn(Glass, *art);
-    hasGlasses = true; // the character has no glasses of its own to take off
+    dressIn(worn, *art);
+    setShown(own, false);
+    chosen = true;
     checkDressed();
 }
 

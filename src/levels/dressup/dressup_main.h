@@ -49,6 +49,8 @@ class DressUpMain : public Component {
     [[nodiscard]] std::string validate() const override;
 
   private:
+    void pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn, const ObjRef& own,
+              bool& chosen);
     void dressIn(const ObjRef& worn, const std::string& art) const;
     void checkDressed();
     void click() const;
