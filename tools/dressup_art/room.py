@@ -126,12 +126,12 @@ def item_button(make, kind, crop):
 TAB_COLOURS = {"pants": OCEAN, "shirt": SUNNY, "shoes": CORAL, "glasses": LILAC}
 
 
-def tab(make, kind):
+def tab(make, kind, crop):
     w, h = TAB_SIZE[0] * 100, TAB_SIZE[1] * 100
     a = Art(w, h)
     a.add(rect(-w / 2 + 4, -h / 2 + 4, w - 8, h - 8, rx=30, fill=TAB_COLOURS[kind], **outlined()),
           rect(-w / 2 + 18, -h / 2 + 16, w - 36, h - 34, rx=22, fill=WHITE, fill_opacity=0.85),
-          _fit(make(), CROPS[kind], w - 44, h - 44, margin=0.9))
+          _fit(make(), crop, w - 44, h - 44, margin=0.9))
     return a
 
 
@@ -157,7 +157,8 @@ def _buttons():
             crop = OWN_CROPS.get(f, CROPS[kind])
             rows[f"button_{f}"] = (lambda m=make, k=kind, c=crop: item_button(m, k, c), f"button: {clothes.ART[f][1]}")
         first = clothes.ART[files[0]][0]
-        rows[f"tab_{kind}.svg"] = (lambda m=first, k=kind: tab(m, k), f"tab of the {kind} grid")
+        crop = OWN_CROPS.get(files[0], CROPS[kind])
+        rows[f"tab_{kind}.svg"] = (lambda m=first, k=kind, c=crop: tab(m, k, c), f"tab of the {kind} grid")
     return rows
 
 
