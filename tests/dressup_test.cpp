@@ -223,6 +223,18 @@ TEST_F(DressUpScene, TheArrowAsksForTheLevelChoiceThroughTheLoadingScreen) {
     EXPECT_EQ(world.scene().name, "Loading");
 }
 
+// The game's components and nothing else, on scene files of a test's own.
+struct BareWorld {
+    explicit BareWorld(const std::filesystem::path& assets) : library(assets) {
+        registerGameComponents(registry);
+    }
+    Registry registry;
+    RecordingPlatform platform;
+    Prefs prefs;
+    World world{registry, platform, prefs};
+    SceneLibrary library;
+};
+
 // A small scene wired by hand: a button whose position lies outside the list its operation reads
 // fails the load at that button's line; the last position of each list loads.
 TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
@@ -267,13 +279,8 @@ TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
     for (const auto& o : ops)
         for (const int arg : {-1, o.size, o.size - 1, 0}) {
             SCOPED_TRACE(std::string(o.op) + " " + std::to_string(arg));
-            Registry registry;
-            registerGameComponents(registry);
-            RecordingPlatform platform;
-            Prefs prefs;
-            World world(registry, platform, prefs);
-            SceneLibrary library(assets.path());
-            const auto error = library.buildText(sceneWith(o.op, arg), "wardrobe.yaml", world);
+            BareWorld w(assets.path());
+            const auto error = w.library.buildText(sceneWith(o.op, arg), "wardrobe.yaml", w.world);
             if (arg >= 0 && arg < o.size) {
                 EXPECT_EQ(error, std::nullopt) << *error;
                 continue;
@@ -285,8 +292,36 @@ TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
                                    0),
                       0u)
                 << *error;
-            EXPECT_EQ(world.findPath("Main Camera"), nullptr) << "nothing of the failed scene stays";
+            EXPECT_EQ(w.world.findPath("Main Camera"), nullptr) << "nothing of the failed scene stays";
         }
+}
+
+// The worn trousers, shoes and glasses are dressed through their sprites: a scene without one
+// fails to load, naming the field.
+TEST(DressUpLoad, AWornGarmentWithoutASpriteFailsTheLoad) {
+    TempDir assets;
+    writeFile(assets / "art/t.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)");
+    const struct {
+        const char* fields;
+        const char* error;
+    } cases[] = {
+        {"Pent: A\n        Glass: A\n", "RightShoes is not set"},
+        {"Pent: B\n        RightShoes: A\n        Glass: A\n", "Pent has no sprite to dress"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        BareWorld w(assets.path());
+        const auto error =
+            w.library.buildText(std::string("objects:\n"
+                                            "  - name: Main Camera\n"
+                                            "    components:\n"
+                                            "      - type: DressUpMain\n"
+                                            "        ") +
+                                    c.fields + "  - {name: A, sprite: {image: t.svg}}\n  - {name: B}\n",
+                                "wardrobe.yaml", w.world);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, std::string("wardrobe.yaml:4: object 'Main Camera': DressUpMain: ") + c.error);
+    }
 }
 
 } // namespace

@@ -125,7 +125,7 @@ void DressUpMain::NextBtn() {
 }
 
 void DressUpMain::NextSceneLoading() {
-    world().tweens().killAll(); // the arrow's bounce must not outlive the request
+    world().tweens().killAll(); // no tween of this room runs on into the loading screen
     Loading::LoadingScene(world(), 2);
 }
 
