@@ -1,7 +1,7 @@
 // input_script.cpp: reading input scripts, line by line.
 #include "app/input_script.h"
-
 #include "app/numbers.h"
+
 #include "engine/registry.h"
 
 #include <charconv>

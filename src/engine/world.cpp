@@ -325,7 +325,7 @@ void World::applyPendingLoad() {
     else if (name) err = loadSceneNow(*name);
     if (err) {
         error_ = *err;
-        trace_.event("log", "scene load failed: " + *err); // the run stops with this as its one error line
+        log("scene load failed: " + *err);
         quit();
     }
 }
