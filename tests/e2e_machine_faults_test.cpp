@@ -226,12 +226,8 @@ TEST_P(Faults, ExitStatusAndTheLineThatNamesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Faults, ::testing::ValuesIn(kFaults), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, Faults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 } // namespace
 } // namespace sq::test

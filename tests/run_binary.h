@@ -84,6 +84,13 @@ inline RunResult runSqueaky(std::vector<std::string> args, const std::filesystem
     return runProgram(args, dir, env);
 }
 
+// A table case's description as a test name: "dump into a pipe" -> dump_into_a_pipe.
+inline std::string caseName(std::string what) {
+    for (char& ch : what)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return what;
+}
+
 // A trace file as (time, event) lines: "12.500 sound effect hit" -> {12.5, "sound effect hit"}.
 struct TraceLine {
     double time;

@@ -38,6 +38,17 @@ std::string fileOfFamily(const std::string& family) {
     return reinterpret_cast<const char*>(file);
 }
 
+// fontconfig's configuration, loaded for the lookup and freed after it: nothing else needs it.
+struct FontconfigSession {
+    FontconfigSession() : up(FcInit() == FcTrue) {}
+    ~FontconfigSession() {
+        if (up) FcFini();
+    }
+    FontconfigSession(const FontconfigSession&) = delete;
+    FontconfigSession& operator=(const FontconfigSession&) = delete;
+    bool up;
+};
+
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -50,7 +61,8 @@ std::string joined(const std::vector<std::string>& names) {
 FoundFont findFont(const std::vector<std::string>& families,
                    const std::function<void(const std::string&)>& log) {
     FoundFont out;
-    if (!FcInit()) {
+    const FontconfigSession fontconfig;
+    if (!fontconfig.up) {
         out.error = "no font for the game's words: fontconfig cannot read its configuration";
         return out;
     }

@@ -71,11 +71,10 @@ std::filesystem::path userDataDir() {
         base = std::filesystem::path(home) / ".local" / "share";
     else
         return {};
-    const std::filesystem::path dir = base / "squeaky";
+    std::filesystem::path dir = base / "squeaky";
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    if (std::filesystem::create_directories(dir, ec)) ::chmod(dir.c_str(), 0700); // the player's own
     if (!std::filesystem::is_directory(dir, ec)) return {};
-    ::chmod(dir.c_str(), 0700);
     return dir;
 }
 
