@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -99,6 +100,9 @@ std::filesystem::path artCacheDir(bool headless) {
 } // namespace
 
 int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
+    // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
+    std::future<std::vector<sdl::FontFile>> fonts =
+        std::async(std::launch::async, sdl::fontFiles, sdl::kGameFontFamilies);
     // Everything that can be checked before the game starts is checked first: a bad line
     // writes nothing.
     std::optional<ScriptPlayer> script;
@@ -124,7 +128,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     const QuitSignals signals; // before anything slow: a signal from here on ends the run as a quit
     sdl::SdlSession session(o.headless);
     if (!o.headless && !session.videoUp()) return fail("cannot start video: " + session.error(), 1);
-    const sdl::FoundFont font = sdl::findFont(sdl::kGameFontFamilies, logLine);
+    const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
     if (font.file.empty()) return fail(font.error);
 
     sdl::MachinePlatform platform;

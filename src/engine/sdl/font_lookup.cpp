@@ -49,41 +49,37 @@ struct FontconfigSession {
     bool up;
 };
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == names.size() ? " nor " : ", ") + names[i];
+} // namespace
+
+std::vector<FontFile> fontFiles(const std::vector<std::string>& families) {
+    std::vector<FontFile> out;
+    const FontconfigSession fontconfig;
+    for (const std::string& family : families)
+        out.push_back({family, fontconfig.up ? fileOfFamily(family) : std::string()});
     return out;
 }
 
-} // namespace
-
-FoundFont findFont(const std::vector<std::string>& families,
-                   const std::function<void(const std::string&)>& log) {
+FoundFont chooseFont(const std::vector<FontFile>& candidates,
+                     const std::function<void(const std::string&)>& log) {
     FoundFont out;
-    const FontconfigSession fontconfig;
-    if (!fontconfig.up) {
-        out.error = "no font for the game's words: fontconfig cannot read its configuration";
-        return out;
-    }
-    std::string passedOver; // said only when another family stands in
-    for (const std::string& family : families) {
-        const std::string file = fileOfFamily(family);
-        if (file.empty()) {
-            passedOver += (passedOver.empty() ? "" : "; ") + family + " is not installed";
+    std::string passedOver, names; // said only when another family stands in
+    for (const FontFile& c : candidates) {
+        names += (names.empty() ? "" : &c == &candidates.back() ? " nor " : ", ") + c.family;
+        if (c.file.empty()) {
+            passedOver += (passedOver.empty() ? "" : "; ") + c.family + " is not installed";
             continue;
         }
-        const FontPtr probe(TTF_OpenFont(file.c_str(), 16));
+        const FontPtr probe(TTF_OpenFont(c.file.c_str(), 16));
         if (!probe) {
-            passedOver += (passedOver.empty() ? "" : "; ") + file + ": " + TTF_GetError();
+            passedOver += (passedOver.empty() ? "" : "; ") + c.file + ": " + TTF_GetError();
             continue;
         }
-        if (!passedOver.empty() && log) log("font: " + passedOver + "; the words are set in " + family);
-        out.file = file;
-        out.family = family;
+        if (!passedOver.empty() && log) log("font: " + passedOver + "; the words are set in " + c.family);
+        out.file = c.file;
+        out.family = c.family;
         return out;
     }
-    out.error = "no font for the game's words: neither " + joined(families) +
+    out.error = "no font for the game's words: neither " + names +
                 " is installed and readable (Debian: fonts-sil-andika)";
     return out;
 }
