@@ -53,6 +53,7 @@ struct FontconfigSession {
 
 std::vector<FontFile> fontFiles(const std::vector<std::string>& families) {
     std::vector<FontFile> out;
+    out.reserve(families.size());
     const FontconfigSession fontconfig;
     for (const std::string& family : families)
         out.push_back({family, fontconfig.up ? fileOfFamily(family) : std::string()});
