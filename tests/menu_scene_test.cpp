@@ -59,6 +59,16 @@ struct Launch {
         world.input().push({PointerAction::Up, 0, s.x, s.y});
         frames(1);
     }
+    // The links out of the game answer a grown-up's 2 s hold.
+    void hold(const std::string& path) {
+        GameObject* o = world.findPath(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Vec2 s = world.input().camera.worldToScreen(o->position().x, o->position().y);
+        world.input().push({PointerAction::Down, 0, s.x, s.y});
+        frames(125);
+        world.input().push({PointerAction::Up, 0, s.x, s.y});
+        frames(1);
+    }
 
     std::vector<std::string> prefsLog;
     Registry registry;
@@ -110,11 +120,11 @@ TEST(MenuScene, TheSceneWiresEveryButtonItShows) {
 
     launch.tap("Canvas/PolicyBtn");
     EXPECT_TRUE(launch.world.findPath("PrivacyPopup")->activeSelf());
-    launch.tap("PrivacyPopup/PolicyPageBtn");
+    launch.hold("PrivacyPopup/PolicyPageBtn");
     launch.tap("PrivacyPopup/PolicyOkBtn");
     EXPECT_FALSE(launch.world.findPath("PrivacyPopup")->activeSelf());
-    launch.tap("Canvas/WebsiteBtn");
-    launch.tap("Canvas/RateusBtn");
+    launch.hold("Canvas/WebsiteBtn");
+    launch.hold("Canvas/RateusBtn");
     EXPECT_EQ(launch.platform.links,
               (std::vector<std::string>{"https://squeaky.example/privacy", "https://squeaky.example/",
                                         "market://details?id=com.example.squeaky"}));

@@ -33,8 +33,8 @@ void AdsConsent::describe(ComponentInfo<AdsConsent>& c) {
 void AdsConsent::start() {
     // Included pieces come first in a scene; the gate must lie over the whole menu to hold it.
     world().bringToFront(gameObject());
-    // Personalised until the consent panel is answered; an answer already given is kept.
-    if (!world().prefs().hasKey("ConsentSet")) world().prefs().setInt("ConsentSet", 1);
+    // Consent is never assumed: "ConsentSet" is written by the consent panel's answer alone, and
+    // until then every request asks for ads that are not personalised.
     world().addClickListener(*PolicyButton, *this, [this] { ButtonTapped(); });
     if (policyAccepted(world())) {
         gameObject().setActive(false);
