@@ -1,5 +1,6 @@
 // command_line.cpp: option by option, with the reason when one is wrong.
 #include "app/command_line.h"
+
 #include "app/numbers.h"
 
 #include <charconv>
@@ -101,6 +102,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--prefs",
          [&](const std::string& v) {
+             // An empty name would quietly mean the user's own store.
+             if (v.empty()) return std::string("--prefs needs a file name");
              o.prefsFile = v;
              return std::string();
          }},
