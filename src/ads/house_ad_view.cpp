@@ -22,7 +22,7 @@ constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
 // The "Ad" mark: at the banner's right end, in the card's top-left corner (the close is top right).
 constexpr Vec2 kMarkSize{0.8f, 0.48f};
 constexpr Vec3 kBannerMarkPosition{4.0f, 0, 0};
-constexpr Vec3 kCardMarkPosition{-7.6f, 4.0f, 0};
+constexpr Vec3 kCardMarkPosition{-7.35f, 3.8f, 0}; // level with the close button
 // The banner's hold ring runs just inside the strip, which touches the top of the screen.
 constexpr float kBannerRingMargin = -0.14f;
 
