@@ -67,5 +67,27 @@ TEST(ConsentEndToEnd, ADeclineIsStillTheAnswerAtTheNextLaunch) {
     EXPECT_NE(readFile(dir / "prefs.txt").find("ConsentSet=0"), std::string::npos);
 }
 
+// Closed with the ads question still open: nothing is assumed. No answer is stored, every ad is
+// asked for as not personalised and for children, and the question is there at the next launch.
+TEST(ConsentEndToEnd, ClosedBeforeTheAnswerTheQuestionComesBackAndNothingIsAssumed) {
+    TempDir dir;
+    const Launch first = launchGame(dir, "0.5 tap @PolicyGate/PolicyAcceptBtn\n"
+                                         "1.5 quit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.count("prefs ConsentSet"), 0);
+    EXPECT_GT(first.count("ads request"), 0);
+    EXPECT_EQ(first.count("ads request keyword=game npa=1 child=1"), first.count("ads request"));
+    EXPECT_EQ(first.count("ads consent"), 0) << "the mediated network is told nothing yet";
+    EXPECT_EQ(readFile(dir / "prefs.txt").find("ConsentSet"), std::string::npos);
+
+    // The Decline button can be pressed only if the question shows: a script's tap on a hidden
+    // button stops the run.
+    const Launch second = launchGame(dir, "0.5 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
+                                          "1.0 quit\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.count("prefs ConsentSet 0"), 1);
+    EXPECT_EQ(second.count("ads consent false"), 1) << "the answer reaches the mediated network";
+}
+
 } // namespace
 } // namespace sq::test

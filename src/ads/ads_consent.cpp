@@ -91,10 +91,12 @@ void ConcentAndPolicy::Decline() {
 
 void ConcentAndPolicy::answered() const {
     if (!MobAdsNetwork::instance) return;
-    // An answer given after initialisation still reaches the mediated network.
-    MobAdsNetwork::instance->UpdateConsentFlag();
-    // Ads start only once the privacy policy has been accepted at the gate.
-    if (policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
+    // Ads start only once the privacy policy has been accepted at the gate. Either way the answer
+    // reaches the mediated network: InitializeAds passes it on, also when the ads run already.
+    if (policyAccepted(world()))
+        MobAdsNetwork::instance->InitializeAds();
+    else
+        MobAdsNetwork::instance->UpdateConsentFlag();
 }
 
 void ConcentAndPolicy::ShowPrivacy() {
