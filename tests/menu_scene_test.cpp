@@ -50,25 +50,18 @@ struct Launch {
         for (int i = 0; i < n; ++i)
             world.frame(1.0f / 60);
     }
-    void tap(const std::string& path) {
+    // Presses the middle of `path` for `down` frames, then lets go.
+    void tap(const std::string& path, int down = 1) {
         GameObject* o = world.findPath(path);
         ASSERT_NE(o, nullptr) << path;
         const Vec2 s = world.input().camera.worldToScreen(o->position().x, o->position().y);
         world.input().push({PointerAction::Down, 0, s.x, s.y});
-        frames(1);
+        frames(down);
         world.input().push({PointerAction::Up, 0, s.x, s.y});
         frames(1);
     }
     // The links out of the game answer a grown-up's 2 s hold.
-    void hold(const std::string& path) {
-        GameObject* o = world.findPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        const Vec2 s = world.input().camera.worldToScreen(o->position().x, o->position().y);
-        world.input().push({PointerAction::Down, 0, s.x, s.y});
-        frames(125);
-        world.input().push({PointerAction::Up, 0, s.x, s.y});
-        frames(1);
-    }
+    void hold(const std::string& path) { tap(path, 125); }
 
     std::vector<std::string> prefsLog;
     Registry registry;
