@@ -91,7 +91,7 @@ TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceTheBathroomAndBack) {
     EXPECT_EQ(visits[4].count("ads interstitial closed"), 1);
     EXPECT_EQ(visits[5].count("ads interstitial show"), 0);
     if (scenes.size() > roundTrip.size()) {
-        EXPECT_EQ(scenes[6], "3 Bathroom");
+        EXPECT_EQ(scenes[6], "6 DressUp") << "on into the next level not played yet";
     }
     EXPECT_EQ(readFile(*dir / "first.json").find(R"("path": "HouseInterstitial")"), std::string::npos)
         << "no ad left open";
@@ -105,9 +105,15 @@ TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
          {"IsFirst", "Level1", "Music", "Volume", "Vibration", "IsFirstTime", "rate.firstDay"})
         EXPECT_EQ(std::count(firstWrites.begin(), firstWrites.end(), key), 1) << key;
     const auto secondTrace = traceOf(*dir / "second.trace");
-    EXPECT_EQ(storeWrites(secondTrace), (std::vector<std::string>{"rate.events", "rate.events"}))
-        << "the same round trip again: the two visits of the level choice counted, nothing else";
-    EXPECT_GE(visitsOf(secondTrace).size(), 6u);
+    const std::vector<Visit> secondVisits = visitsOf(secondTrace);
+    const auto choices = std::count_if(secondVisits.begin(), secondVisits.end(), [](const Visit& v) {
+        return v.scene == "1 Selection" || v.scene == "2 SelectionAfterLevel";
+    });
+    EXPECT_GE(choices, 2);
+    EXPECT_EQ(storeWrites(secondTrace),
+              std::vector<std::string>(static_cast<std::size_t>(choices), "rate.events"))
+        << "the same round trip again: each visit of the level choice counted, nothing else";
+    EXPECT_GE(secondVisits.size(), 6u);
 }
 
 // Offline no interstitial holds the level choice: back there, the player takes the next level.

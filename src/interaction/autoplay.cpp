@@ -18,10 +18,7 @@ constexpr float kRubHz = 1.5f;
 constexpr float kHoldBudget = 40; // seconds one hold may last
 constexpr float kDirtBudget = 8;  // seconds spent on one piece before trying another
 constexpr int kMostFruitlessHolds = 3;
-<<<<<<< HEAD
-=======
 constexpr const char* kAdClose = "AdClose"; // the close button of every full-screen ad
->>>>>>> safety
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
