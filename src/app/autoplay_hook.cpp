@@ -8,10 +8,10 @@ namespace sq {
 namespace {
 
 class ChildPlayer final : public Autoplayer {
-  public:
+public:
     void beforeFrame(World& world) override { player_.step(world); }
 
-  private:
+private:
     Autoplay player_;
 };
 
