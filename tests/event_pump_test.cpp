@@ -1,5 +1,6 @@
 // event_pump_test.cpp: window events into the world: fingers mapped to window units, a touch never
-// counted twice through its synthetic mouse press, Escape as the back key.
+// counted twice through its synthetic mouse press, Escape as the back key; F11 and the window's
+// close button, as they are and in kiosk mode.
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/sdl_session.h"
@@ -48,6 +49,49 @@ TEST(EventPump, FingersMouseAndBackKey) {
     EXPECT_EQ(world.input().pointerScreen(), (Vec2{100, 25})) << "the finger, not the synthetic mouse press";
     EXPECT_TRUE(world.input().backReleased());
 }
+
+struct WindowKeysCase {
+    bool kiosk;
+    bool fullscreenAfterF11;
+    bool quits; // the close button quits at once, or asks (kiosk mode)
+};
+
+class WindowKeys : public ::testing::TestWithParam<WindowKeysCase> {};
+
+TEST_P(WindowKeys, F11AndTheCloseButton) {
+    const WindowKeysCase c = GetParam();
+    sdl::SdlSession session(true);
+    std::string why;
+    const auto display = sdl::Display::open(
+        {true, 200, 100, false, {}}, [](const std::string&) {}, why);
+    ASSERT_TRUE(display) << why;
+    Registry registry;
+    RecordingPlatform platform;
+    Prefs prefs;
+    World world(registry, platform, prefs);
+    world.setKiosk(c.kiosk);
+    sdl::EventPump pump;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&e);
+    pump.pump(world, *display);
+    EXPECT_EQ(display->fullscreen(), c.fullscreenAfterF11);
+    SDL_PushEvent(&e); // and once more: kiosk mode stays fullscreen
+    pump.pump(world, *display);
+    EXPECT_EQ(display->fullscreen(), c.kiosk);
+
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    pump.pump(world, *display);
+    EXPECT_EQ(world.quitRequested(), c.quits);
+    EXPECT_EQ(world.closeAsked(), !c.quits);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventPump, WindowKeys,
+                         ::testing::Values(WindowKeysCase{false, true, true}, WindowKeysCase{true, true, false}),
+                         [](const auto& info) { return info.param.kiosk ? "Kiosk" : "Plain"; });
 
 } // namespace
 } // namespace sq::test
