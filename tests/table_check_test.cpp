@@ -1,6 +1,6 @@
 // The level tables fit their directors, and the check names what does not fit.
 #include "interaction/table_check.h"
-#include "interaction/test_level_tools.h"
+#include "levels/test_level/test_level_tools.h"
 #include "interaction_fixture.h"
 #include "levels/bathroom/bathroom_tools.h"
 #include "levels/kitchen/kitchen_tools.h"
