@@ -45,6 +45,18 @@ GameObject* partOf(const ObjRef& piece, Part part) {
     return o && part == Part::FirstChild ? o->child(0) : o;
 }
 
+// Each object's part gets the hint, and its collider comes on when `usable`.
+ChainStep lookAt(std::vector<ObjRef> objects, Hint hint, Part part, bool usable) {
+    return {[objects = std::move(objects), hint, part, usable](Component& d) {
+        for (const ObjRef& o : objects)
+            if (GameObject* p = partOf(o, part)) {
+                if (usable) setCollider(*p, true);
+                showHint(d.world(), *p, hint);
+            }
+        return goOn();
+    }};
+}
+
 Tween& moveOf(World& w, GameObject& o, const Vec3& to, const Motion& m) {
     return w.tweens().move(o, to, m.seconds).setDelay(m.delay).setEase(m.ease);
 }
@@ -151,32 +163,15 @@ ChainStep together(std::vector<ChainStep> steps) {
 }
 
 ChainStep wake(ObjRef o, Hint hint) {
-    return {[o, hint](Component& d) {
-        if (GameObject* t = o.get()) {
-            setCollider(*t, true);
-            showHint(d.world(), *t, hint);
-        }
-        return goOn();
-    }};
+    return wake(std::vector<ObjRef>{std::move(o)}, hint);
 }
 
 ChainStep wake(std::vector<ObjRef> pieces, Hint hint, Part part) {
-    return {[pieces = std::move(pieces), hint, part](Component& d) {
-        for (const ObjRef& piece : pieces)
-            if (GameObject* p = partOf(piece, part)) {
-                setCollider(*p, true);
-                showHint(d.world(), *p, hint);
-            }
-        return goOn();
-    }};
+    return lookAt(std::move(pieces), hint, part, true);
 }
 
 ChainStep hint(std::vector<ObjRef> objects, Hint look, Part part) {
-    return {[objects = std::move(objects), look, part](Component& d) {
-        for (const ObjRef& o : objects)
-            if (GameObject* p = partOf(o, part)) showHint(d.world(), *p, look);
-        return goOn();
-    }};
+    return lookAt(std::move(objects), look, part, false);
 }
 
 ChainStep settle(ObjRef item) {

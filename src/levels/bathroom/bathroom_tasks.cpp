@@ -19,6 +19,25 @@ void hideAll(const std::vector<ObjRef>& objects) {
         hide(o);
 }
 
+void showShelfHint(BathRoomMain& m) {
+    m.LowerTowlIndicator->setActive(true);
+}
+
+// An item goes onto its spot and the next one comes to wait by the shelf. Items do not blink.
+TaskRow<BathRoomMain> shelfItem(std::string_view report, std::string_view item, Vec3 spot,
+                                std::string_view next, Cheer cheer,
+                                void (*atReport)(BathRoomMain&) = nullptr) {
+    return {.report = report,
+            .tool = item,
+            .out = spot,
+            .settles = true,
+            .cheer = cheer,
+            .next = next,
+            .in = kItemWait,
+            .nextHint = Hint::none(),
+            .atReport = atReport};
+}
+
 } // namespace
 
 const TaskTable<BathRoomMain>& bathRoomTasks() {
@@ -158,35 +177,15 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .delay = kTowelDelay,
                  .nextHint = Hint::none(),
                  .whenGone = [](BathRoomMain& m) { hide(m.BathTubMiniGame); },
-                 .whenArrived = [](BathRoomMain& m) { m.LowerTowlIndicator->setActive(true); }},
+                 .whenArrived = showShelfHint},
 
                 // Tidying up: four items onto the shelf, one after the other. They do not blink; the
                 // shelf hint shows again while the next one waits, and goes with the last.
-                {.report = "LowerTowelPlaced",
-                 .tool = "LowerTowel",
-                 .out = {-5, 2.06f, 0},
-                 .settles = true,
-                 .cheer = Cheer::None,
-                 .next = "ShelfTowal",
-                 .in = kItemWait,
-                 .nextHint = Hint::none()},
-                {.report = "ShelfTowalPlaced",
-                 .tool = "ShelfTowal",
-                 .out = {-4.957f, 2.27f, 0},
-                 .settles = true,
-                 .next = "BathCleaner",
-                 .in = kItemWait,
-                 .nextHint = Hint::none(),
-                 .atReport = [](BathRoomMain& m) { m.LowerTowlIndicator->setActive(true); }},
-                {.report = "BathCleanerPlaced",
-                 .tool = "BathCleaner",
-                 .out = {-5.912f, 2.33f, 0},
-                 .settles = true,
-                 .cheer = Cheer::None,
-                 .next = "SeatCleaner",
-                 .in = kItemWait,
-                 .nextHint = Hint::none(),
-                 .atReport = [](BathRoomMain& m) { m.LowerTowlIndicator->setActive(true); }},
+                shelfItem("LowerTowelPlaced", "LowerTowel", {-5, 2.06f, 0}, "ShelfTowal", Cheer::None),
+                shelfItem("ShelfTowalPlaced", "ShelfTowal", {-4.957f, 2.27f, 0}, "BathCleaner",
+                          Cheer::WhenGone, showShelfHint),
+                shelfItem("BathCleanerPlaced", "BathCleaner", {-5.912f, 2.33f, 0}, "SeatCleaner", Cheer::None,
+                          showShelfHint),
                 {.report = "SeatCleanerPlaced",
                  .tool = "SeatCleaner",
                  .out = {-6.39f, 2.249f, 0},
