@@ -39,6 +39,19 @@ const ComponentType* director(const Registry& r, std::string_view name, std::vec
     return d;
 }
 
+// What each use of a name in a task table accepts, in the order of FieldUse.
+struct Use {
+    FieldKind kind, orKind;
+    const char* what;
+};
+constexpr Use kUses[] = {
+    {FieldKind::Object, FieldKind::Object, "object"},
+    {FieldKind::Object, FieldKind::ObjectList, "object or list"},
+    {FieldKind::ObjectList, FieldKind::ObjectList, "list"},
+    {FieldKind::Int, FieldKind::Int, "int"},
+    {FieldKind::String, FieldKind::String, "text"},
+};
+
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
@@ -89,33 +102,9 @@ std::vector<std::string> fieldProblems(const Registry& registry, std::string_vie
     if (!d) return out;
     for (const NamedField& n : names) {
         const FieldInfo* f = d->field(n.name);
-        const FieldKind k = f ? f->kind : FieldKind::Bool;
-        bool fits = false;
-        const char* what = "";
-        switch (n.use) {
-        case FieldUse::Object:
-            fits = k == FieldKind::Object;
-            what = "object";
-            break;
-        case FieldUse::ObjectOrList:
-            fits = k == FieldKind::Object || k == FieldKind::ObjectList;
-            what = "object or list";
-            break;
-        case FieldUse::List:
-            fits = k == FieldKind::ObjectList;
-            what = "list";
-            break;
-        case FieldUse::Count:
-            fits = k == FieldKind::Int;
-            what = "int";
-            break;
-        case FieldUse::Text:
-            fits = k == FieldKind::String;
-            what = "text";
-            break;
-        }
-        if (!f || !fits)
-            out.push_back(n.where + ": " + d->name + " has no " + what + " field " + quoted(n.name));
+        const Use& use = kUses[static_cast<std::size_t>(n.use)];
+        if (!f || (f->kind != use.kind && f->kind != use.orKind))
+            out.push_back(n.where + ": " + d->name + " has no " + use.what + " field " + quoted(n.name));
     }
     return out;
 }
