@@ -117,4 +117,15 @@ inline bool near(Rgb c, unsigned hex, int tolerance = 12) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
+// How many pixels of the rectangle [x0, x1) x [y0, y1), every `step`-th on both axes, lie within
+// `tolerance` of the colour #RRGGBB.
+inline int pixelsNear(const SDL_Surface& s, int x0, int y0, int x1, int y1, unsigned hex, int tolerance = 14,
+                      int step = 2) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(s.h, y1); y += step)
+        for (int x = std::max(0, x0); x < std::min(s.w, x1); x += step)
+            n += near(pixelAt(s, x, y), hex, tolerance) ? 1 : 0;
+    return n;
+}
+
 } // namespace sq::test

@@ -34,6 +34,9 @@ struct OpInfo {
     std::string name;
     bool takesInt = false;
     std::function<void(Component&, int)> call;
+    // The list field of the same component that the argument is a position in, or empty: a scene
+    // that wires the operation with a position outside that list fails to load.
+    std::string indexes;
 };
 
 struct ComponentType {
@@ -84,8 +87,9 @@ public:
         t_.ops.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
         return *this;
     }
-    ComponentInfo& op(std::string name, void (C::*fn)(int)) {
-        t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
+    ComponentInfo& op(std::string name, void (C::*fn)(int), std::string indexes = {}) {
+        t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); },
+                          std::move(indexes)});
         return *this;
     }
     // An operation that is not a method of its own: one a table row stands for, for instance.
