@@ -26,10 +26,10 @@ struct RunResult {
     std::string out, err;
 };
 
-// Runs `program args...` with its working folder at `dir`, stdout and stderr captured.
-// `env` entries ("NAME=value") are added to the environment.
-inline RunResult runProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
-                            const std::vector<std::string>& env = {}) {
+// Starts `program args...` with its working folder at `dir`, stdout and stderr captured into
+// files there; `env` entries ("NAME=value") are added to the environment. Returns its pid, or -1.
+inline pid_t spawnProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+                          const std::vector<std::string>& env = {}) {
     const std::filesystem::path outFile = std::filesystem::absolute(dir / ".stdout"),
                                 errFile = std::filesystem::absolute(dir / ".stderr");
     posix_spawn_file_actions_t fa;
@@ -54,11 +54,17 @@ inline RunResult runProgram(const std::vector<std::string>& argv, const std::fil
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, cargv[0], &fa, nullptr, cargv.data(), cenv.data());
     posix_spawn_file_actions_destroy(&fa);
+    return spawned == 0 ? pid : -1;
+}
+
+// Waits for a program spawnProgram started in `dir` and collects what it said.
+inline RunResult finishProgram(pid_t pid, const std::filesystem::path& dir) {
     RunResult r;
-    if (spawned != 0) return r;
+    if (pid < 0) return r;
     int status = 0;
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::filesystem::path outFile = dir / ".stdout", errFile = dir / ".stderr";
     r.out = readFile(outFile);
     r.err = readFile(errFile);
     std::filesystem::remove(outFile);
@@ -66,10 +72,23 @@ inline RunResult runProgram(const std::vector<std::string>& argv, const std::fil
     return r;
 }
 
+// Runs `program args...` in `dir` to its end.
+inline RunResult runProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+                            const std::vector<std::string>& env = {}) {
+    return finishProgram(spawnProgram(argv, dir, env), dir);
+}
+
 inline RunResult runSqueaky(std::vector<std::string> args, const std::filesystem::path& dir,
                             const std::vector<std::string>& env = {}) {
     args.insert(args.begin(), SQUEAKY_BINARY);
     return runProgram(args, dir, env);
+}
+
+// A table case's description as a test name: "dump into a pipe" -> dump_into_a_pipe.
+inline std::string caseName(std::string what) {
+    for (char& ch : what)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return what;
 }
 
 // A trace file as (time, event) lines: "12.500 sound effect hit" -> {12.5, "sound effect hit"}.

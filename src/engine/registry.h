@@ -28,6 +28,7 @@ struct FieldInfo {
     FieldKind kind;
     std::function<void(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
+    bool clip = false; // names sounds (assets/sounds/NAME.ogg): the scene checker decodes them
 };
 
 struct OpInfo {
@@ -81,6 +82,14 @@ public:
                                  },
                                  [member](const Component& c) -> FieldValue { return static_cast<const C&>(c).*member; }});
         }
+        return *this;
+    }
+    // A field naming one sound clip, or a list of them.
+    template <class V> ComponentInfo& clip(std::string name, V C::*member) {
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>,
+                      "a clip field is a name or a list of names");
+        field(std::move(name), member);
+        t_.fields.back().clip = true;
         return *this;
     }
     ComponentInfo& op(std::string name, void (C::*fn)()) {

@@ -244,7 +244,10 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
 }
 
 void Builder::requireArt(const ValueContext& c, const YAML::Node& at, const std::string& image) {
-    if (!files_.art(image).exists) c.fail(at, "no art file '" + image + "'");
+    const ArtInfo& art = files_.art(image);
+    if (art.exists) return;
+    if (art.why == "no such file") c.fail(at, "no art file '" + image + "'");
+    c.fail(at, "art file '" + image + "': " + art.why);
 }
 
 void Builder::sprite(const ValueContext& c, GameObject& o, const YAML::Node& n) {
