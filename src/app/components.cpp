@@ -19,6 +19,7 @@
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
 #include "levels/kitchen/kitchen_tools.h"
+#include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
 
 namespace sq {
@@ -50,6 +51,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<Kitchencollision>();
 
     // Train
+    registry.add<TrainMain>();
     registry.add<TrainDrag>();
     registry.add<TrainCollision>();
 

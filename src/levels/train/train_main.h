@@ -1,0 +1,121 @@
+// train_main.h: the train's director, on the main camera. It holds every scene reference of the
+// level and its counters, and walks the child along the train: the wiper wipes the mud off the
+// engine, three pieces of garbage go into the bin, four tools into the tool box (then the closed
+// box, the fire extinguisher and its cap are carried in through the wagon's door), and a cloth,
+// a sprayer, a second cloth and a roller clean the wagon; then the next arrow leads on.
+//
+// The tools, dirt and items call the public handlers by name; a garbage or tool item that lands
+// on its drop zone calls GarbageInCan or ToolsInCan with itself. Nothing here is a state
+// machine: what the child may do next follows from which colliders are enabled, what is shown
+// and the counters.
+#pragma once
+
+#include "engine/object.h"
+#include "engine/registry.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sq {
+
+class TrainMain : public Component {
+  public:
+    static constexpr const char* kTypeName = "TrainMain";
+    static void describe(ComponentInfo<TrainMain>& c);
+
+    ObjRef Wiper;
+    ObjRef DustBin;       // the garbage becomes its children and leaves with it
+    ObjRef ToolBox;       // the open box; the packed tools become its children
+    ObjRef BoxClose;      // the closed box, carried into the wagon once the box is full
+    ObjRef BoxFrontLayer; // the open box's front, hidden when the box is full
+    ObjRef FireCylender;
+    ObjRef Cap;
+    ObjRef DustCleaner;  // first cloth
+    ObjRef DustCleaner1; // second cloth
+    ObjRef SprayerCleaner;
+    ObjRef Roller;
+    ObjRef TrainOpenDoor, TrainCloseDoor; // exactly one is shown
+    ObjRef Particles;                     // the sprayer's spray, shown while it is held
+    ObjRef DustBinIndicator;
+    ObjRef WiperIndicator;
+    ObjRef BoxIndicator;
+    ObjRef NextScene;
+
+    std::vector<ObjRef> Mud;
+    std::vector<ObjRef> garbage;
+    std::vector<ObjRef> BoxTools;
+    std::vector<ObjRef> ClothDustRemove;
+    std::vector<ObjRef> SprayerDustRemove; // stains; child 0 of each is the spot the second cloth wipes
+    std::vector<ObjRef> ScrachDust;
+    std::vector<ObjRef> ScrachIndicator;
+    std::vector<ObjRef> MudIndicator;
+
+  private:
+    // Pieces done in each counted task; each task fires once, when its count reaches its size.
+    std::int32_t garbagcount = 0;
+    std::int32_t DustCounter = 0;
+    std::int32_t ToolsCount = 0;
+    std::int32_t DustCleanCounter = 0;
+    std::int32_t SprayerCleanCounter = 0;
+    std::int32_t DustCleanCounter1 = 0;
+    std::int32_t ScretchCount = 0;
+
+  public:
+    // Clips the director, the tools and the dirt play.
+    std::string GarbagSound;
+    std::string CleaningSound;
+    std::string MoppingSound;
+    std::string SpraySound;
+    std::string NextArrowSound;
+
+    // Reports of the tools, dirt and items.
+    void WiperCleanComplete();
+    void DustCleanWithCleaner();
+    void DustCleanWithSprayer();
+    void Cleaner1CleanComplete();
+    void ScretchRemoveComplete();
+    void GarbageInCan(GameObject& temp);
+    void ToolsInCan(GameObject& tempo);
+    void NextBtn();
+    void NextSceneLoading();
+
+    void start() override;
+    [[nodiscard]] std::string validate() const override;
+
+  private:
+    using Step = std::function<void()>;
+
+    // Tasks whose tool or items have just arrived.
+    void mudReady();
+    void garbageReady();
+    void boxReady();
+    void boxFull();
+    void clothReady();
+    void sprayerReady();
+    void secondClothReady();
+    void rollerReady();
+
+    // The trip of one item into the bin or the box: above it, then down into it.
+    struct Landing {
+        ObjRef item;
+        Vec3 above, into;
+    };
+    void land(const Landing& landing, Step sound, Step landed);
+
+    // The director's vocabulary.
+    void retire(const ObjRef& tool, const Vec3& to, float seconds, Step then);
+    void bringIn(const ObjRef& what, const Vec3& to, float seconds, Step then);
+    void blink(const ObjRef& what, float seconds);
+    void pulse(const ObjRef& what, float scale);
+    void cheer() const;
+    void playEffect(const std::string& clip) const;
+    void note(const std::string& step);
+    static void show(const ObjRef& o, bool shown);
+    static void enableCollider(const ObjRef& o);
+    static void changeMySortingLayer(const std::string& layer, GameObject& o);
+    [[nodiscard]] Step guarded(Step step) const;
+};
+
+} // namespace sq
