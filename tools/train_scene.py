@@ -43,7 +43,7 @@ BOX_AT = (-1.74, -3.45)
 MUD = [("mud.svg", 4.25, -0.35), ("mud.svg", 5.9, 0.2), ("mud2.svg", 7.25, -0.62)]
 CLOTH_DUST = [(-7.4, 0.55), (-2.1, 0.55), (1.7, 1.2)]
 STAINS = [(-7.75, -0.85), (-2.3, -0.9), (-4.75, 1.42)]
-SCRATCHES = [(1.05, -0.75), (2.45, -0.6), (1.75, 0.2)]
+SCRATCHES = [(0.95, -0.85), (2.55, -0.85), (3.75, 0.5)]
 GARBAGE = [("apple_core.svg", -6.3, -3.7, (0.8, 1.0)), ("banana.svg", 4.1, -4.25, (1.1, 0.8)),
            ("can.svg", 7.2, -3.75, (1.1, 0.7))]
 # Each tool is drawn beside its pivot (so in the box they stand side by side): its box follows it.
