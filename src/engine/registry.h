@@ -88,6 +88,16 @@ public:
         t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
         return *this;
     }
+    // An operation that is not a method of its own: one a table row stands for, for instance.
+    ComponentInfo& op(std::string name, std::function<void(C&)> fn) {
+        t_.ops.push_back({std::move(name), false, [fn = std::move(fn)](Component& c, int) { fn(static_cast<C&>(c)); }});
+        return *this;
+    }
+    ComponentInfo& op(std::string name, std::function<void(C&, int)> fn) {
+        t_.ops.push_back(
+            {std::move(name), true, [fn = std::move(fn)](Component& c, int a) { fn(static_cast<C&>(c), a); }});
+        return *this;
+    }
 
 private:
     ComponentType& t_;
@@ -96,7 +106,9 @@ private:
 class Registry {
 public:
     // T has `static constexpr const char* kTypeName` and `static void describe(ComponentInfo<T>&)`.
+    // A name registered twice is a programming error: the second class would silently win.
     template <class T> void add() {
+        if (find(T::kTypeName)) failTwice(T::kTypeName);
         auto t = std::make_unique<ComponentType>();
         t->name = T::kTypeName;
         t->make = [] { return std::make_unique<T>(); };
@@ -111,6 +123,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
 private:
+    [[noreturn]] static void failTwice(std::string_view name);
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::map<std::string, ComponentType*, std::less<>> byName_;
 };

@@ -43,7 +43,6 @@ const ComponentType* director(const Registry& r, std::string_view name, std::vec
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
     std::vector<std::string> out;
-    if (table.extras.empty() && table.zones.empty()) return out;
     const ComponentType* d = director(registry, table.director, out);
     if (!d) return out;
     for (const ToolExtras& e : table.extras) {
@@ -68,7 +67,6 @@ std::vector<std::string> tableProblems(const Registry& registry, const DragTable
 
 std::vector<std::string> tableProblems(const Registry& registry, const DirtTable& table) {
     std::vector<std::string> out;
-    if (table.rows.empty()) return out;
     const ComponentType* d = director(registry, table.director, out);
     if (!d) return out;
     for (const DirtRow& r : table.rows) {
@@ -80,6 +78,44 @@ std::vector<std::string> tableProblems(const Registry& registry, const DirtTable
         const FieldInfo* clip = sound ? d->field(r.clip) : nullptr;
         if (sound && (!clip || clip->kind != FieldKind::String))
             out.push_back(where + ": " + d->name + " has no text field " + quoted(r.clip));
+    }
+    return out;
+}
+
+std::vector<std::string> fieldProblems(const Registry& registry, std::string_view directorName,
+                                       const std::vector<NamedField>& names) {
+    std::vector<std::string> out;
+    const ComponentType* d = director(registry, directorName, out);
+    if (!d) return out;
+    for (const NamedField& n : names) {
+        const FieldInfo* f = d->field(n.name);
+        const FieldKind k = f ? f->kind : FieldKind::Bool;
+        bool fits = false;
+        const char* what = "";
+        switch (n.use) {
+        case FieldUse::Object:
+            fits = k == FieldKind::Object;
+            what = "object";
+            break;
+        case FieldUse::ObjectOrList:
+            fits = k == FieldKind::Object || k == FieldKind::ObjectList;
+            what = "object or list";
+            break;
+        case FieldUse::List:
+            fits = k == FieldKind::ObjectList;
+            what = "list";
+            break;
+        case FieldUse::Count:
+            fits = k == FieldKind::Int;
+            what = "int";
+            break;
+        case FieldUse::Text:
+            fits = k == FieldKind::String;
+            what = "text";
+            break;
+        }
+        if (!f || !fits)
+            out.push_back(n.where + ": " + d->name + " has no " + what + " field " + quoted(n.name));
     }
     return out;
 }
