@@ -370,14 +370,14 @@ TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
     const struct {
         std::string from, to, error;
     } cases[] = {
-        {"          - Dirt/Mud2\n", "", "Mud holds 2 objects; the wiper's task needs exactly 3"},
-        {"          - Platform/Litter2/Garbage\n", "", "garbage holds 2 objects; the bin needs exactly 3"},
-        {"          - Platform/Spare3/Tools\n", "", "BoxTools holds 3 objects; the tool box needs exactly 4"},
+        {"          - Dirt/Mud2\n", "", "Mud holds 2, the level needs 3"},
+        {"          - Platform/Litter2/Garbage\n", "", "garbage holds 2, the level needs 3"},
+        {"          - Platform/Spare3/Tools\n", "", "BoxTools holds 3, the level needs 4"},
         {"          - Dirt/ClothDust0\n", "          - Dirt/ClothDust0\n          - Dirt/ClothDust1\n",
-         "ClothDustRemove holds 4 objects; the cloth's task needs exactly 3"},
+         "ClothDustRemove holds 4, the level needs 3"},
         {"          - Dirt/Stain1\n", "          - Dirt/Mud1\n",
-         "SprayerDustRemove[1] 'Mud1' has no child: the second cloth's task needs the spot under each stain"},
-        {"          - Dirt/Scratch2\n", "", "ScrachDust holds 2 objects; the roller's task needs exactly 3"},
+         "SprayerDustRemove[1] 'Mud1' has no child 0, the spot the second cloth wipes"},
+        {"          - Dirt/Scratch2\n", "", "ScrachDust holds 2, the level needs 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

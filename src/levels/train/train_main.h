@@ -12,17 +12,22 @@
 
 #include "engine/object.h"
 #include "engine/registry.h"
+#include "interaction/task_table.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace sq {
 
+class TrainMain;
+// The cleaning tasks: the mud, the cloth, the sprayer, the second cloth and the roller.
+[[nodiscard]] const TaskTable<TrainMain>& trainTasks();
+
 class TrainMain : public Component {
   public:
     static constexpr const char* kTypeName = "TrainMain";
+    static constexpr float kItemBlink = 1; // garbage and tools to pack blink slower than the tools that clean
     static void describe(ComponentInfo<TrainMain>& c);
 
     ObjRef Wiper;
@@ -70,12 +75,7 @@ class TrainMain : public Component {
     std::string SpraySound;
     std::string NextArrowSound;
 
-    // Reports of the tools, dirt and items.
-    void WiperCleanComplete();
-    void DustCleanWithCleaner();
-    void DustCleanWithSprayer();
-    void Cleaner1CleanComplete();
-    void ScretchRemoveComplete();
+    // Reports of the items; the dirt's reports are the task table's operations (trainTasks).
     void GarbageInCan(GameObject& temp);
     void ToolsInCan(GameObject& tempo);
     void NextBtn();
@@ -85,37 +85,10 @@ class TrainMain : public Component {
     [[nodiscard]] std::string validate() const override;
 
   private:
-    using Step = std::function<void()>;
-
-    // Tasks whose tool or items have just arrived.
-    void mudReady();
-    void garbageReady();
-    void boxReady();
-    void boxFull();
-    void clothReady();
-    void sprayerReady();
-    void secondClothReady();
-    void rollerReady();
-
-    // The trip of one item into the bin or the box: above it, then down into it.
-    struct Landing {
-        ObjRef item;
-        Vec3 above, into;
-    };
-    void land(const Landing& landing, Step sound, Step landed);
-
-    // The director's vocabulary.
-    void retire(const ObjRef& tool, const Vec3& to, float seconds, Step then);
-    void bringIn(const ObjRef& what, const Vec3& to, float seconds, Step then);
-    void blink(const ObjRef& what, float seconds);
-    void pulse(const ObjRef& what, float scale);
-    void cheer() const;
-    void playEffect(const std::string& clip) const;
-    void note(const std::string& step);
-    static void show(const ObjRef& o, bool shown);
-    static void enableCollider(const ObjRef& o);
-    static void changeMySortingLayer(const std::string& layer, GameObject& o);
-    [[nodiscard]] Step guarded(Step step) const;
+    // The trip of one item: above the bin or the box, then down into it, where it is counted.
+    [[nodiscard]] std::vector<ChainStep> landing(GameObject& item, const Vec3& above, const Vec3& into,
+                                                 const ObjRef& container, std::string_view counter,
+                                                 std::string_view pieces, std::string sound);
 };
 
 } // namespace sq
