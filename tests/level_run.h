@@ -27,6 +27,17 @@ inline int dumpedCounter(const std::string& dump, const std::string& field) {
     return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + key.size());
 }
 
+// A screenshot of the default 1280x720 window, or nullptr (a failure either way).
+inline Picture windowPicture(const std::filesystem::path& file) {
+    Picture p = loadPicture(file);
+    EXPECT_TRUE(p) << file;
+    if (p) {
+        EXPECT_EQ(p->w, 1280) << file;
+        EXPECT_EQ(p->h, 720) << file;
+    }
+    return p;
+}
+
 // How many pixels of a part of the room (world units; all of it by default) are near a colour.
 inline int pixelsNear(const Picture& p, unsigned hex, int tolerance = 14,
                       Bounds part = {-8.89f, -5, 8.89f, 5}) {

@@ -113,15 +113,7 @@ class TrainByHandRun : public ::testing::Test {
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
-    static Picture picture(const std::string& name) {
-        Picture p = loadPicture(dir->path() / name);
-        EXPECT_TRUE(p) << name;
-        if (p) {
-            EXPECT_EQ(p->w, 1280) << name;
-            EXPECT_EQ(p->h, 720) << name;
-        }
-        return p;
-    }
+    static Picture picture(const std::string& name) { return windowPicture(dir->path() / name); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };

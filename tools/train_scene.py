@@ -21,10 +21,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
-from bathroom_scene import emit  # noqa: E402
+import bathroom_scene  # noqa: E402
+from bathroom_scene import box, emit, hint, spray, sprite, thing  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "assets", "scenes", "train.yaml")
 ART = "train/"
+bathroom_scene.ART = ART  # its sprite() names the art of this level
 
 OPEN_DOOR, CARRIED, SHUT_DOOR = 2, 3, 6
 DIRT, SPOT, HINT, CONTAINER, ITEM, FRONT, TOOL = 10, 11, 20, 24, 30, 33, 40
@@ -52,34 +54,6 @@ TOOLS = [("spanner.svg", -7.5, -3.95, -0.6), ("hammer.svg", -3.6, -4.0, -0.2),
 EXTINGUISHER_AT, CAP_AT = (-0.05, -3.45), (0.45, -4.1)
 
 
-def sprite(image, order, layer="Default", **extra):
-    s = {"image": ART + image, "layer": layer, "order": order}
-    s.update(extra)
-    return s
-
-
-def box(w, h, enabled=False, offset=None):
-    c = {"box": [w, h]}
-    if offset:
-        c["offset"] = offset
-    c["enabled"] = enabled
-    return c
-
-
-def thing(name, pos, image, order, collider=None, active=None, children=None, components=None, **extra):
-    o = {"name": name, "position": [pos[0], pos[1], 0]}
-    if active is not None:
-        o["active"] = active
-    o["sprite"] = sprite(image, order, **extra)
-    if collider:
-        o["collider"] = collider
-    if children:
-        o["children"] = children
-    if components:
-        o["components"] = components
-    return o
-
-
 def dirt(name, pos, image, tool, collider, order=DIRT, children=None, **extra):
     """A piece of dirt, cleaned by the tool whose object is named `tool`; dead until its task."""
     return thing(name, pos, image, order, box(*collider), children=children,
@@ -90,10 +64,6 @@ def draggable(name, wait, image, collider, order=TOOL, children=None, offset=Non
     """A tool or item, waiting at `wait` with its collider off until the director wakes it."""
     return thing(name, wait, image, order, box(*collider, offset=offset), children=children,
                  components=[{"type": "TrainDrag"}])
-
-
-def hint(name, pos, image):
-    return thing(name, pos, image, HINT, active=False)
 
 
 def train_dirt():
@@ -140,18 +110,11 @@ def holder(name, pos, item):
     return {"name": name, "position": [pos[0], pos[1], 0], "children": [item]}
 
 
-def spray():
-    """Spray fan and droplets in front of the sprayer's nozzle, shown while the sprayer is held."""
-    return {"name": "Particles", "active": False, "position": [-1.3, 0.72, 0],
-            "sprite": sprite("spray_particles.svg", TOOL + 1),
-            "particles": {"style": "spray", "count": 40, "speed": -3, "life": 0.5, "loop": True}}
-
-
 def tools():
     return [
         draggable("Wiper", (OFF_RIGHT, -1.97), "wiper.svg", (1.4, 1.4)),
         draggable("ClothCleaner", (OFF_LEFT, -3.67), "cloth.svg", (1.3, 1.1)),
-        draggable("Sprayer", (OFF_LEFT, -3.61), "sprayer.svg", (1.4, 1.8), children=[spray()]),
+        draggable("Sprayer", (OFF_LEFT, -3.61), "sprayer.svg", (1.4, 1.8), children=[spray("Particles", (-1.3, 0.72), "spray_particles.svg", -3)]),
         draggable("ClothCleaner 1", (OFF_LEFT, -3.67), "cloth2.svg", (1.3, 1.1)),
         draggable("Roller", (OFF_LEFT, -3.67), "roller.svg", (1.5, 1.5)),
     ]

@@ -3,6 +3,7 @@
 The train's own drawings are here; the cleaning tools, the stains, the scratches, the hints and
 the next arrow are the bathroom's drawings (tools/bathroom_art), imported and written again
 under the train's names so each level keeps its art in its own folder."""
+import importlib.util
 import os
 import sys
 
@@ -38,7 +39,16 @@ SHARED = {
 }
 
 MODULES = [landscape, train, cargo, grime]
-UNSUPPORTED = ("<use", "<clipPath", "clip-path", "<mask", "<filter", "<text", "rgba(", "<image")
+
+def _bathroom_build():
+    """The bathroom's build script, under a name of its own (this file is also called build)."""
+    spec = importlib.util.spec_from_file_location("bathroom_build", os.path.join(HERE, "..", "bathroom_art", "build.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+UNSUPPORTED = _bathroom_build().UNSUPPORTED  # what the game's rasterizer ignores or draws wrong
 
 
 def all_art():
