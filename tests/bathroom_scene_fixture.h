@@ -1,5 +1,6 @@
-// bathroom_scene_fixture.h: the real bathroom scene file, loaded with every real component into
-// a world without a window, a finger to play it with and the built-in player.
+// bathroom_scene_fixture.h: the real bathroom scene file (or another level's, with its
+// director), loaded with every real component into a world without a window, a finger to play
+// it with and the built-in player.
 #pragma once
 
 #include "app/components.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sq::test {
 
@@ -22,7 +24,9 @@ class BathroomScene : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60;
 
-    BathroomScene() : world(registry, platform, prefs), library(SQUEAKY_SOURCE_DIR "/assets") {
+    explicit BathroomScene(std::string scene = "Bathroom", std::string directorType = "BathRoomMain")
+        : world(registry, platform, prefs), library(SQUEAKY_SOURCE_DIR "/assets"),
+          directorType_(std::move(directorType)) {
         GameManager::ResetForTests();
         Loading::ResetForTests();
         SoundManager::instance = nullptr;
@@ -31,7 +35,7 @@ class BathroomScene : public ::testing::Test {
         world.input().camera = Camera{1778, 1000}; // 100 px per unit
         if (auto err = library.openIndex()) ADD_FAILURE() << *err;
         world.setSceneLibrary(&library);
-        if (auto err = world.loadSceneNow("Bathroom")) ADD_FAILURE() << *err;
+        if (auto err = world.loadSceneNow(scene)) ADD_FAILURE() << *err;
     }
 
     void frames(int n) {
@@ -84,8 +88,8 @@ class BathroomScene : public ::testing::Test {
         return o.collider ? o.colliderBounds().center() : Vec2{o.position().x, o.position().y};
     }
     [[nodiscard]] Component& director() {
-        Component* c = obj("Main Camera").get("BathRoomMain");
-        if (!c) throw std::runtime_error("the bathroom's director is gone");
+        Component* c = obj("Main Camera").get(directorType_);
+        if (!c) throw std::runtime_error("the level's director is gone");
         return *c;
     }
     [[nodiscard]] int counter(const std::string& field) {
@@ -103,6 +107,9 @@ class BathroomScene : public ::testing::Test {
     World world;
     SceneLibrary library;
     Autoplay player;
+
+  private:
+    std::string directorType_;
 };
 
 } // namespace sq::test

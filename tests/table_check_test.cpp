@@ -4,6 +4,8 @@
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
 #include "levels/test_level/test_level_tools.h"
+#include "levels/train/train_main.h"
+#include "levels/train/train_tools.h"
 
 namespace sq::test {
 namespace {
@@ -14,16 +16,19 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     const std::pair<const char*, const DragTable*> drags[] = {
         {"test", &testDragTable()},
         {"bathroom", &bathRoomDragTable()},
+        {"train", &trainDragTable()},
     };
     const std::pair<const char*, const DirtTable*> dirts[] = {
         {"test", &testDirtTable()},
         {"bathroom", &bathRoomDirtTable()},
+        {"train", &trainDirtTable()},
     };
     for (const auto& [level, table] : drags)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " tools";
     for (const auto& [level, table] : dirts)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " dirt";
     EXPECT_EQ(tableProblems(registry, bathRoomTasks()), std::vector<std::string>{}) << "bathroom tasks";
+    EXPECT_EQ(tableProblems(registry, trainTasks()), std::vector<std::string>{}) << "train tasks";
 }
 
 TEST(TableCheck, ATableOfADirectorThatDoesNotExistFailsEvenWhenEmpty) {

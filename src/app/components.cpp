@@ -22,6 +22,7 @@
 #include "levels/kitchen/kitchen_tools.h"
 #include "levels/test_level/test_level_main.h"
 #include "levels/test_level/test_level_tools.h"
+#include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
 
 namespace sq {
@@ -54,6 +55,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<Kitchencollision>();
 
     // Train
+    registry.add<TrainMain>();
     registry.add<TrainDrag>();
     registry.add<TrainCollision>();
 
