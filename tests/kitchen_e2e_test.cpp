@@ -57,8 +57,9 @@ TEST_F(KitchenByHandRun, EveryTaskOfTheFirstHalfDoneByHand) {
         if (l.event.rfind("level retire ", 0) == 0) retired.push_back(l.event.substr(13));
         if (l.event.rfind("sound effect cheer_", 0) == 0) ++cheers;
     }
-    const std::vector<std::string> expected{"DustBin", "cleaner", "Sprayer",       "cleaner (1)",  "wiper",
-                                            "Mop",     "Brush",   "ClothCleaner3", "ClothCleaner4"};
+    const std::vector<std::string> expected{
+        "DustBin",        "cleaner", "Sprayer", "cleaner (1)",    "wiper",         "Mop",          "Brush",
+        "Coffee Mechine", "Owan",    "Mixer",   "Juicer Mechine", "ClothCleaner3", "ClothCleaner4"};
     EXPECT_EQ(retired, expected);
     EXPECT_EQ(cheers, 8); // the bin, six room tools, the table and chairs
     const std::string dump = readFile(dir->path() / "end.json");

@@ -14,10 +14,14 @@ void KitchenMain::doughMoveInOven() {}
 void KitchenMain::tapOven(const Vec3& /*p*/) {}
 void KitchenMain::pour(float /*dt*/) {}
 
+std::vector<TaskRow<KitchenMain>> kitchenBakingTasks() {
+    return {};
+}
+
 void KitchenMain::NextBtn() {
-    note("next-arrow");
+    traceStep(world(), "next-arrow");
     playEffect(NextArrowSound);
-    show(NextScene, true);
+    NextScene->setActive(true);
 }
 
 void KitchenMain::NextSceneLoading() {
