@@ -163,7 +163,7 @@ ChainStep together(std::vector<ChainStep> steps) {
 }
 
 ChainStep wake(ObjRef o, Hint hint) {
-    return wake(std::vector<ObjRef>{std::move(o)}, hint);
+    return wake(std::vector<ObjRef>{o}, hint);
 }
 
 ChainStep wake(std::vector<ObjRef> pieces, Hint hint, Part part) {
@@ -182,7 +182,7 @@ ChainStep settle(ObjRef item) {
 }
 
 ChainStep show(ObjRef o, bool shown) {
-    return show(std::vector<ObjRef>{std::move(o)}, shown);
+    return show(std::vector<ObjRef>{o}, shown);
 }
 
 ChainStep show(std::vector<ObjRef> objects, bool shown) {
