@@ -59,6 +59,7 @@ void LevelSceneLoad(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(LevelSceneLoad, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelSceneLoad, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // The first load of a run: the scene library has read no art sizes yet.
 void LevelSceneLoadCold(benchmark::State& state, const char* scene) {
@@ -74,6 +75,7 @@ void LevelSceneLoadCold(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(LevelSceneLoadCold, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelSceneLoadCold, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // One frame each: the player's look at the room and the world's frame. The level starts again
 // whenever the player has finished it, outside the timing.
@@ -100,6 +102,7 @@ BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Bathroom, "Bathroom")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20000);
 BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Train, "Train")->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Kitchen, "Kitchen")->Unit(benchmark::kMicrosecond)->Iterations(4900);
 
 // Drawing the level a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
 // offscreen window with the software renderer; the world's own frame (a few microseconds) is in it.
@@ -133,6 +136,7 @@ void LevelDrawSoftware1280x720(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sq

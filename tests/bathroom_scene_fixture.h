@@ -1,6 +1,6 @@
-// bathroom_scene_fixture.h: the real bathroom scene file (or another level's, with its
-// director), loaded with every real component into a world without a window, a finger to play
-// it with and the built-in player.
+// bathroom_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded with
+// every real component into a world without a window, a finger to play it with and the built-in
+// player.
 #pragma once
 
 #include "app/components.h"
@@ -16,17 +16,16 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace sq::test {
 
-class BathroomScene : public ::testing::Test {
+class LevelScene : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60;
 
-    explicit BathroomScene(std::string scene = "Bathroom", std::string directorType = "BathRoomMain")
-        : world(registry, platform, prefs), library(SQUEAKY_SOURCE_DIR "/assets"),
-          directorType_(std::move(directorType)) {
+    LevelScene(const char* scene, const char* directorType)
+        : directorType_(directorType), world(registry, platform, prefs),
+          library(SQUEAKY_SOURCE_DIR "/assets") {
         GameManager::ResetForTests();
         Loading::ResetForTests();
         SoundManager::instance = nullptr;
@@ -89,7 +88,7 @@ class BathroomScene : public ::testing::Test {
     }
     [[nodiscard]] Component& director() {
         Component* c = obj("Main Camera").get(directorType_);
-        if (!c) throw std::runtime_error("the level's director is gone");
+        if (!c) throw std::runtime_error(std::string("the level's director is gone: ") + directorType_);
         return *c;
     }
     [[nodiscard]] int counter(const std::string& field) {
@@ -101,15 +100,18 @@ class BathroomScene : public ::testing::Test {
             ls.begin(), ls.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }));
     }
 
+    const char* directorType_;
     Registry registry;
     RecordingPlatform platform;
     Prefs prefs;
     World world;
     SceneLibrary library;
     Autoplay player;
+};
 
-  private:
-    std::string directorType_;
+class BathroomScene : public LevelScene {
+  protected:
+    BathroomScene() : LevelScene("Bathroom", "BathRoomMain") {}
 };
 
 } // namespace sq::test

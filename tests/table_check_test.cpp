@@ -3,6 +3,8 @@
 #include "interaction_fixture.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
+#include "levels/kitchen/kitchen_main.h"
+#include "levels/kitchen/kitchen_tools.h"
 #include "levels/test_level/test_level_tools.h"
 #include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
@@ -17,11 +19,13 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
         {"test", &testDragTable()},
         {"bathroom", &bathRoomDragTable()},
         {"train", &trainDragTable()},
+        {"kitchen", &kitchenDragTable()},
     };
     const std::pair<const char*, const DirtTable*> dirts[] = {
         {"test", &testDirtTable()},
         {"bathroom", &bathRoomDirtTable()},
         {"train", &trainDirtTable()},
+        {"kitchen", &kitchenDirtTable()},
     };
     for (const auto& [level, table] : drags)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " tools";
@@ -29,6 +33,7 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " dirt";
     EXPECT_EQ(tableProblems(registry, bathRoomTasks()), std::vector<std::string>{}) << "bathroom tasks";
     EXPECT_EQ(tableProblems(registry, trainTasks()), std::vector<std::string>{}) << "train tasks";
+    EXPECT_EQ(tableProblems(registry, kitchenTasks()), std::vector<std::string>{}) << "kitchen tasks";
 }
 
 TEST(TableCheck, ATableOfADirectorThatDoesNotExistFailsEvenWhenEmpty) {

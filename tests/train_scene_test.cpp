@@ -23,19 +23,19 @@ const char* const kTools[] = {"Platform/Spare0/Tools", "Platform/Spare1/Tools", 
                               "Platform/Spare3/Tools"};
 
 // One train level per case: the tables below play each case in a level of its own.
-class TrainLevel : public BathroomScene {
+class TrainLevel : public LevelScene {
   public:
-    TrainLevel() : BathroomScene("Train", "TrainMain") {}
+    TrainLevel() : LevelScene("Train", "TrainMain") {}
     void TestBody() override {}
 
-    using BathroomScene::counter;
-    using BathroomScene::frames;
-    using BathroomScene::obj;
-    using BathroomScene::press;
-    using BathroomScene::release;
-    using BathroomScene::seconds;
-    using BathroomScene::traced;
-    using BathroomScene::world;
+    using LevelScene::counter;
+    using LevelScene::frames;
+    using LevelScene::obj;
+    using LevelScene::press;
+    using LevelScene::release;
+    using LevelScene::seconds;
+    using LevelScene::traced;
+    using LevelScene::world;
 
     TrainMain& train() { return static_cast<TrainMain&>(director()); }
     void report(const char* handler, int times) {
@@ -97,7 +97,7 @@ class TrainLevel : public BathroomScene {
         dragTo(grab, {zone.x - toPivot.x, zone.y - toPivot.y}, 0);
         release({zone.x - toPivot.x, zone.y - toPivot.y});
     }
-    [[nodiscard]] static Vec2 centre(const GameObject& o) { return BathroomScene::centre(o); }
+    [[nodiscard]] static Vec2 centre(const GameObject& o) { return LevelScene::centre(o); }
     [[nodiscard]] static bool held(const GameObject& o) { return o.sprite->layer == "DragLayer"; }
     [[nodiscard]] static bool near(const Vec3& a, const Vec3& b) {
         return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;

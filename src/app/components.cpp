@@ -19,6 +19,7 @@
 #include "levels/bathroom/bathroom_tools.h"
 #include "levels/dressup/dressup_main.h"
 #include "levels/dressup/dressup_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
 #include "levels/test_level/test_level_main.h"
 #include "levels/test_level/test_level_tools.h"
@@ -51,6 +52,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<BathRoomCollision>();
 
     // Kitchen
+    registry.add<KitchenMain>();
     registry.add<Kitchendrag>();
     registry.add<Kitchencollision>();
 

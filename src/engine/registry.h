@@ -92,6 +92,13 @@ public:
         t_.fields.back().clip = true;
         return *this;
     }
+    // A class-wide value (a static member): every instance reads and writes the same one.
+    template <class V> ComponentInfo& field(std::string name, V* shared) {
+        t_.fields.push_back({std::move(name), fieldKindOf<V>(),
+                             [shared](Component&, const FieldValue& v) { *shared = std::get<V>(v); },
+                             [shared](const Component&) -> FieldValue { return *shared; }});
+        return *this;
+    }
     ComponentInfo& op(std::string name, void (C::*fn)()) {
         t_.ops.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
         return *this;
