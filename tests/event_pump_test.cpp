@@ -12,16 +12,23 @@
 namespace sq::test {
 namespace {
 
-TEST(EventPump, FingersMouseAndBackKey) {
-    sdl::SdlSession session(true);
+// A headless window 200x100 and a bare world for the pump to feed.
+struct PumpBench {
+    sdl::SdlSession session{true};
     std::string why;
-    const auto display = sdl::Display::open(
+    std::unique_ptr<sdl::Display> display = sdl::Display::open(
         {true, 200, 100, false, {}}, [](const std::string&) {}, why);
-    ASSERT_TRUE(display) << why;
     Registry registry;
     RecordingPlatform platform;
     Prefs prefs;
-    World world(registry, platform, prefs);
+    World world{registry, platform, prefs};
+    sdl::EventPump pump;
+};
+
+TEST(EventPump, FingersMouseAndBackKey) {
+    PumpBench b;
+    ASSERT_TRUE(b.display) << b.why;
+    World& world = b.world;
 
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN; // what a touch looks like as a mouse: ignored
@@ -41,8 +48,7 @@ TEST(EventPump, FingersMouseAndBackKey) {
     e.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&e);
 
-    sdl::EventPump pump;
-    pump.pump(world, *display);
+    b.pump.pump(world, *b.display);
     world.frame(1.0f / 60);
     EXPECT_EQ(world.input().camera.windowW, 200);
     EXPECT_TRUE(world.input().pointerHeld());
@@ -60,37 +66,32 @@ class WindowKeys : public ::testing::TestWithParam<WindowKeysCase> {};
 
 TEST_P(WindowKeys, F11AndTheCloseButton) {
     const WindowKeysCase c = GetParam();
-    sdl::SdlSession session(true);
-    std::string why;
-    const auto display = sdl::Display::open(
-        {true, 200, 100, false, {}}, [](const std::string&) {}, why);
-    ASSERT_TRUE(display) << why;
-    Registry registry;
-    RecordingPlatform platform;
-    Prefs prefs;
-    World world(registry, platform, prefs);
+    PumpBench b;
+    ASSERT_TRUE(b.display) << b.why;
+    World& world = b.world;
+    sdl::Display& display = *b.display;
     world.setKiosk(c.kiosk);
-    sdl::EventPump pump;
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_F11;
     SDL_PushEvent(&e);
-    pump.pump(world, *display);
-    EXPECT_EQ(display->fullscreen(), c.fullscreenAfterF11);
+    b.pump.pump(world, display);
+    EXPECT_EQ(display.fullscreen(), c.fullscreenAfterF11);
     SDL_PushEvent(&e); // and once more: kiosk mode stays fullscreen
-    pump.pump(world, *display);
-    EXPECT_EQ(display->fullscreen(), c.kiosk);
+    b.pump.pump(world, display);
+    EXPECT_EQ(display.fullscreen(), c.kiosk);
 
     e = {};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
-    pump.pump(world, *display);
+    b.pump.pump(world, display);
     EXPECT_EQ(world.quitRequested(), c.quits);
     EXPECT_EQ(world.closeAsked(), !c.quits);
 }
 
 INSTANTIATE_TEST_SUITE_P(EventPump, WindowKeys,
-                         ::testing::Values(WindowKeysCase{false, true, true}, WindowKeysCase{true, true, false}),
+                         ::testing::Values(WindowKeysCase{false, true, true},
+                                           WindowKeysCase{true, true, false}),
                          [](const auto& info) { return info.param.kiosk ? "Kiosk" : "Plain"; });
 
 } // namespace
