@@ -24,8 +24,7 @@ void Classroom::set(World& world, bool on) {
 }
 
 void Classroom::start() {
-    hideLinksOut();
-    update(0);
+    update(0); // before the first frame is drawn
 }
 
 // Every frame, not only when the mode changes: a scene may show a panel holding a link, or the ad
