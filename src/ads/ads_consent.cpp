@@ -3,7 +3,6 @@
 
 #include "ads/mob_ads_network.h"
 #include "engine/world.h"
-#include "frontend/main_menu.h"
 
 namespace sq {
 
@@ -15,7 +14,7 @@ bool policyAccepted(const World& world) {
 }
 
 // The main menu blocks its back key while the gate shows.
-void setMenuPolicy(bool showing) { _1MainMenu::isPolicy = showing; }
+void setMenuPolicy(bool showing) { AdsConsent::gateShowing = showing; }
 
 void startAds() {
     if (!MobAdsNetwork::instance) return;

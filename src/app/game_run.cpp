@@ -8,13 +8,13 @@
 #include "app/output_files.h"
 #include "app/script_player.h"
 #include "core/game_manager.h"
+#include "engine/cache_dir.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
-#include "engine/sdl/pixel_store.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/world.h"
 
@@ -70,7 +70,7 @@ std::optional<std::string> writeDump(const World& world, const std::string& file
 // left behind unless it asks to.
 std::filesystem::path artCacheDir(bool headless) {
     if (const char* dir = std::getenv("SQUEAKY_CACHE")) return dir;
-    return headless ? std::filesystem::path() : sdl::userCacheDir();
+    return headless ? std::filesystem::path() : userCacheDir();
 }
 
 } // namespace
