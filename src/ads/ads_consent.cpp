@@ -2,6 +2,7 @@
 #include "ads/ads_consent.h"
 
 #include "ads/mob_ads_network.h"
+#include "core/pref_keys.h"
 #include "engine/world.h"
 
 namespace sq {
@@ -10,7 +11,7 @@ namespace {
 constexpr std::int32_t kPolicyAccepted = 100;
 
 bool policyAccepted(const World& world) {
-    return world.prefs().getInt("PolicyOff") == kPolicyAccepted;
+    return world.prefs().getInt(pref::kPolicyOff) == kPolicyAccepted;
 }
 
 // The main menu blocks its back key while the gate shows.
@@ -33,7 +34,7 @@ void AdsConsent::start() {
     // Included pieces come first in a scene; the gate must lie over the whole menu to hold it.
     world().bringToFront(gameObject());
     // Personalised until the consent panel is answered; an answer already given is kept.
-    if (!world().prefs().hasKey("ConsentSet")) world().prefs().setInt("ConsentSet", 1);
+    if (!world().prefs().hasKey(pref::kConsentSet)) world().prefs().setInt(pref::kConsentSet, 1);
     world().addClickListener(*PolicyButton, *this, [this] { ButtonTapped(); });
     if (policyAccepted(world())) {
         gameObject().setActive(false);
@@ -46,7 +47,7 @@ void AdsConsent::start() {
 
 void AdsConsent::ButtonTapped() {
     if (policyAccepted(world())) return; // accepted before: the gate is not up
-    world().prefs().setInt("PolicyOff", kPolicyAccepted);
+    world().prefs().setInt(pref::kPolicyOff, kPolicyAccepted);
     gameObject().setActive(false);
     setMenuPolicy(false);
     startAds();
@@ -68,7 +69,7 @@ void ConcentAndPolicy::awake() {
 }
 
 void ConcentAndPolicy::start() {
-    if (world().prefs().hasKey("ConsentSet")) {
+    if (world().prefs().hasKey(pref::kConsentSet)) {
         if (MobAdsNetwork::instance && policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
         consentPanel->setActive(false);
     } else {
@@ -77,13 +78,13 @@ void ConcentAndPolicy::start() {
 }
 
 void ConcentAndPolicy::Accept() {
-    world().prefs().setInt("ConsentSet", 1);
+    world().prefs().setInt(pref::kConsentSet, 1);
     consentPanel->setActive(false);
     answered();
 }
 
 void ConcentAndPolicy::Decline() {
-    world().prefs().setInt("ConsentSet", 0);
+    world().prefs().setInt(pref::kConsentSet, 0);
     consentPanel->setActive(false);
     answered();
 }

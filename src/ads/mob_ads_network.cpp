@@ -2,6 +2,7 @@
 // rewarded ads and the store page.
 #include "ads/mob_ads_network.h"
 
+#include "core/pref_keys.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -115,8 +116,8 @@ void MobAdsNetwork::InitializeWithTimeDelay() {
 }
 
 void MobAdsNetwork::UpdateConsentFlag() {
-    if (sdk_ && world().prefs().hasKey("ConsentSet"))
-        sdk_->setMediationConsent(world().prefs().getInt("ConsentSet") == 1);
+    if (sdk_ && world().prefs().hasKey(pref::kConsentSet))
+        sdk_->setMediationConsent(world().prefs().getInt(pref::kConsentSet) == 1);
 }
 
 void MobAdsNetwork::onInitialized() {
@@ -131,7 +132,7 @@ AdRequest MobAdsNetwork::CreateAdRequest() {
     if (!sdk_) return {};
     AdRequestBuilder request = sdk_->requestBuilder();
     request.AddKeyword("game");
-    if (world().prefs().getInt("ConsentSet") != 1) request.AddExtra("npa", "1"); // non-personalised
+    if (world().prefs().getInt(pref::kConsentSet) != 1) request.AddExtra("npa", "1"); // non-personalised
     return request.Build();
 }
 
@@ -270,7 +271,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 // ---- Store page ------------------------------------------------------------------------------
 
 void MobAdsNetwork::RateUs() {
-    world().openLink("market://details?id=" + PackageName);
+    world().openLink(storePageLink(PackageName));
 }
 
 } // namespace sq
