@@ -75,10 +75,8 @@ bool banned(const LayerRule& rule, const Include& inc, const std::string& ownFol
         });
     const std::string folder = folderOf(inc.target);
     if (folder == ownFolder) return false;
-    const auto isFolder = [](std::string_view b) { return !b.starts_with('<'); };
-    std::vector<std::string_view> folders;
-    std::ranges::copy_if(rule.banned, std::back_inserter(folders), isFolder);
-    return underAny(folder, folders) && !underAny(folder, rule.allowed);
+    const auto bansFolder = [&](std::string_view b) { return !b.starts_with('<') && under(folder, b); };
+    return std::ranges::any_of(rule.banned, bansFolder) && !underAny(folder, rule.allowed);
 }
 
 IncludeMap readIncludes(const SourceTree& tree) {
