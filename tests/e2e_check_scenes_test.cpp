@@ -13,27 +13,48 @@ TEST(CheckScenes, EveryRealSceneLoads) {
     EXPECT_NE(r.out.find("scenes: all good"), std::string::npos) << r.out;
 }
 
+// Each fault in a copy of the real scenes: the checker names the file, the line and the fault.
 TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
-    TempDir dir;
-    std::filesystem::create_directories(dir / "assets");
-    std::filesystem::copy(kAssets / "scenes", dir / "assets/scenes",
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::create_directory_symlink(kAssets / "art", dir / "assets/art");
-    std::string demo = readFile(dir / "assets/scenes/demo.yaml");
-    const std::string good = "      - type: DemoDrag";
-    const auto at = demo.find(good);
-    ASSERT_NE(at, std::string::npos);
-    demo.replace(at, good.size(), "      - type: DemoDarg");
-    writeFile(dir / "assets/scenes/demo.yaml", demo);
-    const int line =
-        static_cast<int>(std::count(demo.begin(), demo.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    const struct {
+        const char* file;
+        const char* good;
+        const char* bad;
+        std::vector<std::string> said;
+    } faults[] = {
+        {"demo.yaml", "      - type: DemoDrag", "      - type: DemoDarg", {"DemoDarg", "DemoDrag"}},
+        {"dressup.yaml",
+         "call: PantChangeGrid, arg: 3}",
+         "call: PantChangeGrid, arg: 4}",
+         {"PantChangeGrid arg 4 is not a position in PentArray"}},
+        {"dressup.yaml",
+         "call: ChangingGrid, arg: 0}",
+         "call: ChangingGrid, arg: -1}",
+         {"ChangingGrid arg -1 is not a position in InsertGrid"}},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.bad);
+        TempDir dir;
+        std::filesystem::create_directories(dir / "assets");
+        std::filesystem::copy(kAssets / "scenes", dir / "assets/scenes",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directory_symlink(kAssets / "art", dir / "assets/art");
+        std::string text = readFile(dir / "assets/scenes" / f.file);
+        const auto at = text.find(f.good);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(f.good).size(), f.bad);
+        writeFile(dir / "assets/scenes" / f.file, text);
+        const int line =
+            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
+            1;
 
-    const RunResult r =
-        runSqueaky({"--check-scenes"}, dir.path(), {"SQUEAKY_ASSETS=" + (dir / "assets").string()});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("demo.yaml:" + std::to_string(line) + ":"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("DemoDarg"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("DemoDrag"), std::string::npos) << "the closest known name: " << r.err;
+        const RunResult r =
+            runSqueaky({"--check-scenes"}, dir.path(), {"SQUEAKY_ASSETS=" + (dir / "assets").string()});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string(f.file) + ":" + std::to_string(line) + ":"), std::string::npos)
+            << r.err;
+        for (const std::string& s : f.said)
+            EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
+    }
 }
 
 } // namespace

@@ -80,12 +80,8 @@ TEST_P(BadRuns, ExitTwoWithOneLineNamingTheProblem) {
     EXPECT_FALSE(std::filesystem::exists(dir / "p.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadRuns, ::testing::ValuesIn(kBadRuns), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, BadRuns, ::testing::ValuesIn(kBadRuns),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 TEST(CommandLine, HelpAndVersionExitZero) {
     TempDir dir;

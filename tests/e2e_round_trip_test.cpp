@@ -1,7 +1,8 @@
 // e2e_round_trip_test.cpp: the real binary between the menu and the levels, headless: the built-in
 // player from the menu through the bathroom back to the level choice, with the ads of both
-// loading visits; a second launch on the same store; the pictures of the loading screen, the
-// level choice and its open settings panel. The store starts as a grown-up leaves it after the
+// loading visits; a second launch on the same store; offline, with no interstitial to hold it,
+// the player going on from level to level; the pictures of the loading screen, the level choice
+// and its open settings panel. The store starts as a grown-up leaves it after the
 // first launch (policy accepted, ads question answered): the player does not answer for them.
 #include "run_binary.h"
 
@@ -98,6 +99,27 @@ TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
     EXPECT_EQ(storeWrites(secondTrace), (std::vector<std::string>{"rate.events", "rate.events"}))
         << "the same round trip again: the two visits of the level choice counted, nothing else";
     EXPECT_EQ(visitsOf(secondTrace).size(), 6u);
+}
+
+// Offline no interstitial holds the level choice: back there, the player takes the next level.
+TEST(RoundTripTour, OfflineThePlayerGoesOnFromLevelToLevel) {
+    TempDir dir;
+    writeFile(dir / "prefs.txt", kGrownUpsAnswered);
+    const RunResult r = runSqueaky({"--headless", "--autoplay", "--offline", "--window", "640x360", "--prefs",
+                                    "prefs.txt", "--trace", "tour.trace", "--seconds", "100"},
+                                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Visit> visits = visitsOf(traceOf(dir / "tour.trace"));
+    const std::vector<std::string> expected = {"0 MainMenu", "10 Loading", "1 Selection",
+                                               "3 Bathroom", "10 Loading", "2 SelectionAfterLevel",
+                                               "6 DressUp",  "10 Loading", "2 SelectionAfterLevel"};
+    ASSERT_GE(visits.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(visits[i].scene, expected[i]) << i;
+        if (visits[i].scene == "3 Bathroom" || visits[i].scene == "6 DressUp") {
+            EXPECT_EQ(visits[i].count("level next-arrow"), 1) << visits[i].scene << " played to its arrow";
+        }
+    }
 }
 
 struct Rect {

@@ -29,6 +29,12 @@ TEST_F(SelectionTest, TwoLevelsChosenWithinAFifthOfASecondLoadOnlyTheFirst) {
     EXPECT_EQ(world.scene().index, 3) << "the second choice never comes";
 }
 
+TEST_F(SelectionTest, TheDressUpCardLeadsIntoTheDressUpRoom) {
+    tap("Levels/DressUp");
+    frames(14);
+    EXPECT_EQ(world.scene().name, "DressUp");
+}
+
 TEST_F(SelectionTest, LockedCardsAndLevelsNotInTheGameDoNothing) {
     const std::size_t from = mark();
     tap("Levels/Kitchen");

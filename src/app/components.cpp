@@ -18,6 +18,8 @@
 #include "interaction/test_level_tools.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
+#include "levels/dressup/dressup_main.h"
+#include "levels/dressup/dressup_tools.h"
 #include "levels/kitchen/kitchen_tools.h"
 #include "levels/train/train_tools.h"
 
@@ -52,6 +54,11 @@ void registerGameComponents(Registry& registry) {
     // Train
     registry.add<TrainDrag>();
     registry.add<TrainCollision>();
+
+    // Dress-up
+    registry.add<DressUpMain>();
+    registry.add<DressUpDrag>();
+    registry.add<DressUpCollision>();
 
     // Advertising, consent and the rate-the-app prompt
     registry.add<MobAdsNetwork>();

@@ -18,7 +18,6 @@ constexpr float kRubHz = 1.5f;
 constexpr float kHoldBudget = 40; // seconds one hold may last
 constexpr float kDirtBudget = 8;  // seconds spent on one piece before trying another
 constexpr int kMostFruitlessHolds = 3;
-constexpr int kMostTaps = 3;
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -66,9 +65,11 @@ bool tapLive(const GameObject& o) {
 
 void Autoplay::reset(std::uint64_t epoch) {
     std::vector<std::string> kept = std::move(actions_);
+    std::set<std::string> ways = std::move(waysTaken_);
     *this = Autoplay{};
     epoch_ = epoch;
     actions_ = std::move(kept);
+    waysTaken_ = std::move(ways);
 }
 
 void Autoplay::push(World& w, PointerAction action, Vec2 at) {
@@ -136,11 +137,16 @@ void Autoplay::decide(World& w) {
     // 2. A tap, then 3. the way on.
     GameObject* tap = nullptr;
     GameObject* next = nullptr;
+    bool nextTaken = false;
     w.forEachObject([&](GameObject& o) {
         const auto* t = o.get<TapTarget>();
-        if (!t || !tapLive(o) || taps_[o.id()] >= kMostTaps) return;
+        if (!t || !tapLive(o) || taps_[o.id()] >= t->Taps) return;
         if (t->Next) {
-            if (!next) next = &o;
+            const bool taken = waysTaken_.contains(o.path());
+            if (!next || (nextTaken && !taken)) {
+                next = &o;
+                nextTaken = taken;
+            }
         } else if (!tap) {
             tap = &o;
         }
@@ -148,6 +154,7 @@ void Autoplay::decide(World& w) {
     GameObject* target = tap ? tap : next;
     if (!target) return;
     ++taps_[target->id()];
+    if (!tap) waysTaken_.insert(target->path());
     push(w, PointerAction::Down, centreOf(*target));
     phase_ = Phase::Tapping;
     actions_.push_back((tap ? "tap " : "next ") + target->name());

@@ -11,8 +11,10 @@
 //      over the nearest piece so that the named part covers it, rubbed back and forth until the
 //      piece is clean, then on to the next piece, and released when none is left.
 //   2. A tap: an object with a TapTarget that is active with a live collider (or an interactable
-//      UI button), not yet tapped three times in this scene.
-//   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do.
+//      UI button), not yet tapped as often as its Taps in this scene.
+//   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do. Of
+//      several (the level cards), the first whose path it has not taken before in this run: a
+//      player that comes back to the level choice goes on to the next level.
 // So a level makes itself playable through data only: its tools carry their level's draggable
 // component with their zones in its table, its dirt names its tool, and whatever is tapped
 // carries a TapTarget.
@@ -62,6 +64,7 @@ private:
     std::set<ObjectId> skippedDirt_;         // given up on during this hold
     std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
     std::map<ObjectId, int> taps_;           // per tap target, this scene
+    std::set<std::string> waysTaken_;        // path of each way on tapped, in any scene of this run
     bool finished_ = false;
     std::vector<std::string> actions_;
 };
