@@ -8,6 +8,7 @@
 #include "ads/house_ad_view.h"
 #include "ads/house_ads.h"
 #include "ads/mob_ads_network.h"
+#include "core/grown_ups_gate.h"
 #include "engine_fixture.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ class AdsTest : protected AdSdkHolder, public EngineTest {
         : AdSdkHolder(std::move(provider)) {
         registry.add<MobAdsNetwork>();
         registry.add<HouseAdView>();
+        registry.add<GrownUpsGate>();
         registry.add<AdsCallingScript>();
         registry.add<AdsConsent>();
         registry.add<ConcentAndPolicy>();

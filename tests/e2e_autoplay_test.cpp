@@ -93,5 +93,20 @@ TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     EXPECT_NE(objectJson(dump, "Wardrobe/NextScene").find("\"active\": true"), std::string::npos);
 }
 
+// On a first launch the player meets the grown-ups' questions and leaves them alone: no answer is
+// stored, no link opened, and it waits on the menu.
+TEST(AutoplayRun, NeverAnswersTheGrownUpsQuestions) {
+    TempDir dir;
+    const RunResult r = runSqueaky({"--headless", "--autoplay", "--online", "--seconds", "20", "--trace",
+                                    "run.trace", "--window", "640x360", "--prefs", "prefs.txt"},
+                                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string trace = readFile(dir / "run.trace");
+    EXPECT_EQ(count(trace, " prefs PolicyOff"), 0) << trace;
+    EXPECT_EQ(count(trace, " prefs ConsentSet"), 0) << trace;
+    EXPECT_EQ(count(trace, " link "), 0) << trace;
+    EXPECT_EQ(count(trace, " scene "), 1) << "still on the menu";
+}
+
 } // namespace
 } // namespace sq::test

@@ -15,7 +15,9 @@ constexpr const char* kGrownUpsAnswered = "# squeaky prefs 1\nConsentSet=1\nPoli
 
 using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
+std::vector<Line> traceOf(const std::filesystem::path& file) {
+    return readTrace(file);
+}
 
 // Each scene's stay in a trace: from the moment it was loaded (its own start comes just before its
 // scene line, in the same frame) until the next scene was.
@@ -75,17 +77,24 @@ TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceTheBathroomAndBack) {
     std::vector<std::string> scenes;
     for (const Visit& v : visits)
         scenes.push_back(v.scene);
-    ASSERT_EQ(scenes, (std::vector<std::string>{"0 MainMenu", "10 Loading", "1 Selection", "3 Bathroom",
-                                                "10 Loading", "2 SelectionAfterLevel"}));
+    const std::vector<std::string> roundTrip{"0 MainMenu", "10 Loading", "1 Selection",
+                                             "3 Bathroom", "10 Loading", "2 SelectionAfterLevel"};
+    ASSERT_GE(scenes.size(), roundTrip.size());
+    ASSERT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 6), roundTrip);
     EXPECT_GE(visits[1].count("ads banner show"), 1) << "the banner on the first visit";
     EXPECT_GE(visits[4].count("ads banner show"), 1) << "and on the second";
     EXPECT_EQ(visits[1].count("ads interstitial show"), 0);
     EXPECT_EQ(visits[4].count("ads interstitial show"), 1) << "the interstitial on the second visit";
     EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole bathroom";
-    // The interstitial of the second visit still holds the level choice: the player waits there.
-    const std::string dump = readFile(*dir / "first.json");
-    EXPECT_NE(dump.find(R"("name": "SelectionAfterLevel")"), std::string::npos);
-    EXPECT_NE(dump.find(R"("path": "HouseInterstitial")"), std::string::npos);
+    // The player closes the interstitial, as a child would: the level choice arrives with nothing
+    // over it, and the player goes on into a level again.
+    EXPECT_EQ(visits[4].count("ads interstitial closed"), 1);
+    EXPECT_EQ(visits[5].count("ads interstitial show"), 0);
+    if (scenes.size() > roundTrip.size()) {
+        EXPECT_EQ(scenes[6], "6 DressUp") << "on into the next level not played yet";
+    }
+    EXPECT_EQ(readFile(*dir / "first.json").find(R"("path": "HouseInterstitial")"), std::string::npos)
+        << "no ad left open";
 }
 
 TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
@@ -96,9 +105,15 @@ TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
          {"IsFirst", "Level1", "Music", "Volume", "Vibration", "IsFirstTime", "rate.firstDay"})
         EXPECT_EQ(std::count(firstWrites.begin(), firstWrites.end(), key), 1) << key;
     const auto secondTrace = traceOf(*dir / "second.trace");
-    EXPECT_EQ(storeWrites(secondTrace), (std::vector<std::string>{"rate.events", "rate.events"}))
-        << "the same round trip again: the two visits of the level choice counted, nothing else";
-    EXPECT_EQ(visitsOf(secondTrace).size(), 6u);
+    const std::vector<Visit> secondVisits = visitsOf(secondTrace);
+    const auto choices = std::count_if(secondVisits.begin(), secondVisits.end(), [](const Visit& v) {
+        return v.scene == "1 Selection" || v.scene == "2 SelectionAfterLevel";
+    });
+    EXPECT_GE(choices, 2);
+    EXPECT_EQ(storeWrites(secondTrace),
+              std::vector<std::string>(static_cast<std::size_t>(choices), "rate.events"))
+        << "the same round trip again: each visit of the level choice counted, nothing else";
+    EXPECT_GE(secondVisits.size(), 6u);
 }
 
 // Offline no interstitial holds the level choice: back there, the player takes the next level.

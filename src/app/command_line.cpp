@@ -102,6 +102,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--prefs",
          [&](const std::string& v) {
+             // An empty name would quietly mean the user's own store.
+             if (v.empty()) return std::string("--prefs needs a file name");
              o.prefsFile = v;
              return std::string();
          }},

@@ -7,6 +7,7 @@
 #include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
 #include "app/demo_show.h"
+#include "core/grown_ups_gate.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
@@ -30,6 +31,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
     registry.add<SettingPopup>();
+    registry.add<GrownUpsGate>();
 
     // Front end and scene flow
     registry.add<_1MainMenu>();

@@ -76,6 +76,9 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& file
 }
 
 std::optional<std::string> readTextFile(const std::filesystem::path& file, std::string& text) {
+    std::error_code ec;
+    // A folder opens and reads as nothing: it would pass for an empty file.
+    if (std::filesystem::is_directory(file, ec)) return file.string() + " is a folder, not a file";
     std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read " + file.string();
     std::ostringstream s;

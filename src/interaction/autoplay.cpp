@@ -18,6 +18,7 @@ constexpr float kRubHz = 1.5f;
 constexpr float kHoldBudget = 40; // seconds one hold may last
 constexpr float kDirtBudget = 8;  // seconds spent on one piece before trying another
 constexpr int kMostFruitlessHolds = 3;
+constexpr const char* kAdClose = "AdClose"; // the close button of every full-screen ad
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -109,6 +110,13 @@ void Autoplay::step(World& w) {
 }
 
 void Autoplay::decide(World& w) {
+    // 0. A full-screen ad holds everything under it: close it, as a child would.
+    if (GameObject* close = w.findByName(kAdClose); close && tapLive(*close)) {
+        push(w, PointerAction::Down, centreOf(*close));
+        phase_ = Phase::Tapping;
+        actions_.push_back("close-ad");
+        return;
+    }
     // 1. A tool with work, blinking ones first.
     GameObject* best = nullptr;
     bool bestBlinks = false;

@@ -3,6 +3,8 @@
 // it plays through the same pointer input as a finger (screen-space events into Input).
 //
 // What it reads, in order of preference, each time it is free to act:
+//   0. A full-screen ad's close button (an active "AdClose"): tapped, so no ad stalls the run.
+//      The grown-ups' questions (the policy gate, the ads consent, a held link) it never answers.
 //   1. A tool to use: an object with a draggable-tool component (not placed) whose collider is
 //      live. Blinking tools (a running colour tween on the sprite) come first. A tool has work
 //      when one of its drop zones is open (DraggableTool::openZones: it is dragged to the zone's
@@ -36,15 +38,15 @@ class World;
 class GameObject;
 
 class Autoplay {
-public:
+  public:
     // Called once per frame, before World::frame.
     void step(World& world);
     // The next arrow of the current scene has been tapped.
     [[nodiscard]] bool finished() const { return finished_; }
-    // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow".
+    // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow", "close-ad".
     [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
 
-private:
+  private:
     enum class Phase : std::uint8_t { Idle, Pressing, Holding, Tapping };
 
     void reset(std::uint64_t epoch);
