@@ -1,0 +1,235 @@
+"""The kitchen's second half: the food for the fridge and the oven view, their art and their
+scene pieces.
+
+    python3 tools/kitchen_art/second_half.py      # writes assets/art/kitchen/food/ and oven/
+
+The kitchen's scene generator imports this module for the pieces below: the eighteen food items
+and their spot outlines (children of the fridge view), the oven view with everything in it,
+the "next" arrow, the director's fields of these tasks and their sound clips. Pieces are plain
+dicts in the shape the scene generator writes out (name, active, position, scale, sprite,
+collider, particles, components, children).
+
+Where the food ends up is fixed by the director (`SPOTS`); the fridge view's shelves are drawn
+to meet it: every item's bottom stands on one of `SHELVES` at its spot.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
+import food  # noqa: E402
+import oven  # noqa: E402
+
+ROOT = os.path.join(HERE, "..", "..")
+FOOD, OVEN = "kitchen/food/", "kitchen/oven/"
+
+# Shelf tops of the open fridge (world y, y up), bottom to top: the floor, then four shelves.
+# The fridge's inside spans x -3.2 .. 1.0; the floor is seen in depth from -3.8 (front) to -3.5.
+SHELVES = (-3.54, -2.33, -0.93, 0.48, 2.13)
+FRIDGE_INSIDE = (-3.2, -3.85, 1.0, 3.25)  # x0, y0, x1, y1
+
+# Final spots of the food (the director moves each item there) and where each group comes in.
+SPOTS = {
+    "PizzaBox": (-2.5, -3.04), "SendwitchBox": (-1.69, -3.19),
+    "Tomato1": (-0.19, -3.51), "Tomato2": (0.156, -3.41), "Tomato3": (0.47, -3.36),
+    "Juice1": (-2.41, -1.73), "Juice2": (-1.42, -1.73), "FishCan": (0.18, -2.019),
+    "Bread": (-2.258, -0.532), "Jam": (0.26, -0.33), "Milk1": (-2.54, 1.08), "Milk2": (-1.98, 1.08),
+    "IceCream1": (-2.53, 2.484), "IceCream2": (-1.51, 2.484), "Cake1": (-0.55, 2.377), "Cake2": (0.365, 2.377),
+    "Soda1": (-0.764, 0.982), "Soda2": (0.078, 0.982),
+}
+ENTRY_SINGLE, ENTRY_PAIR = (-5.878, -2.04), ((-6.169, -1.79), (-5.179, -1.79))
+ENTRY_TOMATOES = ((-6.103, -2.35), (-5.756999, -2.25), (-5.443, -2.2))
+WAIT_X = -11.0  # off the left edge, at the height each item comes in at
+
+# The director's field of each item, and its outline field.
+FIELDS = {"PizzaBox": "PizzaBox", "SendwitchBox": "SendWitchBox"}
+OUTLINE_FIELDS = {"PizzaBox": "PizzaBoxIndicator", "SendwitchBox": "SendWitchBoxIndicator"}
+
+# Grab boxes (world units): a little bigger than the drawings, for small fingers.
+GRAB = {"PizzaBox": (1.2, 1.2), "SendwitchBox": (1.1, 1.0), "Tomato": (0.75, 0.75), "Juice": (0.9, 1.3),
+        "FishCan": (1.1, 0.9), "Bread": (1.5, 1.0), "Jam": (1.0, 1.1), "Milk": (0.9, 1.3),
+        "IceCream": (1.0, 0.9), "Cake": (1.0, 0.8), "Soda": (0.9, 1.2)}
+
+# Drawing orders on "Default" inside the open fridge: outlines under the food; the food above
+# everything in the view. The spoon's own orders, 73 while it scoops and 76 while it pours, are
+# the director's: the pot's two halves and the bowl are ordered round them.
+FOOD_OUTLINE, FOOD_ITEM = 56, 58
+OVEN_ORDERS = dict(view=61, inside=62, oven_open=63, bowl=64, bowl_dough=65, baked=66, bowl_front=67, oven_closed=68,
+                   light=69, button=70, pot=72, pot_front=74, spoon=76, spoon_dough=77, hint=78)
+
+OVEN_AT = (-1.0, 1.8)  # the oven's pivot: its body spans x -3.4 .. 1.4, y -0.35 .. 3.95
+BOWL_START = (0.2, -1.9)  # on the counter, under where the spoon pours
+BOWL_DOUGH_AT = -0.58  # the bowl's dough stands on this local y of the bowl
+BOWL_DOUGH_START = 0.15  # its height when the scene starts (full is 1.15)
+SPOON_DOUGH = (0.56, 0.4)  # the dollop's width and height when scooped
+SPOON_WAIT = (11.0, -2.98)
+POT_AT = (5.3, 0.15)
+IN_OVEN = (-1.01, 1.08)  # where the director puts the bowl
+
+
+def _group_of(name):
+    return name.rstrip("0123456789")
+
+
+def _art_of(name):
+    return FOOD + food.ITEMS[name][0] + ".svg"
+
+
+def _entry(name):
+    """Where an item comes in (the director's points): it waits off screen at that height."""
+    group = [n for n in SPOTS if _group_of(n) == _group_of(name)]
+    if _group_of(name) == "Tomato":
+        return ENTRY_TOMATOES[group.index(name)]
+    if len(group) == 2:
+        return ENTRY_PAIR[group.index(name)]
+    return ENTRY_SINGLE
+
+
+def _sprite(image, order, **extra):
+    s = {"image": image, "layer": "Default", "order": order}
+    s.update(extra)
+    return s
+
+
+def _box(w, h, enabled=False, offset=None):
+    c = {"box": [w, h]}
+    if offset:
+        c["offset"] = offset
+    c["enabled"] = enabled
+    return c
+
+
+def _obj(name, pos, sprite=None, active=None, **parts):
+    o = {"name": name, "position": [pos[0], pos[1], 0]}
+    if active is not None:
+        o["active"] = active
+    if sprite:
+        o["sprite"] = sprite
+    o.update({k: v for k, v in parts.items() if v is not None})
+    return o
+
+
+def fridge_food():
+    """The eighteen items, waiting off screen with their colliders off; children of the view."""
+    out = []
+    for i, name in enumerate(SPOTS):
+        y = _entry(name)[1]
+        order = FOOD_ITEM + (1 if name == "SendwitchBox" else 0)  # the lunch box stands in front
+        out.append(_obj(name, (WAIT_X - 0.4 * (i % 3), y), _sprite(_art_of(name), order),
+                        collider=_box(*GRAB[_group_of(name)]), components=[{"type": "Kitchendrag"}]))
+    return out
+
+
+def fridge_outlines():
+    """The spot outlines, hidden until their item is held; children of the view."""
+    return [_obj(outline_field(name), SPOTS[name],
+                 _sprite(FOOD + food.outline_file(food.ITEMS[name][0]), FOOD_OUTLINE, shown=False))
+            for name in SPOTS]
+
+
+def item_field(name):
+    return FIELDS.get(name, name)
+
+
+def outline_field(name):
+    return OUTLINE_FIELDS.get(name, name + "Indicator")
+
+
+def oven_view():
+    """The oven close-up: hidden until the spoon comes; everything of the baking lies in it."""
+    o = OVEN_ORDERS
+    bowl = _obj("Bowl", BOWL_START, _sprite(OVEN + "bowl.svg", o["bowl"]), collider=_box(1.9, 1.4), children=[
+        _obj("Bowldough", (0, BOWL_DOUGH_AT),
+             _sprite(OVEN + "bowl_dough.svg", o["bowl_dough"], size=[oven.DOUGH_W / 100, BOWL_DOUGH_START])),
+        _obj("BowlFront", (0, 0), _sprite(OVEN + "bowl_front.svg", o["bowl_front"])),
+    ])
+    # Two grab boxes: the first drop takes one away, the second drag uses the other.
+    spoon = _obj("spoon", SPOON_WAIT, _sprite(OVEN + "spoon.svg", o["spoon"]),
+                 colliders=[_box(1.4, 1.0, offset=[0.5, 0]), _box(1.4, 1.0, offset=[0.5, 0])],
+                 components=[{"type": "Kitchendrag"}],
+                 children=[_obj("SpoonDough", (0, 0.02), _sprite(OVEN + "spoon_dough.svg", o["spoon_dough"],
+                                                                 size=list(SPOON_DOUGH)), active=False)])
+    closed_box = _box(4.0, 2.8, offset=[0, -0.55])  # the door, not the button's strip above it
+    return _obj("OvenBGMiniGame", (0, 0), _sprite(OVEN + "oven_view.svg", o["view"]), active=False, children=[
+        _obj("OvenInside", OVEN_AT, _sprite(OVEN + "oven_inside.svg", o["inside"])),
+        _obj("OpenDoor", OVEN_AT, _sprite(OVEN + "oven_open.svg", o["oven_open"]),
+             collider=_box(4.2, 3.6, offset=[0, -0.9])),
+        _obj("CloseDoor", OVEN_AT, _sprite(OVEN + "oven_closed.svg", o["oven_closed"]), active=False,
+             collider=closed_box),
+        _obj("OvenButten", (OVEN_AT[0], OVEN_AT[1] + 1.6), _sprite(OVEN + "oven_button.svg", o["button"]),
+             collider=_box(1.2, 1.2)),
+        _obj("OvenLight", (OVEN_AT[0], OVEN_AT[1] - 0.4), _sprite(OVEN + "oven_light.svg", o["light"]),
+             active=False),
+        _obj("DoughCoocking", (IN_OVEN[0], IN_OVEN[1] + BOWL_DOUGH_AT),
+             _sprite(OVEN + "dough_baked.svg", o["baked"], color=[1, 1, 1, 0])),
+        bowl,
+        _obj("DoughPot", POT_AT, _sprite(OVEN + "dough_pot.svg", o["pot"]), children=[
+            _obj("DoughPotFront", (0, 0), _sprite(OVEN + "dough_pot_front.svg", o["pot_front"]))]),
+        _obj("SpoonParicles", (0.5, -0.85),
+             particles={"style": "stars", "count": 14, "speed": 0.6, "life": 0.6, "loop": True}),
+        _obj("BowlIndicator", (POT_AT[0], POT_AT[1] + 0.6), _sprite(OVEN + "scoop_hint.svg", o["hint"]),
+             active=False),
+        _obj("DoughIndicator", (BOWL_START[0], BOWL_START[1] + 1.35), _sprite(OVEN + "pour_hint.svg", o["hint"]),
+             active=False),
+        spoon,
+    ])
+
+
+def next_arrow(director_type="KitchenMain"):
+    """The "next" arrow, bottom right, on the canvas; its press leaves the kitchen."""
+    return {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
+            "sprite": _sprite("bathroom/next_arrow.svg", 0), "ui": {"size": [1.8, 1.6]},
+            "button": {"onClick": [{"object": "Main Camera", "component": director_type,
+                                    "call": "NextSceneLoading"}]},
+            "animation": {"wiggle": 6, "wiggleSpeed": 5},
+            "components": [{"type": "TapTarget", "Next": True}]}
+
+
+SOUNDS = {"SpoonFillingSound": "sponge", "OvenSound": "vacuum_loop", "NextArrowSound": "next_arrow"}
+
+
+def director_fields(fridge="KitchenBGMiniGame/", oven_path="OvenBGMiniGame/", canvas="Canvas/"):
+    """The KitchenMain fields of the stocking and the baking, as paths."""
+    fields = {item_field(n): fridge + n for n in SPOTS}
+    fields.update({outline_field(n): fridge + outline_field(n) for n in SPOTS})
+    fields.update({
+        "OvenBGMiniGame": "OvenBGMiniGame", "Spoon": oven_path + "spoon", "Bowldough": oven_path + "Bowl/Bowldough",
+        "SpoonParicles": oven_path + "SpoonParicles", "Bowl": oven_path + "Bowl", "OpenDoor": oven_path + "OpenDoor",
+        "CloseDoor": oven_path + "CloseDoor", "OvenButten": oven_path + "OvenButten",
+        "DoughCoocking": oven_path + "DoughCoocking", "OvenLight": oven_path + "OvenLight",
+        "NextScene": canvas + "NextScene", "BowlIndicator": oven_path + "BowlIndicator",
+        "DoughIndicator": oven_path + "DoughIndicator",
+    })
+    fields.update(SOUNDS)
+    return fields
+
+
+# ---- the art -------------------------------------------------------------------------------------
+
+UNSUPPORTED = ("<use", "<clipPath", "clip-path", "<mask", "<filter", "<text", "rgba(", "<image")
+
+
+def write_art():
+    for folder, module in (("food", food), ("oven", oven)):
+        out = os.path.join(ROOT, "assets", "art", "kitchen", folder)
+        os.makedirs(out, exist_ok=True)
+        lines = [f"# Kitchen art: {folder}", "",
+                 "Written by `tools/kitchen_art/second_half.py`; change the script and run it again.", "",
+                 "| file | size (units) | what |", "|---|---|---|"]
+        for name, (make, what) in sorted(module.ART.items()):
+            art = make()
+            svg = art.text()
+            bad = [u for u in UNSUPPORTED if u in svg]
+            if bad:
+                sys.exit(f"{name}: uses {', '.join(bad)}")
+            with open(os.path.join(out, name), "w") as f:
+                f.write(svg)
+            lines.append(f"| `{name}` | {art.w / 100:.2f} x {art.h / 100:.2f} | {what} |")
+        with open(os.path.join(out, "MANIFEST.md"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    write_art()
