@@ -18,6 +18,7 @@
 #include "interaction/test_level_tools.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
 #include "levels/train/train_tools.h"
 
@@ -46,6 +47,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<BathRoomCollision>();
 
     // Kitchen
+    registry.add<KitchenMain>();
     registry.add<Kitchendrag>();
     registry.add<Kitchencollision>();
 
