@@ -258,13 +258,29 @@ void Builder::sprite(const ValueContext& c, GameObject& o, const YAML::Node& n) 
         const ArtInfo& art = files_.art(s.image);
         if (!size && !art.rect)
             c.fail(imageNode, "art file '" + s.image + "' has no usable viewBox; give the sprite a size");
-        if (!size) s.rect = *art.rect;
+        s.rect = *art.rect;
+        const Vec2 artSize = drawnSize(s);
+        if (artSize.x > 0 && artSize.y > 0) s.anchor = {-s.rect.minX / artSize.x, -s.rect.minY / artSize.y};
     }
-    if (size) s.rect = {-size->x / 2, -size->y / 2, size->x / 2, size->y / 2};
+    if (size) setDrawnSize(s, *size); // the art's pivot stays where the art puts it
     o.sprite = std::move(s);
 }
 
+// One collider, or a list of them: the first acts; each one after it takes over, disabled or
+// not as the scene says, when the one before is removed.
 void Builder::collider(const ValueContext& c, GameObject& o, const YAML::Node& n) {
+    if (n.IsSequence()) {
+        if (n.size() == 0) c.fail(n, "a list of colliders needs at least one");
+        for (const YAML::Node& one : n) {
+            const std::optional<Collider> before = o.collider;
+            collider(c, o, one);
+            if (before) {
+                o.spareColliders.push_back(*o.collider);
+                o.collider = before;
+            }
+        }
+        return;
+    }
     Collider col;
     bool box = false, circle = false;
     eachKey(c, n, "collider",

@@ -5,7 +5,7 @@ scene pieces.
 
 The kitchen's scene generator imports this module for the pieces below: the eighteen food items
 and their spot outlines (children of the fridge view), the oven view with everything in it,
-the "next" arrow, the director's fields of these tasks and their sound clips. Pieces are plain
+and the director's fields of these tasks. Pieces are plain
 dicts in the shape the scene generator writes out (name, active, position, scale, sprite,
 collider, particles, components, children).
 
@@ -19,8 +19,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
-import food  # noqa: E402
-import oven  # noqa: E402
+import food as food_art  # noqa: E402
+import oven as oven_art  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "..")
 FOOD, OVEN = "kitchen/food/", "kitchen/oven/"
@@ -74,7 +74,7 @@ def _group_of(name):
 
 
 def _art_of(name):
-    return FOOD + food.ITEMS[name][0] + ".svg"
+    return FOOD + food_art.ITEMS[name][0] + ".svg"
 
 
 def _entry(name):
@@ -125,7 +125,7 @@ def fridge_food():
 def fridge_outlines():
     """The spot outlines, hidden until their item is held; children of the view."""
     return [_obj(outline_field(name), SPOTS[name],
-                 _sprite(FOOD + food.outline_file(food.ITEMS[name][0]), FOOD_OUTLINE, shown=False))
+                 _sprite(FOOD + food_art.outline_file(food_art.ITEMS[name][0]), FOOD_OUTLINE, shown=False))
             for name in SPOTS]
 
 
@@ -142,12 +142,12 @@ def oven_view():
     o = OVEN_ORDERS
     bowl = _obj("Bowl", BOWL_START, _sprite(OVEN + "bowl.svg", o["bowl"]), collider=_box(1.9, 1.4), children=[
         _obj("Bowldough", (0, BOWL_DOUGH_AT),
-             _sprite(OVEN + "bowl_dough.svg", o["bowl_dough"], size=[oven.DOUGH_W / 100, BOWL_DOUGH_START])),
+             _sprite(OVEN + "bowl_dough.svg", o["bowl_dough"], size=[oven_art.DOUGH_W / 100, BOWL_DOUGH_START])),
         _obj("BowlFront", (0, 0), _sprite(OVEN + "bowl_front.svg", o["bowl_front"])),
     ])
     # Two grab boxes: the first drop takes one away, the second drag uses the other.
     spoon = _obj("spoon", SPOON_WAIT, _sprite(OVEN + "spoon.svg", o["spoon"]),
-                 colliders=[_box(1.4, 1.0, offset=[0.5, 0]), _box(1.4, 1.0, offset=[0.5, 0])],
+                 collider=[_box(1.4, 1.0, offset=[0.5, 0]), _box(1.4, 1.0, offset=[0.5, 0])],
                  components=[{"type": "Kitchendrag"}],
                  children=[_obj("SpoonDough", (0, 0.02), _sprite(OVEN + "spoon_dough.svg", o["spoon_dough"],
                                                                  size=list(SPOON_DOUGH)), active=False)])
@@ -177,20 +177,7 @@ def oven_view():
     ])
 
 
-def next_arrow(director_type="KitchenMain"):
-    """The "next" arrow, bottom right, on the canvas; its press leaves the kitchen."""
-    return {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
-            "sprite": _sprite("bathroom/next_arrow.svg", 0), "ui": {"size": [1.8, 1.6]},
-            "button": {"onClick": [{"object": "Main Camera", "component": director_type,
-                                    "call": "NextSceneLoading"}]},
-            "animation": {"wiggle": 6, "wiggleSpeed": 5},
-            "components": [{"type": "TapTarget", "Next": True}]}
-
-
-SOUNDS = {"SpoonFillingSound": "sponge", "OvenSound": "vacuum_loop", "NextArrowSound": "next_arrow"}
-
-
-def director_fields(fridge="KitchenBGMiniGame/", oven_path="OvenBGMiniGame/", canvas="Canvas/"):
+def director_fields(fridge="KitchenBGMiniGame/", oven_path="OvenBGMiniGame/"):
     """The KitchenMain fields of the stocking and the baking, as paths."""
     fields = {item_field(n): fridge + n for n in SPOTS}
     fields.update({outline_field(n): fridge + outline_field(n) for n in SPOTS})
@@ -199,11 +186,22 @@ def director_fields(fridge="KitchenBGMiniGame/", oven_path="OvenBGMiniGame/", ca
         "SpoonParicles": oven_path + "SpoonParicles", "Bowl": oven_path + "Bowl", "OpenDoor": oven_path + "OpenDoor",
         "CloseDoor": oven_path + "CloseDoor", "OvenButten": oven_path + "OvenButten",
         "DoughCoocking": oven_path + "DoughCoocking", "OvenLight": oven_path + "OvenLight",
-        "NextScene": canvas + "NextScene", "BowlIndicator": oven_path + "BowlIndicator",
+        "BowlIndicator": oven_path + "BowlIndicator",
         "DoughIndicator": oven_path + "DoughIndicator",
     })
-    fields.update(SOUNDS)
     return fields
+
+
+def food(kit):
+    """For the kitchen's scene generator: the fridge view's food and outlines, and their fields."""
+    fields = director_fields()
+    return fridge_outlines() + fridge_food(), {k: v for k, v in fields.items() if v.startswith("KitchenBGMiniGame/")}
+
+
+def oven(kit):
+    """For the kitchen's scene generator: the oven view, and its fields."""
+    fields = director_fields()
+    return oven_view(), {k: v for k, v in fields.items() if not v.startswith("KitchenBGMiniGame/")}
 
 
 # ---- the art -------------------------------------------------------------------------------------
@@ -212,7 +210,7 @@ UNSUPPORTED = ("<use", "<clipPath", "clip-path", "<mask", "<filter", "<text", "r
 
 
 def write_art():
-    for folder, module in (("food", food), ("oven", oven)):
+    for folder, module in (("food", food_art), ("oven", oven_art)):
         out = os.path.join(ROOT, "assets", "art", "kitchen", folder)
         os.makedirs(out, exist_ok=True)
         lines = [f"# Kitchen art: {folder}", "",

@@ -194,7 +194,7 @@ std::string KitchenMain::validate() const {
     if (FridgeGerms.size() != static_cast<std::size_t>(kFridgeGerms))
         return "FridgeGerms holds " + std::to_string(FridgeGerms.size()) +
                " germs; the fridge needs exactly " + std::to_string(kFridgeGerms);
-    return {};
+    return bakingFault();
 }
 
 // ---- The bin and the garbage ---------------------------------------------------------------------

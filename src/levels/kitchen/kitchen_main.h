@@ -14,6 +14,7 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -233,10 +234,24 @@ class KitchenMain : public Component {
     void stainClothReady();
     void pizzaBoxReady();
 
+    // The food's groups (kitchen_stocking.cpp).
+    struct FoodGroup;
+    static const std::array<FoodGroup, 11> kFoodGroups;
+    void countIn(std::size_t group, int index);
+    void putAway(std::size_t group, int index, bool leadsOn);
+    void groupIn(std::size_t group);
+    void bringGroupIn(std::size_t group);
+    void groupArrived(std::size_t group);
+
     // The oven's taps and the pouring (kitchen_baking.cpp).
     void tapOven(const Vec3& p);
+    void shutDoor();
+    void bake();
     void pour(float dt);
     void CallingSpoon();
+    void turn(const ObjRef& o, const Vec3& euler, float seconds, Step then);
+    void paintWhite(const ObjRef& o);
+    [[nodiscard]] std::string bakingFault() const;
 };
 
 } // namespace sq
