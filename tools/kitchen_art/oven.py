@@ -7,8 +7,8 @@ two doughs drawn at a changing height grow and shrink from their bottom.
 """
 from svgkit import *
 
-DOUGH = "#FFE6A6"
-DARK_DOUGH = "#EFC873"
+DOUGH = "#FFD98A"
+DARK_DOUGH = "#E2AE55"
 STEEL = "#CFD6E0"
 DARK_STEEL = "#9AA5B5"
 OVEN_RED = "#FF8A65"
@@ -161,7 +161,7 @@ def bowl_front():
              stroke_linecap="round"),
         rect(-w + 16, -h + 30, 10, BOWL_H - 70, rx=5, fill=WHITE, fill_opacity=0.7),
         rect(-w + 32, -h + 34, 6, 24, rx=3, fill=WHITE, fill_opacity=0.5),
-        rect(-w + 8, h - 30, 2 * w - 16, 9, rx=4.5, fill=OCEAN, fill_opacity=0.55),
+        rect(-w + 10, -h + 24, 2 * w - 20, 7, rx=3.5, fill=OCEAN, fill_opacity=0.5),
     )
     return a
 

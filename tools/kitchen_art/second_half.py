@@ -137,6 +137,9 @@ def outline_field(name):
     return OUTLINE_FIELDS.get(name, name + "Indicator")
 
 
+TAP = [{"type": "TapTarget"}]  # what the child taps, for the built-in player
+
+
 def oven_view():
     """The oven close-up: hidden until the spoon comes; everything of the baking lies in it."""
     o = OVEN_ORDERS
@@ -155,11 +158,11 @@ def oven_view():
     return _obj("OvenBGMiniGame", (0, 0), _sprite(OVEN + "oven_view.svg", o["view"]), active=False, children=[
         _obj("OvenInside", OVEN_AT, _sprite(OVEN + "oven_inside.svg", o["inside"])),
         _obj("OpenDoor", OVEN_AT, _sprite(OVEN + "oven_open.svg", o["oven_open"]),
-             collider=_box(4.2, 3.6, offset=[0, -0.9])),
+             collider=_box(4.2, 3.6, offset=[0, -0.9]), components=TAP),
         _obj("CloseDoor", OVEN_AT, _sprite(OVEN + "oven_closed.svg", o["oven_closed"]), active=False,
-             collider=closed_box),
+             collider=closed_box, components=TAP),
         _obj("OvenButten", (OVEN_AT[0], OVEN_AT[1] + 1.6), _sprite(OVEN + "oven_button.svg", o["button"]),
-             collider=_box(1.2, 1.2)),
+             collider=_box(1.2, 1.2), components=TAP),
         _obj("OvenLight", (OVEN_AT[0], OVEN_AT[1] - 0.4), _sprite(OVEN + "oven_light.svg", o["light"]),
              active=False),
         _obj("DoughCoocking", (IN_OVEN[0], IN_OVEN[1] + BOWL_DOUGH_AT),
