@@ -145,7 +145,8 @@ def oven_view():
     o = OVEN_ORDERS
     bowl = _obj("Bowl", BOWL_START, _sprite(OVEN + "bowl.svg", o["bowl"]), collider=_box(1.9, 1.4), children=[
         _obj("Bowldough", (0, BOWL_DOUGH_AT),
-             _sprite(OVEN + "bowl_dough.svg", o["bowl_dough"], size=[oven_art.DOUGH_W / 100, BOWL_DOUGH_START])),
+             _sprite(OVEN + "bowl_dough.svg", o["bowl_dough"], size=[oven_art.DOUGH_W / 100, BOWL_DOUGH_START],
+                     pivot=[0.5, 0])),
         _obj("BowlFront", (0, 0), _sprite(OVEN + "bowl_front.svg", o["bowl_front"])),
     ])
     # Two grab boxes: the first drop takes one away, the second drag uses the other.
@@ -153,7 +154,8 @@ def oven_view():
                  collider=[_box(1.4, 1.0, offset=[0.5, 0]), _box(1.4, 1.0, offset=[0.5, 0])],
                  components=[{"type": "Kitchendrag"}],
                  children=[_obj("SpoonDough", (0, 0.02), _sprite(OVEN + "spoon_dough.svg", o["spoon_dough"],
-                                                                 size=list(SPOON_DOUGH)), active=False)])
+                                                                 size=list(SPOON_DOUGH), pivot=[0.5, 0]),
+                                    active=False)])
     closed_box = _box(4.0, 2.8, offset=[0, -0.55])  # the door, not the button's strip above it
     return _obj("OvenBGMiniGame", (0, 0), _sprite(OVEN + "oven_view.svg", o["view"]), active=False, children=[
         _obj("OvenInside", OVEN_AT, _sprite(OVEN + "oven_inside.svg", o["inside"])),
