@@ -14,7 +14,9 @@ constexpr const char* kGrownUpsAnswered = "# squeaky prefs 1\nConsentSet=1\nPoli
 
 using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
+std::vector<Line> traceOf(const std::filesystem::path& file) {
+    return readTrace(file);
+}
 
 // Each scene's stay in a trace: from the moment it was loaded (its own start comes just before its
 // scene line, in the same frame) until the next scene was.
@@ -54,37 +56,48 @@ class RoundTripRun : public ::testing::Test {
     static void SetUpTestSuite() {
         dir = std::make_unique<TempDir>();
         writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
-        const auto launch = [](const std::string& name) {
+        const auto launch = [](const std::string& name, const char* seconds = "125", const char* seed = "0") {
             return runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
-                               "prefs.txt", "--trace", name + ".trace", "--seconds", "125", "--dump",
-                               name + ".json"},
+                               "prefs.txt", "--trace", name + ".trace", "--seconds", seconds, "--dump",
+                               name + ".json", "--seed", seed},
                               dir->path());
         };
         first = launch("first");
         second = launch("second");
+        // A fresh store again, and the player picks the second card: the kitchen.
+        writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
+        kitchen = launch("kitchen", "145", "1");
     }
     static void TearDownTestSuite() { dir.reset(); }
     static inline std::unique_ptr<TempDir> dir;
-    static inline RunResult first, second;
+    static inline RunResult first, second, kitchen;
 };
 
-TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceTheBathroomAndBack) {
-    ASSERT_EQ(first.status, 0) << first.err;
-    const std::vector<Visit> visits = visitsOf(traceOf(*dir / "first.trace"));
-    std::vector<std::string> scenes;
-    for (const Visit& v : visits)
-        scenes.push_back(v.scene);
-    ASSERT_EQ(scenes, (std::vector<std::string>{"0 MainMenu", "10 Loading", "1 Selection", "3 Bathroom",
-                                                "10 Loading", "2 SelectionAfterLevel"}));
-    EXPECT_GE(visits[1].count("ads banner show"), 1) << "the banner on the first visit";
-    EXPECT_GE(visits[4].count("ads banner show"), 1) << "and on the second";
-    EXPECT_EQ(visits[1].count("ads interstitial show"), 0);
-    EXPECT_EQ(visits[4].count("ads interstitial show"), 1) << "the interstitial on the second visit";
-    EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole bathroom";
-    // The interstitial of the second visit still holds the level choice: the player waits there.
-    const std::string dump = readFile(*dir / "first.json");
-    EXPECT_NE(dump.find(R"("name": "SelectionAfterLevel")"), std::string::npos);
-    EXPECT_NE(dump.find(R"("path": "HouseInterstitial")"), std::string::npos);
+TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceALevelAndBack) {
+    const struct {
+        const RunResult& run;
+        const char* name;
+        const char* level;
+    } runs[] = {{first, "first", "3 Bathroom"}, {kitchen, "kitchen", "4 Kitchen"}};
+    for (const auto& r : runs) {
+        ASSERT_EQ(r.run.status, 0) << r.run.err;
+        const std::vector<Visit> visits = visitsOf(traceOf(*dir / (std::string(r.name) + ".trace")));
+        std::vector<std::string> scenes;
+        for (const Visit& v : visits)
+            scenes.push_back(v.scene);
+        ASSERT_EQ(scenes, (std::vector<std::string>{"0 MainMenu", "10 Loading", "1 Selection", r.level,
+                                                    "10 Loading", "2 SelectionAfterLevel"}));
+        EXPECT_GE(visits[1].count("ads banner show"), 1) << r.level << ": the banner on the first visit";
+        EXPECT_GE(visits[4].count("ads banner show"), 1) << r.level << ": and on the second";
+        EXPECT_EQ(visits[1].count("ads interstitial show"), 0) << r.level;
+        EXPECT_EQ(visits[4].count("ads interstitial show"), 1)
+            << r.level << ": the interstitial on the second visit";
+        EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole level: " << r.level;
+        // The interstitial of the second visit still holds the level choice: the player waits there.
+        const std::string dump = readFile(*dir / (std::string(r.name) + ".json"));
+        EXPECT_NE(dump.find(R"("name": "SelectionAfterLevel")"), std::string::npos) << r.level;
+        EXPECT_NE(dump.find(R"("path": "HouseInterstitial")"), std::string::npos) << r.level;
+    }
 }
 
 TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
@@ -138,15 +151,16 @@ TEST(RoundTripPictures, LoadingScreenLevelChoiceAndTheOpenSettingsPanel) {
 
     const Picture selection = loadPicture(dir / "selection.png");
     ASSERT_TRUE(selection) << IMG_GetError();
-    const Rect kitchenLock{430, 300, 540, 420};
-    EXPECT_GT(pixelsNear(*selection, kitchenLock, 0xFFD166), 2000) << "a padlock on the kitchen";
+    const Rect kitchenCard{430, 300, 540, 420}, trainLock{740, 300, 850, 420};
+    EXPECT_GT(pixelsNear(*selection, trainLock, 0xFFD166), 2000) << "a padlock on the train";
+    EXPECT_LT(pixelsNear(*selection, kitchenCard, 0xFFD166), 500) << "and none on the kitchen";
     EXPECT_TRUE(near(pixelAt(*selection, 100, 520), 0xA8E6CF)) << pixelAt(*selection, 100, 520); // wall
 
     // The panel lies over the cards, the room dimmed behind it.
     const Picture settings = loadPicture(dir / "settings.png");
     ASSERT_TRUE(settings) << IMG_GetError();
-    EXPECT_EQ(pixelsNear(*settings, kitchenLock, 0xFFD166), 0) << "the padlock is under the panel";
-    EXPECT_GT(pixelsNear(*settings, kitchenLock, 0x4FA3E0), 2000) << "the sound toggle";
+    EXPECT_EQ(pixelsNear(*settings, trainLock, 0xFFD166), 0) << "the padlock is under the panel";
+    EXPECT_GT(pixelsNear(*settings, kitchenCard, 0x4FA3E0), 2000) << "the sound toggle";
     const Rgb wall = pixelAt(*settings, 100, 520);
     EXPECT_TRUE(wall.r < 150 && wall.g < 180 && wall.b < 170) << wall;
 }

@@ -29,9 +29,19 @@ TEST_F(SelectionTest, TwoLevelsChosenWithinAFifthOfASecondLoadOnlyTheFirst) {
     EXPECT_EQ(world.scene().index, 3) << "the second choice never comes";
 }
 
+TEST_F(SelectionTest, EachOpenCardLeadsIntoItsLevel) {
+    for (const auto& [card, index] :
+         {std::pair<const char*, int>{"Levels/Bathroom", 3}, {"Levels/Kitchen", 4}}) {
+        open("Selection");
+        tap(card);
+        frames(14);
+        EXPECT_EQ(world.scene().index, index) << card;
+    }
+}
+
 TEST_F(SelectionTest, LockedCardsAndLevelsNotInTheGameDoNothing) {
     const std::size_t from = mark();
-    tap("Levels/Kitchen");
+    tap("Levels/Train");
     choose(42); // no such scene
     frames(30);
     EXPECT_EQ(world.scene().name, "Selection");

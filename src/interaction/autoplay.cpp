@@ -66,7 +66,7 @@ bool tapLive(const GameObject& o) {
 
 void Autoplay::reset(std::uint64_t epoch) {
     std::vector<std::string> kept = std::move(actions_);
-    *this = Autoplay{};
+    *this = Autoplay{wayOn_};
     epoch_ = epoch;
     actions_ = std::move(kept);
 }
@@ -135,16 +135,17 @@ void Autoplay::decide(World& w) {
     }
     // 2. A tap, then 3. the way on.
     GameObject* tap = nullptr;
-    GameObject* next = nullptr;
+    std::vector<GameObject*> ways;
     w.forEachObject([&](GameObject& o) {
         const auto* t = o.get<TapTarget>();
         if (!t || !tapLive(o) || taps_[o.id()] >= kMostTaps) return;
         if (t->Next) {
-            if (!next) next = &o;
+            ways.push_back(&o);
         } else if (!tap) {
             tap = &o;
         }
     });
+    GameObject* next = ways.empty() ? nullptr : ways[wayOn_ % ways.size()];
     GameObject* target = tap ? tap : next;
     if (!target) return;
     ++taps_[target->id()];

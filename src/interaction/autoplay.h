@@ -13,6 +13,8 @@
 //   2. A tap: an object with a TapTarget that is active with a live collider (or an interactable
 //      UI button), not yet tapped three times in this scene.
 //   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do.
+//      Where there are several (the level cards), `wayOn` picks one: the first for 0, the second
+//      for 1, and so on round.
 // So a level makes itself playable through data only: its tools carry their level's draggable
 // component with their zones in its table, its dirt names its tool, and whatever is tapped
 // carries a TapTarget.
@@ -34,7 +36,8 @@ class World;
 class GameObject;
 
 class Autoplay {
-public:
+  public:
+    explicit Autoplay(std::uint32_t wayOn = 0) : wayOn_(wayOn) {}
     // Called once per frame, before World::frame.
     void step(World& world);
     // The next arrow of the current scene has been tapped.
@@ -42,7 +45,7 @@ public:
     // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow".
     [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
 
-private:
+  private:
     enum class Phase : std::uint8_t { Idle, Pressing, Holding, Tapping };
 
     void reset(std::uint64_t epoch);
@@ -62,6 +65,7 @@ private:
     std::set<ObjectId> skippedDirt_;         // given up on during this hold
     std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
     std::map<ObjectId, int> taps_;           // per tap target, this scene
+    std::uint32_t wayOn_ = 0;
     bool finished_ = false;
     std::vector<std::string> actions_;
 };
