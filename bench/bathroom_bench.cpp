@@ -1,8 +1,9 @@
-// bathroom_bench.cpp: what the bathroom costs. Loading its scene file, warm and cold (goal: under
-// 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
-// drawing one frame of the room at 1280x720 with SDL's software renderer.
+// bathroom_bench.cpp: what the levels cost, the bathroom and the kitchen. Loading a level's scene
+// file, warm and cold (goal: under 30 ms), one frame of play under the built-in player without
+// drawing (goal: under 0.3 ms), and drawing one frame of the bathroom at 1280x720 with SDL's
+// software renderer.
 //
-//   build-*/squeaky_bench --benchmark_filter=Bathroom
+//   build-*/squeaky_bench --benchmark_filter='Bathroom|Kitchen'
 #include "app/components.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -41,8 +42,8 @@ struct Game {
         (void)library.openIndex();
         world.setSceneLibrary(&library);
     }
-    bool load(benchmark::State& state) {
-        if (auto err = world.loadSceneNow("Bathroom")) {
+    bool load(benchmark::State& state, const char* scene = "Bathroom") {
+        if (auto err = world.loadSceneNow(scene)) {
             state.SkipWithError(err->c_str());
             return false;
         }
@@ -50,32 +51,35 @@ struct Game {
     }
 };
 
-void BathroomSceneLoad(benchmark::State& state) {
+void SceneLoad(benchmark::State& state, const char* scene) {
     Game g;
     for (auto _ : state)
-        if (!g.load(state)) return;
+        if (!g.load(state, scene)) return;
 }
-BENCHMARK(BathroomSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // The first load of a run: the scene library has read no art sizes yet.
-void BathroomSceneLoadCold(benchmark::State& state) {
+void SceneLoadCold(benchmark::State& state, const char* scene) {
     for (auto _ : state) {
         state.PauseTiming();
         auto g = std::make_unique<Game>();
         state.ResumeTiming();
-        if (!g->load(state)) return;
+        if (!g->load(state, scene)) return;
         state.PauseTiming();
         g.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BathroomSceneLoadCold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoadCold, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoadCold, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // One frame each: the player's look at the room and the world's frame. The level starts again
-// whenever the player has finished it, outside the timing.
-void BathroomFrameUnderAutoplay(benchmark::State& state) {
+// whenever the player has finished it, outside the timing. The kitchen's run is as long as the
+// player takes from its bin to its pizza box.
+void FrameUnderAutoplay(benchmark::State& state, const char* scene) {
     Game g;
-    if (!g.load(state)) return;
+    if (!g.load(state, scene)) return;
     auto player = std::make_unique<Autoplay>();
     std::int64_t levels = 0;
     for (auto _ : state) {
@@ -85,14 +89,15 @@ void BathroomFrameUnderAutoplay(benchmark::State& state) {
             state.PauseTiming();
             ++levels;
             Loading::ResetForTests();
-            if (!g.load(state)) return;
+            if (!g.load(state, scene)) return;
             player = std::make_unique<Autoplay>();
             state.ResumeTiming();
         }
     }
     state.counters["levels"] = static_cast<double>(levels);
 }
-BENCHMARK(BathroomFrameUnderAutoplay)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK_CAPTURE(FrameUnderAutoplay, Bathroom, "Bathroom")->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK_CAPTURE(FrameUnderAutoplay, Kitchen, "Kitchen")->Unit(benchmark::kMicrosecond)->Iterations(4900);
 
 // Drawing the room a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
 // offscreen window with the software renderer; the world's own frame (a few microseconds) is in it.
