@@ -306,6 +306,47 @@ def cake_strawberry():
     return _cake("#FBC9DE", CREAM_WHITE, TOMATO)
 
 
+BASKET_W, BASKET_H = 250, 82  # the basket's front, below its rim
+WICKER, DARK_WICKER = "#E0A96D", "#B9804A"
+
+
+def basket_back():
+    """The far side of the shopping basket the food comes in: its handle and inner wall, drawn
+    behind the waiting food."""
+    a = Art(BASKET_W + 20, 240, py=150)
+    w = BASKET_W / 2
+    a.add(
+        path(f"M {-w + 40} 0 Q {-w + 40} -130 0 -130 Q {w - 40} -130 {w - 40} 0", fill="none", stroke=OUTLINE,
+             stroke_width=22, stroke_linecap="round"),
+        path(f"M {-w + 40} 0 Q {-w + 40} -130 0 -130 Q {w - 40} -130 {w - 40} 0", fill="none", stroke=WICKER,
+             stroke_width=12, stroke_linecap="round"),
+        path(f"M {-w} 0 Q 0 -26 {w} 0 L {w - 8} 40 L {-w + 8} 40 Z", fill=DARK_WICKER, **outlined(width=5)),
+    )
+    return a
+
+
+def basket_front():
+    """The near side of the shopping basket, woven, in front of the lower part of the food."""
+    a = Art(BASKET_W + 20, BASKET_H + 20, py=10)
+    w = BASKET_W / 2
+    front = (f"M {-w} 0 Q 0 16 {w} 0 L {w - 16} {BASKET_H - 14} Q {w - 20} {BASKET_H} {w - 36} {BASKET_H} "
+             f"L {-w + 36} {BASKET_H} Q {-w + 20} {BASKET_H} {-w + 16} {BASKET_H - 14} Z")
+    weave = [path(f"M {-w + 10 + k * 8} {20 + k * 20} Q 0 {34 + k * 20} {w - 10 - k * 8} {20 + k * 20}",
+                  fill="none", stroke=DARK_WICKER, stroke_width=INNER, stroke_linecap="round") for k in range(3)]
+    posts = [line(x, 12, x * 0.9, BASKET_H - 6, stroke=DARK_WICKER, stroke_width=INNER, stroke_linecap="round")
+             for x in range(-100, 101, 40)]
+    a.add(
+        shadow(0, BASKET_H, w - 20, 7),
+        path(front, fill=WICKER, **outlined()),
+        *weave, *posts,
+        path(f"M {-w} 0 Q 0 16 {w} 0", fill="none", stroke=DARK_WICKER, stroke_width=10, stroke_linecap="round"),
+        path(f"M {-w} 0 Q 0 16 {w} 0", fill="none", stroke=OUTLINE, stroke_width=4, stroke_linecap="round",
+             stroke_opacity=0.6),
+        rect(-w + 26, 18, 30, 6, rx=3, fill=WHITE, fill_opacity=0.45),
+    )
+    return a
+
+
 def _outline(make):
     """Where an item goes: its silhouette in soft white with a dashed white edge. The edge is
     drawn as an open path back to its start: the rasterizer's dashes on a closed path can
@@ -353,5 +394,7 @@ def outline_file(art_name):
 
 ART = {f"{name}.svg": (make, f"fridge food: {name.replace('_', ' ')}")
        for name, make in {a: m for a, m in ITEMS.values()}.items()}
+ART["basket_back.svg"] = (basket_back, "the shopping basket's handle and far side, behind the waiting food")
+ART["basket_front.svg"] = (basket_front, "the shopping basket's woven near side, in front of the waiting food")
 ART.update({f"{shape}_outline.svg": (_outline(make), f"dashed outline of a {shape.replace('_', ' ')} spot")
             for shape, make in OUTLINES.items()})

@@ -122,6 +122,16 @@ def fridge_food():
     return out
 
 
+BASKET_AT = (-5.75, -2.5)  # the rim of the shopping basket the food waits in
+BASKET_BACK, BASKET_FRONT = 53, 59
+
+
+def basket():
+    """The shopping basket at the food's entry points: the food waits in it for its turn."""
+    return [_obj("FoodBasket", BASKET_AT, _sprite(FOOD + "basket_back.svg", BASKET_BACK)),
+            _obj("FoodBasketFront", BASKET_AT, _sprite(FOOD + "basket_front.svg", BASKET_FRONT))]
+
+
 def fridge_outlines():
     """The spot outlines, hidden until their item is held; children of the view."""
     return [_obj(outline_field(name), SPOTS[name],
@@ -200,7 +210,7 @@ def director_fields(fridge="KitchenBGMiniGame/", oven_path="OvenBGMiniGame/"):
 def food(kit):
     """For the kitchen's scene generator: the fridge view's food and outlines, and their fields."""
     fields = director_fields()
-    return fridge_outlines() + fridge_food(), {k: v for k, v in fields.items() if v.startswith("KitchenBGMiniGame/")}
+    return basket() + fridge_outlines() + fridge_food(), {k: v for k, v in fields.items() if v.startswith("KitchenBGMiniGame/")}
 
 
 def oven(kit):
