@@ -2,10 +2,7 @@
 // from the bin to the pizza box, with the pictures it takes: the dirty room, the room half-way,
 // the open fridge with its germs, the clean fridge. The run happens once; the tests read what it
 // left behind.
-#include "engine/math.h"
 #include "run_binary.h"
-
-#include <set>
 
 namespace sq::test {
 namespace {
@@ -26,25 +23,10 @@ class KitchenByHandRun : public ::testing::Test {
         EXPECT_TRUE(p) << name;
         return p;
     }
-    // How many pixels of a part of the room (world units, at 72 px a unit) are near a colour.
     static int pixelsNear(const Picture& p, unsigned hex, int tolerance, Bounds part) {
-        const auto px = [](float wx) { return static_cast<int>(640 + wx * 72); };
-        const auto py = [](float wy) { return static_cast<int>(360 - wy * 72); };
-        int n = 0;
-        for (int y = std::max(0, py(part.maxY)); y < std::min(p->h, py(part.minY)); y += 2)
-            for (int x = std::max(0, px(part.minX)); x < std::min(p->w, px(part.maxX)); x += 2)
-                n += near(pixelAt(*p, x, y), hex, tolerance) ? 1 : 0;
-        return n;
+        return pixelsNearIn(p, hex, tolerance, part);
     }
-    static std::size_t colours(const Picture& p) {
-        std::set<int> seen;
-        for (int y = 0; y < p->h; y += 4)
-            for (int x = 0; x < p->w; x += 4) {
-                const Rgb c = pixelAt(*p, x, y);
-                seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-            }
-        return seen.size();
-    }
+    static std::size_t colours(const Picture& p) { return coloursIn(p); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };
