@@ -14,7 +14,9 @@ namespace {
 
 using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
+std::vector<Line> traceOf(const std::filesystem::path& file) {
+    return readTrace(file);
+}
 
 // The events that start with `prefix`, in order.
 std::vector<std::string> matching(const std::vector<Line>& lines, const std::string& prefix) {
@@ -155,23 +157,9 @@ class BathroomByHandRun : public ::testing::Test {
     // How many pixels of a part of the room (world units; all of it by default) are near a colour.
     static int pixelsNear(const Picture& p, unsigned hex, int tolerance = 14,
                           Bounds part = {-8.89f, -5, 8.89f, 5}) {
-        const auto px = [](float wx) { return static_cast<int>(640 + wx * 72); };
-        const auto py = [](float wy) { return static_cast<int>(360 - wy * 72); };
-        int n = 0;
-        for (int y = std::max(0, py(part.maxY)); y < std::min(p->h, py(part.minY)); y += 2)
-            for (int x = std::max(0, px(part.minX)); x < std::min(p->w, px(part.maxX)); x += 2)
-                n += near(pixelAt(*p, x, y), hex, tolerance) ? 1 : 0;
-        return n;
+        return pixelsNearIn(p, hex, tolerance, part);
     }
-    static std::size_t colours(const Picture& p) {
-        std::set<int> seen;
-        for (int y = 0; y < p->h; y += 4)
-            for (int x = 0; x < p->w; x += 4) {
-                const Rgb c = pixelAt(*p, x, y);
-                seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-            }
-        return seen.size();
-    }
+    static std::size_t colours(const Picture& p) { return coloursIn(p); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };

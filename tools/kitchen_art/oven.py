@@ -7,6 +7,8 @@ two doughs drawn at a changing height grow and shrink from their bottom.
 """
 from svgkit import *
 
+import extras  # the bathroom's hints
+
 DOUGH = "#FFD98A"
 DARK_DOUGH = "#E2AE55"
 STEEL = "#CFD6E0"
@@ -283,16 +285,11 @@ def scoop_hint():
 
 
 def pour_hint():
-    """Shows where to pour: a sunny arrow down into the glass bowl, with twinkles."""
-    a = Art(110, 130)
-    arrow = ("M -14 -50 L 14 -50 Q 20 -50 20 -44 L 20 0 L 34 0 Q 42 0 36 8 L 6 44 Q 0 50 -6 44 L -36 8 "
-             "Q -42 0 -34 0 L -20 0 L -20 -44 Q -20 -50 -14 -50 Z")
-    a.add(
-        path(arrow, fill=STAR, **outlined()),
-        rect(-13, -42, 6, 40, rx=3, fill=WHITE, fill_opacity=0.7),
-        path(sparkle(-40, 30, 12), fill=WHITE, stroke=OUTLINE, stroke_width=2.5),
-        path(sparkle(40, -20, 10), fill=STAR, stroke=OUTLINE, stroke_width=2.5),
-    )
+    """Shows where to pour: the sunny arrow with twinkles that points at a cobweb in the
+    bathroom, turned to point down into the glass bowl."""
+    up = extras.spider_hint()
+    a = Art(up.w, up.h)
+    a.add(group([up.inner()], transform="rotate(180)"))
     return a
 
 

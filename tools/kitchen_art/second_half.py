@@ -5,9 +5,8 @@ scene pieces.
 
 The kitchen's scene generator imports this module for the pieces below: the eighteen food items
 and their spot outlines (children of the fridge view), the oven view with everything in it,
-and the director's fields of these tasks. Pieces are plain
-dicts in the shape the scene generator writes out (name, active, position, scale, sprite,
-collider, particles, components, children).
+and the director's fields of these tasks. The pieces are built with the scene generator's own
+helpers (`kit`: thing, tool, outline, box).
 
 Where the food ends up is fixed by the director (`SPOTS`); the fridge view's shelves are drawn
 to meet it: every item's bottom stands on one of `SHELVES` at its spot.
@@ -23,7 +22,7 @@ import food as food_art  # noqa: E402
 import oven as oven_art  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "..")
-FOOD, OVEN = "kitchen/food/", "kitchen/oven/"
+FOOD, OVEN = "food/", "oven/"  # under the kitchen's art
 
 # Shelf tops of the open fridge (world y, y up), bottom to top: the floor, then four shelves.
 # The fridge's inside spans x -3.2 .. 1.0; the floor is seen in depth from -3.8 (front) to -3.5.
@@ -87,38 +86,13 @@ def _entry(name):
     return ENTRY_SINGLE
 
 
-def _sprite(image, order, **extra):
-    s = {"image": image, "layer": "Default", "order": order}
-    s.update(extra)
-    return s
-
-
-def _box(w, h, enabled=False, offset=None):
-    c = {"box": [w, h]}
-    if offset:
-        c["offset"] = offset
-    c["enabled"] = enabled
-    return c
-
-
-def _obj(name, pos, sprite=None, active=None, **parts):
-    o = {"name": name, "position": [pos[0], pos[1], 0]}
-    if active is not None:
-        o["active"] = active
-    if sprite:
-        o["sprite"] = sprite
-    o.update({k: v for k, v in parts.items() if v is not None})
-    return o
-
-
-def fridge_food():
+def fridge_food(kit):
     """The eighteen items, waiting off screen with their colliders off; children of the view."""
     out = []
     for i, name in enumerate(SPOTS):
         y = _entry(name)[1]
         order = FOOD_ITEM + (1 if name == "SendwitchBox" else 0)  # the lunch box stands in front
-        out.append(_obj(name, (WAIT_X - 0.4 * (i % 3), y), _sprite(_art_of(name), order),
-                        collider=_box(*GRAB[_group_of(name)]), components=[{"type": "Kitchendrag"}]))
+        out.append(kit.tool(name, (WAIT_X - 0.4 * (i % 3), y), _art_of(name), GRAB[_group_of(name)], order=order))
     return out
 
 
@@ -126,16 +100,16 @@ BASKET_AT = (-5.75, -2.5)  # the rim of the shopping basket the food waits in
 BASKET_BACK, BASKET_FRONT = 53, 59
 
 
-def basket():
+def basket(kit):
     """The shopping basket at the food's entry points: the food waits in it for its turn."""
-    return [_obj("FoodBasket", BASKET_AT, _sprite(FOOD + "basket_back.svg", BASKET_BACK)),
-            _obj("FoodBasketFront", BASKET_AT, _sprite(FOOD + "basket_front.svg", BASKET_FRONT))]
+    return [kit.thing("FoodBasket", BASKET_AT, FOOD + "basket_back.svg", BASKET_BACK),
+            kit.thing("FoodBasketFront", BASKET_AT, FOOD + "basket_front.svg", BASKET_FRONT)]
 
 
-def fridge_outlines():
+def fridge_outlines(kit):
     """The spot outlines, hidden until their item is held; children of the view."""
-    return [_obj(outline_field(name), SPOTS[name],
-                 _sprite(FOOD + food_art.outline_file(food_art.ITEMS[name][0]), FOOD_OUTLINE, shown=False))
+    return [kit.outline(outline_field(name), SPOTS[name], FOOD + food_art.outline_file(food_art.ITEMS[name][0]),
+                        order=FOOD_OUTLINE)
             for name in SPOTS]
 
 
@@ -150,44 +124,41 @@ def outline_field(name):
 TAP = [{"type": "TapTarget"}]  # what the child taps, for the built-in player
 
 
-def oven_view():
+def oven_view(kit):
     """The oven close-up: hidden until the spoon comes; everything of the baking lies in it."""
-    o = OVEN_ORDERS
-    bowl = _obj("Bowl", BOWL_START, _sprite(OVEN + "bowl.svg", o["bowl"]), collider=_box(1.9, 1.4), children=[
-        _obj("Bowldough", (0, BOWL_DOUGH_AT),
-             _sprite(OVEN + "bowl_dough.svg", o["bowl_dough"], size=[oven_art.DOUGH_W / 100, BOWL_DOUGH_START],
-                     pivot=[0.5, 0])),
-        _obj("BowlFront", (0, 0), _sprite(OVEN + "bowl_front.svg", o["bowl_front"])),
+    o, thing, box = OVEN_ORDERS, kit.thing, kit.box
+    bowl = thing("Bowl", BOWL_START, OVEN + "bowl.svg", o["bowl"], box(1.9, 1.4), children=[
+        thing("Bowldough", (0, BOWL_DOUGH_AT), OVEN + "bowl_dough.svg", o["bowl_dough"],
+              size=[oven_art.DOUGH_W / 100, BOWL_DOUGH_START], pivot=[0.5, 0]),
+        thing("BowlFront", (0, 0), OVEN + "bowl_front.svg", o["bowl_front"]),
     ])
     # Two grab boxes: the first drop takes one away, the second drag uses the other.
-    spoon = _obj("spoon", SPOON_WAIT, _sprite(OVEN + "spoon.svg", o["spoon"]),
-                 collider=[_box(1.4, 1.0, offset=[0.5, 0]), _box(1.4, 1.0, offset=[0.5, 0])],
-                 components=[{"type": "Kitchendrag"}],
-                 children=[_obj("SpoonDough", (0, 0.02), _sprite(OVEN + "spoon_dough.svg", o["spoon_dough"],
-                                                                 size=list(SPOON_DOUGH), pivot=[0.5, 0]),
-                                    active=False)])
-    closed_box = _box(4.0, 2.8, offset=[0, -0.55])  # the door, not the button's strip above it
-    return _obj("OvenBGMiniGame", (0, 0), _sprite(OVEN + "oven_view.svg", o["view"]), active=False, children=[
-        _obj("OvenInside", OVEN_AT, _sprite(OVEN + "oven_inside.svg", o["inside"])),
-        _obj("OpenDoor", OVEN_AT, _sprite(OVEN + "oven_open.svg", o["oven_open"]),
-             collider=_box(4.2, 3.6, offset=[0, -0.9]), components=TAP),
-        _obj("CloseDoor", OVEN_AT, _sprite(OVEN + "oven_closed.svg", o["oven_closed"]), active=False,
-             collider=closed_box, components=TAP),
-        _obj("OvenButten", (OVEN_AT[0], OVEN_AT[1] + 1.6), _sprite(OVEN + "oven_button.svg", o["button"]),
-             collider=_box(1.2, 1.2), components=TAP),
-        _obj("OvenLight", (OVEN_AT[0], OVEN_AT[1] - 0.4), _sprite(OVEN + "oven_light.svg", o["light"]),
-             active=False),
-        _obj("DoughCoocking", (IN_OVEN[0], IN_OVEN[1] + BOWL_DOUGH_AT),
-             _sprite(OVEN + "dough_baked.svg", o["baked"], color=[1, 1, 1, 0])),
+    grab = box(1.4, 1.0, offset=[0.5, 0])
+    dollop = thing("SpoonDough", (0, 0.02), OVEN + "spoon_dough.svg", o["spoon_dough"], active=False,
+                   size=list(SPOON_DOUGH), pivot=[0.5, 0])
+    spoon = thing("spoon", SPOON_WAIT, OVEN + "spoon.svg", o["spoon"], [grab, dict(grab)], children=[dollop],
+                  components=[{"type": "Kitchendrag"}])
+    sparkles = thing("SpoonParicles", (0.5, -0.85))
+    sparkles["particles"] = {"style": "stars", "count": 14, "speed": 0.6, "life": 0.6, "loop": True}
+    hint = o["hint"]
+    return thing("OvenBGMiniGame", (0, 0), OVEN + "oven_view.svg", o["view"], active=False, children=[
+        thing("OvenInside", OVEN_AT, OVEN + "oven_inside.svg", o["inside"]),
+        thing("OpenDoor", OVEN_AT, OVEN + "oven_open.svg", o["oven_open"], box(4.2, 3.6, offset=[0, -0.9]),
+              components=TAP),
+        # the shut door's box is the door, not the button's strip above it
+        thing("CloseDoor", OVEN_AT, OVEN + "oven_closed.svg", o["oven_closed"], box(4.0, 2.8, offset=[0, -0.55]),
+              active=False, components=TAP),
+        thing("OvenButten", (OVEN_AT[0], OVEN_AT[1] + 1.6), OVEN + "oven_button.svg", o["button"], box(1.2, 1.2),
+              components=TAP),
+        thing("OvenLight", (OVEN_AT[0], OVEN_AT[1] - 0.4), OVEN + "oven_light.svg", o["light"], active=False),
+        thing("DoughCoocking", (IN_OVEN[0], IN_OVEN[1] + BOWL_DOUGH_AT), OVEN + "dough_baked.svg", o["baked"],
+              color=[1, 1, 1, 0]),
         bowl,
-        _obj("DoughPot", POT_AT, _sprite(OVEN + "dough_pot.svg", o["pot"]), children=[
-            _obj("DoughPotFront", (0, 0), _sprite(OVEN + "dough_pot_front.svg", o["pot_front"]))]),
-        _obj("SpoonParicles", (0.5, -0.85),
-             particles={"style": "stars", "count": 14, "speed": 0.6, "life": 0.6, "loop": True}),
-        _obj("BowlIndicator", (POT_AT[0], POT_AT[1] + 0.6), _sprite(OVEN + "scoop_hint.svg", o["hint"]),
-             active=False),
-        _obj("DoughIndicator", (BOWL_START[0], BOWL_START[1] + 1.35), _sprite(OVEN + "pour_hint.svg", o["hint"]),
-             active=False),
+        thing("DoughPot", POT_AT, OVEN + "dough_pot.svg", o["pot"],
+              children=[thing("DoughPotFront", (0, 0), OVEN + "dough_pot_front.svg", o["pot_front"])]),
+        sparkles,
+        thing("BowlIndicator", (POT_AT[0], POT_AT[1] + 0.6), OVEN + "scoop_hint.svg", hint, active=False),
+        thing("DoughIndicator", (BOWL_START[0], BOWL_START[1] + 1.35), OVEN + "pour_hint.svg", hint, active=False),
         spoon,
     ])
 
@@ -210,13 +181,13 @@ def director_fields(fridge="KitchenBGMiniGame/", oven_path="OvenBGMiniGame/"):
 def food(kit):
     """For the kitchen's scene generator: the fridge view's food and outlines, and their fields."""
     fields = director_fields()
-    return basket() + fridge_outlines() + fridge_food(), {k: v for k, v in fields.items() if v.startswith("KitchenBGMiniGame/")}
+    return basket(kit) + fridge_outlines(kit) + fridge_food(kit), {k: v for k, v in fields.items() if v.startswith("KitchenBGMiniGame/")}
 
 
 def oven(kit):
     """For the kitchen's scene generator: the oven view, and its fields."""
     fields = director_fields()
-    return oven_view(), {k: v for k, v in fields.items() if not v.startswith("KitchenBGMiniGame/")}
+    return oven_view(kit), {k: v for k, v in fields.items() if not v.startswith("KitchenBGMiniGame/")}
 
 
 # ---- the art -------------------------------------------------------------------------------------
