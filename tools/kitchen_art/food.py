@@ -394,7 +394,7 @@ def outline_file(art_name):
 
 ART = {f"{name}.svg": (make, f"fridge food: {name.replace('_', ' ')}")
        for name, make in {a: m for a, m in ITEMS.values()}.items()}
-ART["basket_back.svg"] = (basket_back, "the shopping basket's handle and far side, behind the waiting food")
-ART["basket_front.svg"] = (basket_front, "the shopping basket's woven near side, in front of the waiting food")
+ART["basket_back.svg"] = (basket_back, "the shopping basket's handle and far side, behind the waiting food; pivot at its rim")
+ART["basket_front.svg"] = (basket_front, "the shopping basket's woven near side, in front of the waiting food; pivot at its rim")
 ART.update({f"{shape}_outline.svg": (_outline(make), f"dashed outline of a {shape.replace('_', ' ')} spot")
             for shape, make in OUTLINES.items()})

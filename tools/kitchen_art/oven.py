@@ -327,7 +327,7 @@ def oven_view():
 ART = {
     "oven_view.svg": (oven_view, "the baking corner's wall and counter, behind everything in the oven view"),
     "oven_inside.svg": (oven_inside, "the oven's dark inside and rack, behind the bowl and both ovens"),
-    "oven_open.svg": (oven_open, "OpenDoor: the oven, door let down, its dark inside and rack"),
+    "oven_open.svg": (oven_open, "OpenDoor: the oven, door let down below it; pivot at the body's middle, as the shut oven's"),
     "oven_closed.svg": (oven_closed, "CloseDoor: the oven, door shut, a window onto the inside"),
     "oven_button.svg": (oven_button, "OvenButten: the big round button; its white mark shows it turn"),
     "oven_light.svg": (oven_light, "OvenLight: the warm glow in the window while baking"),

@@ -192,27 +192,14 @@ def oven(kit):
 
 # ---- the art -------------------------------------------------------------------------------------
 
-UNSUPPORTED = ("<use", "<clipPath", "clip-path", "<mask", "<filter", "<text", "rgba(", "<image")
-
 
 def write_art():
+    import build  # the kitchen's art writer
+
     for folder, module in (("food", food_art), ("oven", oven_art)):
-        out = os.path.join(ROOT, "assets", "art", "kitchen", folder)
-        os.makedirs(out, exist_ok=True)
-        lines = [f"# Kitchen art: {folder}", "",
-                 "Written by `tools/kitchen_art/second_half.py`; change the script and run it again.", "",
-                 "| file | size (units) | what |", "|---|---|---|"]
-        for name, (make, what) in sorted(module.ART.items()):
-            art = make()
-            svg = art.text()
-            bad = [u for u in UNSUPPORTED if u in svg]
-            if bad:
-                sys.exit(f"{name}: uses {', '.join(bad)}")
-            with open(os.path.join(out, name), "w") as f:
-                f.write(svg)
-            lines.append(f"| `{name}` | {art.w / 100:.2f} x {art.h / 100:.2f} | {what} |")
-        with open(os.path.join(out, "MANIFEST.md"), "w") as f:
-            f.write("\n".join(lines) + "\n")
+        rows = [(name, make(), what) for name, (make, what) in sorted(module.ART.items())]
+        build.write(os.path.join(ROOT, "assets", "art", "kitchen", folder), rows, f"# Kitchen art: {folder}",
+                    "tools/kitchen_art/second_half.py")
 
 
 if __name__ == "__main__":
