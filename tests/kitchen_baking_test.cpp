@@ -4,6 +4,7 @@
 #include "bathroom_scene_fixture.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
+#include "kitchen_counts.h"
 #include "levels/kitchen/kitchen_main.h"
 
 #include <algorithm>
@@ -351,18 +352,9 @@ TEST_F(KitchenBaking, TheBuiltInPlayerPlaysTheWholeKitchen) {
                           "bake DoughCoocking", "open OpenDoor", "cheer", "next-arrow"})
         expected.emplace_back(s);
     EXPECT_EQ(steps, expected);
-    for (const auto& [field, n] :
-         std::initializer_list<std::pair<const char*, int>>{{"garbagcount", 5},
-                                                            {"DustCleanCounter", 7},
-                                                            {"SprayerCleanCounter", 5},
-                                                            {"Cleaner1Count", 5},
-                                                            {"MopCounter", 5},
-                                                            {"BrushCounter", 2},
-                                                            {"FridgeGermsCount", 6},
-                                                            {"FridgeDustCount", 8},
-                                                            {"FridgeStainCount", 7},
-                                                            {"counterForTomato", 2}})
+    for (const auto& [field, n] : kKitchenCleaningCounts)
         EXPECT_EQ(counter(field), n) << field;
+    EXPECT_EQ(counter("counterForTomato"), 2) << "the sodas' count, never set back";
     EXPECT_TRUE(KitchenMain::SpoonDoneWithBowl);
     EXPECT_FALSE(flag("StartFilling"));
     EXPECT_TRUE(autoplayUntil(5, [] { return Loading::SceneToLoad == 2; })) << "the arrow was not pressed";

@@ -6,6 +6,7 @@
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
+#include "kitchen_counts.h"
 #include "levels/kitchen/kitchen_main.h"
 
 #include <fstream>
@@ -367,16 +368,7 @@ TEST_F(KitchenScene, TheBuiltInPlayerPlaysFromTheBinToThePizzaBox) {
                                             "retire ClothCleaner4",
                                             "bring-in PizzaBox"};
     EXPECT_EQ(steps, expected);
-    for (const auto& [field, n] :
-         std::initializer_list<std::pair<const char*, int>>{{"garbagcount", 5},
-                                                            {"DustCleanCounter", 7},
-                                                            {"SprayerCleanCounter", 5},
-                                                            {"Cleaner1Count", 5},
-                                                            {"MopCounter", 5},
-                                                            {"BrushCounter", 2},
-                                                            {"FridgeGermsCount", 6},
-                                                            {"FridgeDustCount", 8},
-                                                            {"FridgeStainCount", 7}})
+    for (const auto& [field, n] : kKitchenCleaningCounts)
         EXPECT_EQ(counter(field), n) << field;
     EXPECT_EQ(obj("DustBin").children().size(), 5u);
     EXPECT_EQ(traced("sound effect pop"), 6);
