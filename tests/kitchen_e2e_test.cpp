@@ -1,7 +1,7 @@
-// The real binary on the kitchen, headless, played by hand (tests/e2e/kitchen_first_half_by_hand.txt)
-// from the bin to the pizza box, with the pictures it takes: the dirty room, the room half-way,
-// the open fridge with its germs, the clean fridge. The run happens once; the tests read what it
-// left behind.
+// The real binary on the kitchen, headless, from the bin to the pizza box: played by the built-in
+// player, and by hand (tests/e2e/kitchen_first_half_by_hand.txt) with the pictures it takes: the
+// dirty room, the room half-way, the open fridge with its germs, the clean fridge. The by-hand run
+// happens once; its tests read what it left behind.
 #include "run_binary.h"
 
 namespace sq::test {
@@ -31,6 +31,38 @@ class KitchenByHandRun : public ::testing::Test {
     static inline RunResult result;
 };
 
+const std::vector<std::string> kCounters{
+    "\"garbagcount\": 5",      "\"DustCleanCounter\": 7", "\"SprayerCleanCounter\": 5",
+    "\"Cleaner1Count\": 5",    "\"MopCounter\": 5",       "\"BrushCounter\": 2",
+    "\"FridgeGermsCount\": 6", "\"FridgeDustCount\": 8",  "\"FridgeStainCount\": 7"};
+
+// The built-in player from the kitchen's start through the fridge's stains: a cheer after the bin
+// and after each room tool, one for the table and chairs, none in the fridge.
+TEST(KitchenAutoplayRun, PlaysTheFirstHalfWithEachCheerInItsPlace) {
+    TempDir dir;
+    const RunResult r =
+        runSqueaky({"--headless", "--scene", "Kitchen", "--autoplay", "--seconds", "100", "--trace",
+                    "run.trace", "--dump", "run.json", "--prefs", "prefs.txt", "--offline"},
+                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> story;
+    for (const TraceLine& l : readTrace(dir.path() / "run.trace")) {
+        if (l.event.rfind("sound effect cheer_", 0) == 0) story.emplace_back("cheer");
+        if (l.event.rfind("level retire ", 0) == 0) story.push_back(l.event.substr(13));
+        if (l.event.rfind("level open ", 0) == 0) story.push_back(l.event.substr(6));
+    }
+    const std::vector<std::string> expected{
+        "DustBin",       "cheer",        "cleaner",        "cheer", "Sprayer",
+        "cheer",         "cleaner (1)",  "cheer",          "wiper", "cheer",
+        "Mop",           "cheer",        "Brush",          "cheer", "Coffee Mechine",
+        "Owan",          "Mixer",        "Juicer Mechine", "cheer", "open KitchenBGMiniGame",
+        "ClothCleaner3", "ClothCleaner4"};
+    EXPECT_EQ(story, expected);
+    const std::string dump = readFile(dir.path() / "run.json");
+    for (const std::string& done : kCounters)
+        EXPECT_NE(dump.find(done), std::string::npos) << done;
+}
+
 TEST_F(KitchenByHandRun, EveryTaskOfTheFirstHalfDoneByHand) {
     ASSERT_EQ(result.status, 0) << result.err;
     std::vector<std::string> retired;
@@ -39,14 +71,13 @@ TEST_F(KitchenByHandRun, EveryTaskOfTheFirstHalfDoneByHand) {
         if (l.event.rfind("level retire ", 0) == 0) retired.push_back(l.event.substr(13));
         if (l.event.rfind("sound effect cheer_", 0) == 0) ++cheers;
     }
-    const std::vector<std::string> expected{"DustBin", "cleaner", "Sprayer",       "cleaner (1)",  "wiper",
-                                            "Mop",     "Brush",   "ClothCleaner3", "ClothCleaner4"};
+    const std::vector<std::string> expected{
+        "DustBin",        "cleaner", "Sprayer", "cleaner (1)",    "wiper",         "Mop",          "Brush",
+        "Coffee Mechine", "Owan",    "Mixer",   "Juicer Mechine", "ClothCleaner3", "ClothCleaner4"};
     EXPECT_EQ(retired, expected);
     EXPECT_EQ(cheers, 8); // the bin, six room tools, the table and chairs
     const std::string dump = readFile(dir->path() / "end.json");
-    for (const char* done : {"\"garbagcount\": 5", "\"DustCleanCounter\": 7", "\"SprayerCleanCounter\": 5",
-                             "\"Cleaner1Count\": 5", "\"MopCounter\": 5", "\"BrushCounter\": 2",
-                             "\"FridgeGermsCount\": 6", "\"FridgeDustCount\": 8", "\"FridgeStainCount\": 7"})
+    for (const std::string& done : kCounters)
         EXPECT_NE(dump.find(done), std::string::npos) << done;
 }
 

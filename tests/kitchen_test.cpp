@@ -260,6 +260,11 @@ TEST_F(KitchenScene, TheFridgeOpensOnceAndEachGermCountsOnce) {
     EXPECT_FALSE(obj("Hints/FridgeIndicators").activeSelf());
     EXPECT_FALSE(fridge.collider->enabled);
     EXPECT_EQ(counter("FridgeGermsCount"), 0) << "the tap that opened the fridge popped a germ";
+    GameObject& panel = world.create("SettingPanelPopup"); // the settings panel, open over the fridge
+    panel.ui = UiElement{.size = {17.78f, 10}, .modal = true};
+    tap(centre(*germs[1]));
+    EXPECT_EQ(counter("FridgeGermsCount"), 0) << "a press the open panel took popped a germ";
+    panel.setActive(false);
     tap(centre(*germs[0]));
     tap(centre(*germs[0])); // again: it counts once
     EXPECT_EQ(counter("FridgeGermsCount"), 1);
@@ -354,9 +359,13 @@ TEST_F(KitchenScene, TheBuiltInPlayerPlaysFromTheBinToThePizzaBox) {
                                             "retire Brush",
                                             "cheer",
                                             "bring-in Coffee Mechine",
+                                            "retire Coffee Mechine",
                                             "bring-in Owan",
+                                            "retire Owan",
                                             "bring-in Mixer",
+                                            "retire Mixer",
                                             "bring-in Juicer Mechine",
+                                            "retire Juicer Mechine",
                                             "bring-in Table",
                                             "bring-in Chair",
                                             "bring-in Chair1",

@@ -37,6 +37,7 @@ def _module(name, path):
 
 _yaml = _module("bathroom_scene", os.path.join(HERE, "bathroom_scene.py"))  # the small YAML writer
 emit = _yaml.emit
+box = _yaml.box  # a box collider, off unless said
 
 # Drawing orders on "Default".
 DIRT, SPOT, HINT, OUTLINE, FURNITURE, GARBAGE, APPLIANCE, TOOL = 10, 11, 20, 21, 25, 30, 32, 40
@@ -63,14 +64,6 @@ def sprite(image, order, layer="Default", **extra):
     s = {"image": ART + image, "layer": layer, "order": order}
     s.update(extra)
     return s
-
-
-def box(w, h, enabled=False, offset=None):
-    c = {"box": [w, h]}
-    if offset:
-        c["offset"] = offset
-    c["enabled"] = enabled
-    return c
 
 
 def thing(name, pos, image=None, order=0, collider=None, scale=None, active=None, children=None,

@@ -3,6 +3,7 @@
 // They hold no behaviour of their own; the world steps, routes, draws and plays them.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/ids.h"
 #include "engine/math.h"
 
@@ -109,7 +110,7 @@ struct Button {
     bool pressed = false; // held down right now: drawn with the pressed look
     std::vector<WiredCall> onClick;
     struct Listener {
-        const Component* owner; // removed with its component
+        ComponentWatch owner; // heard only while its component is there
         std::function<void()> fn;
     };
     std::vector<Listener> listeners;

@@ -20,8 +20,8 @@ namespace sq {
 
 enum class FieldKind { Bool, Int, Float, String, Vec3, Color, Object, ObjectList, StringList };
 
-using FieldValue = std::variant<bool, int, float, std::string, Vec3, Color, ObjRef, std::vector<ObjRef>,
-                                std::vector<std::string>>;
+using FieldValue =
+    std::variant<bool, int, float, std::string, Vec3, Color, ObjRef, std::vector<ObjRef>, std::vector<std::string>>;
 
 struct FieldInfo {
     std::string name;
@@ -46,31 +46,21 @@ struct ComponentType {
 };
 
 template <class T> constexpr FieldKind fieldKindOf() {
-    if constexpr (std::is_same_v<T, bool>)
-        return FieldKind::Bool;
-    else if constexpr (std::is_same_v<T, int>)
-        return FieldKind::Int;
-    else if constexpr (std::is_same_v<T, float>)
-        return FieldKind::Float;
-    else if constexpr (std::is_same_v<T, std::string>)
-        return FieldKind::String;
-    else if constexpr (std::is_same_v<T, Vec3>)
-        return FieldKind::Vec3;
-    else if constexpr (std::is_same_v<T, Color>)
-        return FieldKind::Color;
-    else if constexpr (std::is_same_v<T, ObjRef>)
-        return FieldKind::Object;
-    else if constexpr (std::is_same_v<T, std::vector<ObjRef>>)
-        return FieldKind::ObjectList;
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
-        return FieldKind::StringList;
-    else
-        static_assert(sizeof(T) == 0, "unsupported field type");
+    if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_same_v<T, int>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<T, Vec3>) return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<T, Color>) return FieldKind::Color;
+    else if constexpr (std::is_same_v<T, ObjRef>) return FieldKind::Object;
+    else if constexpr (std::is_same_v<T, std::vector<ObjRef>>) return FieldKind::ObjectList;
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return FieldKind::StringList;
+    else static_assert(sizeof(T) == 0, "unsupported field type");
 }
 
 // The builder a class's describe() fills: c.field("VeccumeCount", &BathRoomMain::VeccumeCount).
 template <class C> class ComponentInfo {
-  public:
+public:
     explicit ComponentInfo(ComponentType& t) : t_(t) {}
     template <class V> ComponentInfo& field(std::string name, V C::*member) {
         if constexpr (std::is_enum_v<V>) { // scene files and dumps see an enumeration as its number
@@ -82,10 +72,11 @@ template <class C> class ComponentInfo {
                                      return static_cast<int>(static_cast<const C&>(c).*member);
                                  }});
         } else {
-            t_.fields.push_back(
-                {std::move(name), fieldKindOf<V>(),
-                 [member](Component& c, const FieldValue& v) { static_cast<C&>(c).*member = std::get<V>(v); },
-                 [member](const Component& c) -> FieldValue { return static_cast<const C&>(c).*member; }});
+            t_.fields.push_back({std::move(name), fieldKindOf<V>(),
+                                 [member](Component& c, const FieldValue& v) {
+                                     static_cast<C&>(c).*member = std::get<V>(v);
+                                 },
+                                 [member](const Component& c) -> FieldValue { return static_cast<const C&>(c).*member; }});
         }
         return *this;
     }
@@ -104,15 +95,27 @@ template <class C> class ComponentInfo {
         t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
         return *this;
     }
+    // An operation that is not a method of its own: one a table row stands for, for instance.
+    ComponentInfo& op(std::string name, std::function<void(C&)> fn) {
+        t_.ops.push_back({std::move(name), false, [fn = std::move(fn)](Component& c, int) { fn(static_cast<C&>(c)); }});
+        return *this;
+    }
+    ComponentInfo& op(std::string name, std::function<void(C&, int)> fn) {
+        t_.ops.push_back(
+            {std::move(name), true, [fn = std::move(fn)](Component& c, int a) { fn(static_cast<C&>(c), a); }});
+        return *this;
+    }
 
-  private:
+private:
     ComponentType& t_;
 };
 
 class Registry {
-  public:
+public:
     // T has `static constexpr const char* kTypeName` and `static void describe(ComponentInfo<T>&)`.
+    // A name registered twice is a programming error: the second class would silently win.
     template <class T> void add() {
+        if (find(T::kTypeName)) failTwice(T::kTypeName);
         auto t = std::make_unique<ComponentType>();
         t->name = T::kTypeName;
         t->make = [] { return std::make_unique<T>(); };
@@ -126,14 +129,15 @@ class Registry {
     [[nodiscard]] std::vector<std::string> closest(std::string_view name, std::size_t most = 3) const;
     [[nodiscard]] const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
-  private:
+private:
+    [[noreturn]] static void failTwice(std::string_view name);
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::map<std::string, ComponentType*, std::less<>> byName_;
 };
 
 // Edit distance, used for "did you mean" suggestions in scene-file errors.
 [[nodiscard]] std::size_t editDistance(std::string_view a, std::string_view b);
-[[nodiscard]] std::vector<std::string>
-closestNames(std::string_view name, const std::vector<std::string>& known, std::size_t most = 3);
+[[nodiscard]] std::vector<std::string> closestNames(std::string_view name, const std::vector<std::string>& known,
+                                                    std::size_t most = 3);
 
 } // namespace sq

@@ -9,8 +9,7 @@ from svgkit import *
 DIRT_ALPHA = 0.85
 DARK_DUST = "#8F8276"
 LIGHT_DUST = "#D3C9BE"
-DARK_STAIN = "#7B5E55"
-JUICE = "#C0645A"
+DARK_STAIN = "#6D5047"
 WATER = "#7CC4EC"
 WATER_DARK = "#4FA3E0"
 
@@ -68,15 +67,17 @@ def fridge_dust():
 
 
 def fridge_stain():
-    """A sticky juice stain: a reddish-brown blob with a dark rim and drips."""
-    a = Art(110, 100)
-    a.add(path(blob(0, -4, 42, 30, seed=31, wobble=0.22, count=10), fill=JUICE, fill_opacity=DIRT_ALPHA,
-               stroke=DARK_STAIN, stroke_width=INNER + 1),
-          path(blob(-8, -8, 20, 12, seed=32), fill=DARK_STAIN, fill_opacity=0.6),
-          path("M 18 20 Q 20 34 16 42 Q 12 48 16 50", fill="none", stroke=JUICE, stroke_width=8,
-               stroke_linecap="round"),
-          circle(16, 46, 6, fill=DARK_STAIN),
-          circle(-30, 26, 6, fill=JUICE, stroke=DARK_STAIN, stroke_width=2.5))
+    """A sticky spill on the fridge's white: a flat splat with a darker dried rim, a glossy inner
+    pool and little splashes round it."""
+    a = Art(120, 100)
+    a.add(path(blob(0, 0, 44, 30, seed=31, wobble=0.2, count=10), fill=STAIN, fill_opacity=DIRT_ALPHA,
+               stroke=DARK_STAIN, stroke_width=INNER + 1, stroke_linejoin="round"),
+          path(blob(-4, 2, 26, 16, seed=33, wobble=0.25, count=9), fill=DARK_STAIN, fill_opacity=0.55),
+          ellipse(-14, -8, 9, 4, fill=WHITE, fill_opacity=0.45),
+          circle(44, -18, 6, fill=STAIN, stroke=DARK_STAIN, stroke_width=2.5),
+          circle(-46, 16, 5, fill=STAIN, stroke=DARK_STAIN, stroke_width=2.5),
+          circle(30, 30, 4, fill=DARK_STAIN),
+          circle(-30, -28, 3.5, fill=DARK_STAIN))
     return a
 
 
@@ -89,7 +90,7 @@ ART = {
     "cobweb.svg": (_dirt.cobweb, "cobweb for the top-left corner"),
     "cobweb_right.svg": (_dirt.cobweb_right, "cobweb for the top-right corner"),
     "fridge_dust.svg": (fridge_dust, "fuzzy dust in the fridge, cleaned by the green cloth"),
-    "fridge_stain.svg": (fridge_stain, "sticky juice stain in the fridge, cleaned by the lilac cloth"),
+    "fridge_stain.svg": (fridge_stain, "sticky spill in the fridge, cleaned by the lilac cloth"),
     "germ_lime.svg": (_dirt.germ_lime, "lime germ in the fridge, tapped away"),
     "germ_violet.svg": (_dirt.germ_violet, "violet winking germ in the fridge, tapped away"),
 }

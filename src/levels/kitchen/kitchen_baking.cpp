@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "engine/world.h"
 #include "frontend/loading.h"
+#include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr float kSpoonDelay = 1;
 constexpr float kTurnTime = 0.5f;
-constexpr float kBlinkTime = 0.5f;
 constexpr Color kWhite{1, 1, 1, 1};
 
 constexpr Vec3 kSpoonIn{4.4f, -2.98f, 0};
@@ -47,6 +47,12 @@ void clickSound() {
     if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
 }
 
+// The blink of its sprite paused where it is and the sprite white again.
+void paintWhite(World& world, GameObject& o) {
+    world.tweens().pause(o.id(), TweenTarget::Sprite);
+    if (o.sprite) o.sprite->color = kWhite;
+}
+
 bool overlap(const Bounds& a, const Bounds& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
@@ -67,61 +73,51 @@ std::string KitchenMain::bakingFault() const {
     return {};
 }
 
+std::vector<TaskRow<KitchenMain>> kitchenBakingTasks() {
+    return {}; // the baking's steps are the level's own: drops of the spoon, taps and the pour
+}
+
+// The oven view opens as the spoon sets off, a second after the fridge has closed.
 void KitchenMain::CallingSpoon() {
-    world()
-        .tweens()
-        .move(*Spoon, kSpoonIn, kTurnTime)
-        .setDelay(kSpoonDelay)
-        .onStart(guarded([this] {
-            note("open " + OvenBGMiniGame->name());
-            show(OvenBGMiniGame, true);
-        }))
-        .onComplete(guarded([this] {
-            blink(Spoon, kBlinkTime);
-            setCollider(Spoon, true);
-        }));
+    runChain(
+        *this,
+        {chain::tween([spoon = Spoon, view = OvenBGMiniGame](World& w) -> Tween& {
+             return w.tweens().move(*spoon, kSpoonIn, kTurnTime).setDelay(kSpoonDelay).onStart([&w, view] {
+                 if (!view.get()) return;
+                 traceStep(w, "open " + view->name());
+                 view->setActive(true);
+             });
+         }),
+         chain::wake(Spoon)});
 }
 
-void KitchenMain::turn(const ObjRef& o, const Vec3& euler, float seconds, Step then) {
-    world().tweens().rotate(*o, euler, seconds).onComplete(guarded(std::move(then)));
-}
-
-// The spoon dips into the pot, comes up with a dollop and waits to be carried to the bowl.
+// The spoon dips into the pot, comes up with a dollop and waits to be carried to the bowl, taken
+// by its second grab box.
 void KitchenMain::SpoonPlaced() {
-    show(BowlIndicator, false);
+    BowlIndicator->setActive(false);
     SpoonDoneWithBowl = true;
-    moveTo(Spoon, kAbovePot, [this] {
-        changeMySortingLayer("Default", *Spoon);
-        if (Spoon->sprite) Spoon->sprite->order = kOrderInPot;
-        turn(Spoon, kTipped, kTurnTime, [this] {
-            moveTo(Spoon, kInDough, [this] {
-                if (GameObject* dough = spoonDough(*Spoon)) dough->setActive(true);
-                world().tweens().rotate(*Spoon, kLevel, kTurnTime).setDelay(kTurnTime);
-                world()
-                    .tweens()
-                    .move(*Spoon, kOutOfPot, kTurnTime)
-                    .setDelay(kTurnTime)
-                    .onComplete(guarded([this] {
-                        world().addComponent<Kitchendrag>(*Spoon);
-                        setCollider(Spoon, true); // the spoon's second grab box
-                        blink(Spoon, kBlinkTime);
-                    }));
-            });
-        });
-    });
+    const ObjRef spoon = Spoon;
+    runChain(*this,
+             {chain::move(spoon, kAbovePot), chain::settle(spoon), chain::then([spoon] {
+                  if (spoon->sprite) spoon->sprite->order = kOrderInPot;
+              }),
+              chain::rotate(spoon, kTipped), chain::move(spoon, kInDough), chain::then([spoon] {
+                  if (GameObject* dough = spoonDough(*spoon)) dough->setActive(true);
+              }),
+              chain::together({chain::rotate(spoon, kLevel, {.delay = kTurnTime}),
+                               chain::move(spoon, kOutOfPot, {.delay = kTurnTime})}),
+              chain::then([this, spoon] { world().addComponent<Kitchendrag>(*spoon); }), chain::wake(spoon)});
 }
 
 void KitchenMain::doughAppearInBowal() {
-    changeMySortingLayer("Default", *Spoon);
+    changeSortingLayer(*Spoon, "Default");
     if (Spoon->sprite) Spoon->sprite->order = kOrderOverBowl;
-    show(DoughIndicator, false);
-    moveTo(Spoon, kOverBowl, [this] {
-        turn(Spoon, kTipped, kTurnTime, [this] {
-            if (SpoonParicles->particles) SpoonParicles->particles->play();
-            if (SoundManager* s = SoundManager::instance) s->PlayLoop(SpoonFillingSound);
-            StartFilling = true;
-        });
-    });
+    DoughIndicator->setActive(false);
+    runChain(*this, {chain::move(Spoon, kOverBowl), chain::rotate(Spoon, kTipped), chain::then([this] {
+                         if (SpoonParicles->particles) SpoonParicles->particles->play();
+                         if (SoundManager* s = SoundManager::instance) s->PlayLoop(SpoonFillingSound);
+                         StartFilling = true;
+                     })});
 }
 
 // Every frame while it pours: the bowl's dough rises until the bowl is full, and the spoon's
@@ -135,7 +131,7 @@ void KitchenMain::pour(float dt) {
         } else {
             StartFilling = false;
             if (SpoonParicles->particles) SpoonParicles->particles->stop();
-            stopLoop();
+            stopLoopSound();
             doughMoveInOven();
         }
     }
@@ -146,16 +142,10 @@ void KitchenMain::pour(float dt) {
 }
 
 void KitchenMain::doughMoveInOven() {
-    turn(Spoon, kLevel, kTurnTime, [this] {
-        moveTo(Spoon, kSpoonRest, [this] {
-            setCollider(Bowl, true);
-            moveTo(Bowl, kBowlInOven, [this] {
-                cheer();
-                setCollider(OpenDoor, true);
-                blink(OpenDoor, kBlinkTime);
-            });
-        });
-    });
+    runChain(*this, {chain::rotate(Spoon, kLevel), chain::move(Spoon, kSpoonRest), chain::then([this] {
+                         if (Bowl->collider) Bowl->collider->enabled = true;
+                     }),
+                     chain::move(Bowl, kBowlInOven), chain::cheer(), chain::wake(OpenDoor)});
 }
 
 // The oven's taps, after the fridge's. One tap works one part of the oven: the open door's box
@@ -166,55 +156,47 @@ void KitchenMain::tapOven(const Vec3& p) {
     } else if (hits(OvenButten, p)) {
         bake();
     } else if (hits(CloseDoor, p)) {
-        note("open " + OpenDoor->name());
-        setCollider(CloseDoor, false);
+        traceStep(world(), "open " + OpenDoor->name());
+        CloseDoor->collider->enabled = false;
         clickSound();
-        cheer();
-        show(OpenDoor, true);
-        show(CloseDoor, false);
+        playCheer();
+        OpenDoor->setActive(true);
+        CloseDoor->setActive(false);
         NextBtn();
     }
 }
 
 void KitchenMain::shutDoor() {
-    note("shut " + OpenDoor->name());
+    traceStep(world(), "shut " + OpenDoor->name());
     clickSound();
-    setCollider(OpenDoor, false);
-    show(CloseDoor, true);
-    setCollider(OvenButten, true);
-    blink(OvenButten, kBlinkTime);
-    show(OpenDoor, false);
-}
-
-void KitchenMain::paintWhite(const ObjRef& o) {
-    world().tweens().pause(o->id(), TweenTarget::Sprite);
-    if (o->sprite) o->sprite->color = kWhite;
+    OpenDoor->collider->enabled = false;
+    CloseDoor->setActive(true);
+    if (OvenButten->collider) OvenButten->collider->enabled = true;
+    showHint(world(), *OvenButten, Hint::blink());
+    OpenDoor->setActive(false);
 }
 
 // The button turns a little, then slowly back over the baking while the dough browns.
 void KitchenMain::bake() {
-    note("bake " + DoughCoocking->name());
+    traceStep(world(), "bake " + DoughCoocking->name());
     clickSound();
     if (SoundManager* s = SoundManager::instance) s->PlayLoop(OvenSound);
-    paintWhite(OvenButten);
-    show(OvenLight, true);
-    setCollider(OvenButten, false);
-    turn(OvenButten, kButtonTurned, kButtonTurn, [this] {
-        world().tweens().color(*DoughCoocking, kWhite, kBakeTime);
-        turn(OvenButten, kLevel, kBakeTime, [this] {
-            stopLoop();
-            show(OvenLight, false);
-            paintWhite(OpenDoor);
-            setCollider(CloseDoor, true);
-            blink(CloseDoor, kBlinkTime);
-        });
-    });
+    paintWhite(world(), *OvenButten);
+    OvenLight->setActive(true);
+    OvenButten->collider->enabled = false;
+    runChain(*this, {chain::rotate(OvenButten, kButtonTurned, {.seconds = kButtonTurn}),
+                     chain::together({chain::tween([dough = DoughCoocking](World& w) -> Tween& {
+                                          return w.tweens().color(*dough, kWhite, kBakeTime);
+                                      }),
+                                      chain::rotate(OvenButten, kLevel, {.seconds = kBakeTime})}),
+                     chain::stopLoop(), chain::show(OvenLight, false),
+                     chain::then([this] { paintWhite(world(), *OpenDoor); }), chain::wake(CloseDoor)});
 }
 
 void KitchenMain::NextBtn() {
-    note("next-arrow");
+    traceStep(world(), "next-arrow");
     playEffect(NextArrowSound);
-    show(NextScene, true);
+    NextScene->setActive(true);
 }
 
 void KitchenMain::NextSceneLoading() {

@@ -13,10 +13,10 @@
 
 #include "engine/object.h"
 #include "engine/registry.h"
+#include "interaction/task_table.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,21 +153,11 @@ class KitchenMain : public Component {
     std::string NextArrowSound;
 
     // ---- Reports of the tools, the dirt and the items ---------------------------------------
+    // The room's cleaning tasks, the appliances and the fridge's cloths (DustCleanWithCleaner,
+    // CoffeePlaced, FridgeDustcleanComplete, ...) are rows of the level's task table, registered by
+    // name in describe().
 
-    void GarbageInCan(GameObject& temp);
-    void DustCleanWithCleaner();
-    void DustCleanWithSprayer();
-    void Cleaner1CleanComplete();
-    void WiperCleanComplete();
-    void MopCleanComplete();
-    void BrushCleanComplete();
-
-    void CoffeePlaced();
-    void OwenPlaced();
-    void MixerPlaced();
-    void JuicerPlaced();
-    void FridgeDustcleanComplete();
-    void FridgeStainCleanComplete();
+    void GarbageInCan(GameObject& temp); // the drop zone hands over the piece itself
 
     void PizzaBoxPlace();
     void SendWitchBoxPlaced();
@@ -189,58 +179,22 @@ class KitchenMain : public Component {
 
     void start() override;
     void update(float dt) override;
-    // The scene must hold exactly the germs the fridge task counts.
     [[nodiscard]] std::string validate() const override;
 
-  private:
-    using Step = std::function<void()>;
-
-    // The director's vocabulary (kitchen_main.cpp).
-    void retire(const ObjRef& tool, const Vec3& to, Step then);
-    void bringIn(const ObjRef& item, const Vec3& to, Step then);
-    void moveTo(const ObjRef& item, const Vec3& to, Step then, float seconds = 0.5f);
-    void blink(const ObjRef& item, float seconds);
-    void pulse(const ObjRef& dirt, float scale);
-    void cheer() const;
-    void stopLoop() const;
-    void playEffect(const std::string& clip) const;
-    void note(const std::string& step);
-    static void show(const ObjRef& o, bool shown);
-    static void setCollider(const ObjRef& o, bool enabled);
-    static void changeMySortingLayer(const std::string& myLayer, GameObject& o);
-    [[nodiscard]] Step guarded(Step step) const;
-
-    // The cleaning tasks as rows (kitchen_tasks.cpp).
-    struct CleaningTask;
-    static const CleaningTask kDustTask, kSprayTask, kWetSpotTask, kWaterTask, kFloorTask, kCobwebTask,
-        kFridgeDustTask, kFridgeStainTask;
-    void finish(const CleaningTask& task);
-
-    // The room's cleaning, the appliances and the fridge (kitchen_main.cpp, kitchen_tasks.cpp).
-    void garbageInBin(GameObject& item);
-    void clothReady();
-    void sprayerReady();
-    void secondClothReady();
-    void wiperReady();
-    void mopReady();
-    void brushReady();
-    void coffeeReady();
-    void placeAppliance(const ObjRef& appliance, const Vec3& spot, Step then);
+    // Steps of the level's own, for its task rows (kitchen_main.cpp).
     void furnitureIn();
+    void fridgeClothArrived();
+
+  private:
+    void garbageLanded(GameObject& item);
     void tapFridge(const Vec3& p);
-    void tapGerms(const Vec3& p);
-    void fridgeGermsGone();
-    void fridgeClothReady();
-    void stainClothReady();
-    void pizzaBoxReady();
 
     // The food's groups (kitchen_stocking.cpp).
     struct FoodGroup;
     static const std::array<FoodGroup, 11> kFoodGroups;
     void countIn(std::size_t group, int index);
     void putAway(std::size_t group, int index, bool leadsOn);
-    void groupIn(std::size_t group);
-    void bringGroupIn(std::size_t group);
+    [[nodiscard]] std::vector<ChainStep> nextGroupIn(std::size_t group);
     void groupArrived(std::size_t group);
 
     // The oven's taps and the pouring (kitchen_baking.cpp).
@@ -249,9 +203,13 @@ class KitchenMain : public Component {
     void bake();
     void pour(float dt);
     void CallingSpoon();
-    void turn(const ObjRef& o, const Vec3& euler, float seconds, Step then);
-    void paintWhite(const ObjRef& o);
     [[nodiscard]] std::string bakingFault() const;
 };
+
+// The kitchen's tasks, in the order the child meets them (kitchen_tasks.cpp), with the rows of
+// the fridge's stocking (kitchen_stocking.cpp) and of the baking (kitchen_baking.cpp).
+[[nodiscard]] const TaskTable<KitchenMain>& kitchenTasks();
+[[nodiscard]] std::vector<TaskRow<KitchenMain>> kitchenStockingTasks();
+[[nodiscard]] std::vector<TaskRow<KitchenMain>> kitchenBakingTasks();
 
 } // namespace sq

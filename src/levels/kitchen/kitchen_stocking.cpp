@@ -3,17 +3,16 @@
 // sandwich box, three tomatoes, two juices, a fish tin, the bread, the jam, two milks, two ice
 // creams, two cakes, two sodas. The items of a group go in in any order; one shared counter
 // tells when the whole group is in. After the sodas the fridge closes and the baking begins.
+// The food's drop zones and outlines are in kitchen_drag_table.cpp; its handlers are the
+// level's own (an item's number in its group comes with the report), on the task chain's steps.
 #include "engine/world.h"
 #include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
-
-#include <array>
 
 namespace sq {
 
 namespace {
 
-constexpr float kFoodBlink = 0.5f;
 constexpr float kJamPulse = 0.98f;
 
 // Where groups come in: a single item, the two of a pair, and the tomatoes' three points.
@@ -29,58 +28,58 @@ struct KitchenMain::FoodGroup {
     int size;
     std::array<Vec3, 3> spots;
     std::array<Vec3, 3> entries;
-    bool pulses;
+    Hint hint;
     bool resetsCounter;
 };
 
 using K = KitchenMain;
 
 const std::array<KitchenMain::FoodGroup, 11> KitchenMain::kFoodGroups{{
-    {{&K::PizzaBox}, 1, {{{-2.5f, -3.04f, 0}}}, {{kSingleIn}}, false, false},
-    {{&K::SendWitchBox}, 1, {{{-1.69f, -3.19f, 0}}}, {{kSingleIn}}, false, false},
+    {{&K::PizzaBox}, 1, {{{-2.5f, -3.04f, 0}}}, {{kSingleIn}}, Hint::blink(), false},
+    {{&K::SendWitchBox}, 1, {{{-1.69f, -3.19f, 0}}}, {{kSingleIn}}, Hint::blink(), false},
     {{&K::Tomato1, &K::Tomato2, &K::Tomato3},
      3,
      {{{-0.19f, -3.51f, 0}, {0.156f, -3.41f, 0}, {0.47f, -3.36f, 0}}},
      {{{-6.103f, -2.35f, 0}, {-5.756999f, -2.25f, 0}, {-5.443f, -2.2f, 0}}},
-     false,
+     Hint::blink(),
      false},
     {{&K::Juice1, &K::Juice2},
      2,
      {{{-2.41f, -1.73f, 0}, {-1.42f, -1.73f, 0}}},
      {{kPairIn1, kPairIn2}},
-     false,
+     Hint::blink(),
      true},
-    {{&K::FishCan}, 1, {{{0.18f, -2.019f, 0}}}, {{kSingleIn}}, false, true},
-    {{&K::Bread}, 1, {{{-2.258f, -0.532f, 0}}}, {{kSingleIn}}, false, false},
-    {{&K::Jam}, 1, {{{0.26f, -0.33f, 0}}}, {{kSingleIn}}, true, false},
+    {{&K::FishCan}, 1, {{{0.18f, -2.019f, 0}}}, {{kSingleIn}}, Hint::blink(), true},
+    {{&K::Bread}, 1, {{{-2.258f, -0.532f, 0}}}, {{kSingleIn}}, Hint::blink(), false},
+    {{&K::Jam}, 1, {{{0.26f, -0.33f, 0}}}, {{kSingleIn}}, Hint::pulse(kJamPulse), false},
     {{&K::Milk1, &K::Milk2},
      2,
      {{{-2.54f, 1.08f, 0}, {-1.98f, 1.08f, 0}}},
      {{kPairIn1, kPairIn2}},
-     false,
+     Hint::blink(),
      false},
     {{&K::IceCream1, &K::IceCream2},
      2,
      {{{-2.53f, 2.484f, 0}, {-1.51f, 2.484f, 0}}},
      {{kPairIn1, kPairIn2}},
-     false,
+     Hint::blink(),
      true},
     {{&K::Cake1, &K::Cake2},
      2,
      {{{-0.55f, 2.377f, 0}, {0.365f, 2.377f, 0}}},
      {{kPairIn1, kPairIn2}},
-     false,
+     Hint::blink(),
      true},
     {{&K::Soda1, &K::Soda2},
      2,
      {{{-0.764f, 0.982f, 0}, {0.078f, 0.982f, 0}}},
      {{kPairIn1, kPairIn2}},
-     false,
+     Hint::blink(),
      true},
 }};
 
 namespace {
-enum Group : std::size_t {
+enum Group : std::uint8_t {
     kPizza,
     kSandwich,
     kTomatoes,
@@ -94,6 +93,10 @@ enum Group : std::size_t {
     kSodas
 };
 } // namespace
+
+std::vector<TaskRow<KitchenMain>> kitchenStockingTasks() {
+    return {}; // the food's handlers are the level's own: an item's number comes with its report
+}
 
 void KitchenMain::PizzaBoxPlace() {
     putAway(kPizza, 1, true);
@@ -138,48 +141,43 @@ void KitchenMain::countIn(std::size_t group, int index) {
     putAway(group, index, whole);
 }
 
+// The item goes to its spot and back onto "Default"; the drop that completes its group brings the
+// next group in (after the sodas, the fridge closes and the spoon is called).
 void KitchenMain::putAway(std::size_t group, int index, bool leadsOn) {
     const FoodGroup& g = kFoodGroups[group];
     const auto k = static_cast<std::size_t>(index - 1);
-    const ObjRef& item = this->*g.items[k];
+    const ObjRef item = this->*g.items[k];
     removeDragAndCollider(world(), *item);
-    moveTo(item, g.spots[k], [this, item, group, leadsOn] {
-        changeMySortingLayer("Default", *item);
-        if (leadsOn) groupIn(group);
-    });
-}
-
-void KitchenMain::groupIn(std::size_t group) {
+    std::vector<ChainStep> steps{chain::move(item, g.spots[k]), chain::settle(item),
+                                 chain::onlyIf([leadsOn] { return leadsOn; })};
     if (group + 1 < kFoodGroups.size()) {
-        bringGroupIn(group + 1);
-        return;
+        for (ChainStep& s : nextGroupIn(group + 1))
+            steps.push_back(std::move(s));
+    } else {
+        steps.push_back(chain::cheer());
+        steps.push_back(chain::note("close " + KitchenBGMiniGame->name()));
+        steps.push_back(chain::show(KitchenBGMiniGame, false));
+        steps.push_back(chain::then([this] { CallingSpoon(); }));
     }
-    cheer();
-    note("close " + KitchenBGMiniGame->name());
-    show(KitchenBGMiniGame, false);
-    CallingSpoon();
+    runChain(*this, std::move(steps));
 }
 
-// The items come in together; the group wakes when its last item has arrived.
-void KitchenMain::bringGroupIn(std::size_t group) {
+// A group's items come in together; the group wakes when its last item has arrived.
+std::vector<ChainStep> KitchenMain::nextGroupIn(std::size_t group) {
     const FoodGroup& g = kFoodGroups[group];
-    for (std::size_t k = 0; k < static_cast<std::size_t>(g.size); ++k) {
-        const bool last = k + 1 == static_cast<std::size_t>(g.size);
-        bringIn(this->*g.items[k], g.entries[k],
-                last ? Step([this, group] { groupArrived(group); }) : Step([] {}));
-    }
+    std::vector<ChainStep> arrivals;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(g.size); ++k)
+        arrivals.push_back(chain::bringIn(this->*g.items[k], g.entries[k]));
+    return {chain::together(std::move(arrivals)), chain::then([this, group] { groupArrived(group); })};
 }
 
 void KitchenMain::groupArrived(std::size_t group) {
     const FoodGroup& g = kFoodGroups[group];
     for (std::size_t k = 0; k < static_cast<std::size_t>(g.size); ++k) {
-        const ObjRef& item = this->*g.items[k];
-        if (!item->collider) continue; // put away already: left alone
-        setCollider(item, true);
-        if (g.pulses)
-            pulse(item, kJamPulse);
-        else
-            blink(item, kFoodBlink);
+        GameObject& item = *(this->*g.items[k]);
+        if (!item.collider) continue; // put away already: left alone
+        item.collider->enabled = true;
+        showHint(world(), item, g.hint);
     }
     if (g.resetsCounter) counterForTomato = 0;
 }
