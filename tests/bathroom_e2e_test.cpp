@@ -2,11 +2,11 @@
 // choice, and the level played by hand (tests/e2e/bathroom_by_hand.txt) with the pictures it takes.
 // Each run happens once for its suite; the tests read what it left behind.
 #include "engine/math.h"
+#include "room_picture.h"
 #include "run_binary.h"
 
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace sq::test {
@@ -154,12 +154,6 @@ class BathroomByHandRun : public ::testing::Test {
         }
         return p;
     }
-    // How many pixels of a part of the room (world units; all of it by default) are near a colour.
-    static int pixelsNear(const Picture& p, unsigned hex, int tolerance = 14,
-                          Bounds part = {-8.89f, -5, 8.89f, 5}) {
-        return pixelsNearIn(p, hex, tolerance, part);
-    }
-    static std::size_t colours(const Picture& p) { return coloursIn(p); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };

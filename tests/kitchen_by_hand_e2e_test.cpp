@@ -2,7 +2,7 @@
 // from the bin to the way out, with the pictures of its second half: the stocked fridge, the pour,
 // the oven while it bakes and the baked dough in the open oven. The run happens once; the tests
 // read what it left behind.
-#include "run_binary.h"
+#include "room_picture.h"
 
 namespace sq::test {
 namespace {
@@ -67,20 +67,20 @@ TEST_F(KitchenWholeByHand, ThePicturesShowTheStockedFridgeThePourAndTheBaking) {
                   baking = picture("baking.png"), end = picture("end.png");
     ASSERT_TRUE(stocked && pour && baking && end);
     for (const Picture* p : {&stocked, &pour, &baking, &end})
-        EXPECT_GT(coloursIn(*p), 150u) << "a blank picture";
+        EXPECT_GT(colours(*p), 150u) << "a blank picture";
     // Red tomatoes at the bottom, white milk on the third shelf, orange juice on the first.
-    EXPECT_GT(pixelsNearIn(stocked, 0xEF5350, 16, {-0.5f, -3.8f, 0.8f, -3.1f}), 150);
-    EXPECT_GT(pixelsNearIn(stocked, 0xFFFDF7, 6, {-2.9f, 0.5f, -1.7f, 1.7f}), 150);
-    EXPECT_GT(pixelsNearIn(stocked, 0xFFA94D, 16, {-2.7f, -2.3f, -2.1f, -1.2f}), 100);
+    EXPECT_GT(pixelsNear(stocked, 0xEF5350, 16, {-0.5f, -3.8f, 0.8f, -3.1f}), 150);
+    EXPECT_GT(pixelsNear(stocked, 0xFFFDF7, 6, {-2.9f, 0.5f, -1.7f, 1.7f}), 150);
+    EXPECT_GT(pixelsNear(stocked, 0xFFA94D, 16, {-2.7f, -2.3f, -2.1f, -1.2f}), 100);
     // Dough in the glass bowl on the counter while it pours, more of it than at the start.
     const Bounds bowl{-0.7f, -2.6f, 1.1f, -1.2f};
-    EXPECT_GT(pixelsNearIn(pour, 0xFFD98A, 24, bowl), 400);
+    EXPECT_GT(pixelsNear(pour, 0xFFD98A, 24, bowl), 400);
     // The oven glows while it bakes; the baked dough sits golden in the open oven at the end.
     const Bounds beside{-2.5f, 0.6f, -2.05f, 2.3f}; // the inside by the bowl, behind the window
-    EXPECT_GT(pixelsNearIn(baking, 0x7A5955, 20, beside), 300) << "no warm glow behind the window";
-    EXPECT_LT(pixelsNearIn(end, 0x7A5955, 20, beside), 30) << "the oven still glows when it is done";
-    EXPECT_GT(pixelsNearIn(end, 0xE3A956, 30, {-1.9f, 0.5f, -0.1f, 2.0f}), 300);
-    EXPECT_GT(pixelsNearIn(end, 0x7BC96F, 16, {6.5f, -4.9f, 8.8f, -3.1f}), 300) << "the green next arrow";
+    EXPECT_GT(pixelsNear(baking, 0x7A5955, 20, beside), 300) << "no warm glow behind the window";
+    EXPECT_LT(pixelsNear(end, 0x7A5955, 20, beside), 30) << "the oven still glows when it is done";
+    EXPECT_GT(pixelsNear(end, 0xE3A956, 30, {-1.9f, 0.5f, -0.1f, 2.0f}), 300);
+    EXPECT_GT(pixelsNear(end, 0x7BC96F, 16, {6.5f, -4.9f, 8.8f, -3.1f}), 300) << "the green next arrow";
 }
 
 } // namespace

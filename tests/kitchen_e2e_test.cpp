@@ -2,6 +2,8 @@
 // player, and by hand (tests/e2e/kitchen_first_half_by_hand.txt) with the pictures it takes: the
 // dirty room, the room half-way, the open fridge with its germs, the clean fridge. The by-hand run
 // happens once; its tests read what it left behind.
+#include "engine/math.h"
+#include "room_picture.h"
 #include "run_binary.h"
 
 namespace sq::test {
@@ -23,10 +25,6 @@ class KitchenByHandRun : public ::testing::Test {
         EXPECT_TRUE(p) << name;
         return p;
     }
-    static int pixelsNear(const Picture& p, unsigned hex, int tolerance, Bounds part) {
-        return pixelsNearIn(p, hex, tolerance, part);
-    }
-    static std::size_t colours(const Picture& p) { return coloursIn(p); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };

@@ -1,7 +1,6 @@
 // run_binary.h: runs the real squeaky binary in a folder of its own and collects what it said.
 #pragma once
 
-#include "engine/math.h"
 #include "temp_dir.h"
 
 #include <SDL.h>
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -117,29 +115,6 @@ inline bool near(Rgb c, unsigned hex, int tolerance = 12) {
     const int r = static_cast<int>((hex >> 16) & 0xFF), g = static_cast<int>((hex >> 8) & 0xFF),
               b = static_cast<int>(hex & 0xFF);
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
-}
-
-// How many pixels of a part of a 1280x720 picture of the game (in world units, 72 px a unit, y
-// up) are near a colour; every second pixel of every second row is looked at.
-inline int pixelsNearIn(const Picture& p, unsigned hex, int tolerance, Bounds part) {
-    const auto px = [](float wx) { return static_cast<int>(640 + wx * 72); };
-    const auto py = [](float wy) { return static_cast<int>(360 - wy * 72); };
-    int n = 0;
-    for (int y = std::max(0, py(part.maxY)); y < std::min(p->h, py(part.minY)); y += 2)
-        for (int x = std::max(0, px(part.minX)); x < std::min(p->w, px(part.maxX)); x += 2)
-            n += near(pixelAt(*p, x, y), hex, tolerance) ? 1 : 0;
-    return n;
-}
-
-// How many distinct colours (5 bits a channel) a picture shows: a blank one shows few.
-inline std::size_t coloursIn(const Picture& p) {
-    std::set<int> seen;
-    for (int y = 0; y < p->h; y += 4)
-        for (int x = 0; x < p->w; x += 4) {
-            const Rgb c = pixelAt(*p, x, y);
-            seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-        }
-    return seen.size();
 }
 
 } // namespace sq::test

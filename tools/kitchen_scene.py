@@ -48,7 +48,7 @@ OFF_LEFT, OFF_RIGHT, OFF_BELOW = -11.0, 11.0, -6.6
 SOUNDS = {
     "GarbagSound": "whoosh",
     "CleaningSound": "sponge",
-    "MoppingSound": "wiper_squeak",
+    "MoppingSound": "mopping",  # the wiper pushing the puddle: a wet swish
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
     "GermSound": "pop",
