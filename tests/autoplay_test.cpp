@@ -114,23 +114,5 @@ TEST_F(AutoplayTest, ToolsFirstThenTapsAtMostThriceThenTheWayOn) {
     EXPECT_EQ(drag(item), nullptr);
 }
 
-// Where several ways on wait (the level cards), the player takes the one it was told to.
-TEST_F(AutoplayTest, OfSeveralWaysOnItTakesTheOneItWasToldTo) {
-    for (const char* name : {"First", "Second"}) {
-        GameObject& way = world.create(name);
-        way.ui = UiElement{};
-        way.button = Button{};
-        world.addComponent<TapTarget>(way).Next = true;
-    }
-    begin();
-    for (const auto& [wayOn, taken] :
-         {std::pair<std::uint32_t, const char*>{0, "next First"}, {1, "next Second"}, {2, "next First"}}) {
-        Autoplay player(wayOn);
-        play(world, player, 1);
-        ASSERT_TRUE(player.finished());
-        EXPECT_EQ(player.actions().back(), taken) << wayOn;
-    }
-}
-
 } // namespace
 } // namespace sq::test

@@ -1,6 +1,6 @@
 // e2e_round_trip_test.cpp: the real binary between the menu and the levels, headless: the built-in
-// player from the menu through the bathroom back to the level choice, with the ads of both
-// loading visits; a second launch on the same store; the pictures of the loading screen, the
+// player from the menu through the bathroom and then the kitchen back to the level choice, with
+// the ads of the loading visits; a second launch on the same store; the pictures of the loading screen, the
 // level choice and its open settings panel. The store starts as a grown-up leaves it after the
 // first launch (policy accepted, ads question answered): the player does not answer for them.
 #include "run_binary.h"
@@ -52,52 +52,50 @@ std::vector<std::string> storeWrites(const std::vector<Line>& lines) {
 
 class RoundTripRun : public ::testing::Test {
   protected:
-    // Both launches run once for the suite; the tests read what they left behind.
+    // Both launches run once for the suite; the tests read what they left behind. Each is long
+    // enough for the player to play the bathroom and then the kitchen.
     static void SetUpTestSuite() {
         dir = std::make_unique<TempDir>();
         writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
-        const auto launch = [](const std::string& name, const char* seconds = "125", const char* seed = "0") {
+        const auto launch = [](const std::string& name) {
             return runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
-                               "prefs.txt", "--trace", name + ".trace", "--seconds", seconds, "--dump",
-                               name + ".json", "--seed", seed},
+                               "prefs.txt", "--trace", name + ".trace", "--seconds", "230", "--dump",
+                               name + ".json"},
                               dir->path());
         };
         first = launch("first");
         second = launch("second");
-        // A fresh store again, and the player picks the second card: the kitchen.
-        writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
-        kitchen = launch("kitchen", "145", "1");
     }
     static void TearDownTestSuite() { dir.reset(); }
     static inline std::unique_ptr<TempDir> dir;
-    static inline RunResult first, second, kitchen;
+    static inline RunResult first, second;
 };
 
-TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceALevelAndBack) {
-    const struct {
-        const RunResult& run;
-        const char* name;
-        const char* level;
-    } runs[] = {{first, "first", "3 Bathroom"}, {kitchen, "kitchen", "4 Kitchen"}};
-    for (const auto& r : runs) {
-        ASSERT_EQ(r.run.status, 0) << r.run.err;
-        const std::vector<Visit> visits = visitsOf(traceOf(*dir / (std::string(r.name) + ".trace")));
-        std::vector<std::string> scenes;
-        for (const Visit& v : visits)
-            scenes.push_back(v.scene);
-        ASSERT_EQ(scenes, (std::vector<std::string>{"0 MainMenu", "10 Loading", "1 Selection", r.level,
-                                                    "10 Loading", "2 SelectionAfterLevel"}));
-        EXPECT_GE(visits[1].count("ads banner show"), 1) << r.level << ": the banner on the first visit";
-        EXPECT_GE(visits[4].count("ads banner show"), 1) << r.level << ": and on the second";
-        EXPECT_EQ(visits[1].count("ads interstitial show"), 0) << r.level;
-        EXPECT_EQ(visits[4].count("ads interstitial show"), 1)
-            << r.level << ": the interstitial on the second visit";
-        EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole level: " << r.level;
-        // The interstitial of the second visit still holds the level choice: the player waits there.
-        const std::string dump = readFile(*dir / (std::string(r.name) + ".json"));
-        EXPECT_NE(dump.find(R"("name": "SelectionAfterLevel")"), std::string::npos) << r.level;
-        EXPECT_NE(dump.find(R"("path": "HouseInterstitial")"), std::string::npos) << r.level;
-    }
+// The menu, the loading screen, the level choice, the bathroom, back through the loading screen
+// (the interstitial, which the player closes) to the level choice, on into the kitchen, the level
+// not played yet, and back again.
+TEST_F(RoundTripRun, TheMenuTheLevelChoiceTheBathroomTheKitchenAndBack) {
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<Visit> visits = visitsOf(traceOf(*dir / "first.trace"));
+    std::vector<std::string> scenes;
+    for (const Visit& v : visits)
+        scenes.push_back(v.scene);
+    const std::vector<std::string> roundTrip{"0 MainMenu", "10 Loading", "1 Selection",
+                                             "3 Bathroom", "10 Loading", "2 SelectionAfterLevel",
+                                             "4 Kitchen",  "10 Loading", "2 SelectionAfterLevel"};
+    ASSERT_GE(scenes.size(), roundTrip.size());
+    ASSERT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 9), roundTrip);
+    for (const std::size_t loading : {1, 4, 7})
+        EXPECT_GE(visits[loading].count("ads banner show"), 1) << "the banner on loading visit " << loading;
+    EXPECT_EQ(visits[1].count("ads interstitial show"), 0);
+    EXPECT_EQ(visits[4].count("ads interstitial show"), 1) << "the interstitial on the second visit";
+    EXPECT_EQ(visits[4].count("ads interstitial closed"), 1) << "closed by the player";
+    EXPECT_EQ(visits[7].count("ads interstitial show"), 0) << "and not on the third";
+    EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole bathroom";
+    EXPECT_EQ(visits[6].count("level next-arrow"), 1) << "the whole kitchen";
+    EXPECT_EQ(visits[6].count("level bake DoughCoocking"), 1);
+    EXPECT_EQ(readFile(*dir / "first.json").find(R"("path": "HouseInterstitial")"), std::string::npos)
+        << "no ad left open";
 }
 
 TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
@@ -108,9 +106,14 @@ TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
          {"IsFirst", "Level1", "Music", "Volume", "Vibration", "IsFirstTime", "rate.firstDay"})
         EXPECT_EQ(std::count(firstWrites.begin(), firstWrites.end(), key), 1) << key;
     const auto secondTrace = traceOf(*dir / "second.trace");
-    EXPECT_EQ(storeWrites(secondTrace), (std::vector<std::string>{"rate.events", "rate.events"}))
-        << "the same round trip again: the two visits of the level choice counted, nothing else";
-    EXPECT_EQ(visitsOf(secondTrace).size(), 6u);
+    const std::vector<Visit> secondVisits = visitsOf(secondTrace);
+    const auto choices = std::count_if(secondVisits.begin(), secondVisits.end(), [](const Visit& v) {
+        return v.scene == "1 Selection" || v.scene == "2 SelectionAfterLevel";
+    });
+    EXPECT_GE(choices, 3);
+    EXPECT_EQ(storeWrites(secondTrace),
+              std::vector<std::string>(static_cast<std::size_t>(choices), "rate.events"))
+        << "the same round trip again: each visit of the level choice counted, nothing else";
 }
 
 struct Rect {
@@ -151,15 +154,13 @@ TEST(RoundTripPictures, LoadingScreenLevelChoiceAndTheOpenSettingsPanel) {
 
     const Picture selection = loadPicture(dir / "selection.png");
     ASSERT_TRUE(selection) << IMG_GetError();
-    const Rect kitchenCard{430, 300, 540, 420}, trainLock{740, 300, 850, 420};
-    EXPECT_GT(pixelsNear(*selection, trainLock, 0xFFD166), 2000) << "a padlock on the train";
-    EXPECT_LT(pixelsNear(*selection, kitchenCard, 0xFFD166), 500) << "and none on the kitchen";
+    const Rect kitchenCard{430, 300, 540, 420};
+    EXPECT_LT(pixelsNear(*selection, kitchenCard, 0xFFD166), 500) << "no padlock on the kitchen";
     EXPECT_TRUE(near(pixelAt(*selection, 100, 520), 0xA8E6CF)) << pixelAt(*selection, 100, 520); // wall
 
     // The panel lies over the cards, the room dimmed behind it.
     const Picture settings = loadPicture(dir / "settings.png");
     ASSERT_TRUE(settings) << IMG_GetError();
-    EXPECT_EQ(pixelsNear(*settings, trainLock, 0xFFD166), 0) << "the padlock is under the panel";
     EXPECT_GT(pixelsNear(*settings, kitchenCard, 0x4FA3E0), 2000) << "the sound toggle";
     const Rgb wall = pixelAt(*settings, 100, 520);
     EXPECT_TRUE(wall.r < 150 && wall.g < 180 && wall.b < 170) << wall;

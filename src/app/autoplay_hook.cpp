@@ -8,18 +8,17 @@ namespace sq {
 namespace {
 
 class ChildPlayer final : public Autoplayer {
-  public:
-    explicit ChildPlayer(std::uint32_t wayOn) : player_(wayOn) {}
+public:
     void beforeFrame(World& world) override { player_.step(world); }
 
-  private:
+private:
     Autoplay player_;
 };
 
 } // namespace
 
-std::unique_ptr<Autoplayer> makeAutoplayer(std::uint32_t wayOn) {
-    return std::make_unique<ChildPlayer>(wayOn);
+std::unique_ptr<Autoplayer> makeAutoplayer() {
+    return std::make_unique<ChildPlayer>();
 }
 
 } // namespace sq

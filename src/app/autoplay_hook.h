@@ -4,7 +4,6 @@
 // or release the back key.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 namespace sq {
@@ -18,8 +17,7 @@ class Autoplayer {
 };
 
 // The built-in player, or nullptr while the game has none (the run then goes on without one and
-// says so in the log). Where a screen offers several ways on, `wayOn` says which it takes (the
-// run's --seed). Defined in autoplay_hook.cpp: the one place a player is plugged in.
-[[nodiscard]] std::unique_ptr<Autoplayer> makeAutoplayer(std::uint32_t wayOn);
+// says so in the log). Defined in autoplay_hook.cpp: the one place a player is plugged in.
+[[nodiscard]] std::unique_ptr<Autoplayer> makeAutoplayer();
 
 } // namespace sq

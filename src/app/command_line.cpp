@@ -221,7 +221,7 @@ std::string usageText() {
   --online | --offline | --online-after S
                         force the network on, off, or off for the first S seconds
   --ads house|none|fail the ad provider: house ads (default), never ready, or every load failing
-  --seed N              seed of the game's random numbers; also which level the player picks
+  --seed N              seed of the game's random numbers
   --autoplay            let the built-in player play
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)

@@ -104,7 +104,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     sdl::MachinePlatform platform;
     platform.network = o.network;
     platform.onlineAfter = o.onlineAfter;
-    platform.openLinks = !o.headless;          // headless runs only trace them
+    platform.openLinks = !o.headless; // headless runs only trace them
     if (o.headless) platform.fixedDay = 20000; // a run must not depend on the day it is made
 
     std::filesystem::path prefsFile = o.prefsFile;
@@ -156,7 +156,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
 
     std::unique_ptr<Autoplayer> autoplayer;
     if (o.autoplay) {
-        autoplayer = makeAutoplayer(o.seed.value_or(0));
+        autoplayer = makeAutoplayer();
         if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 

@@ -18,7 +18,7 @@ constexpr float kRubHz = 1.5f;
 constexpr float kHoldBudget = 40; // seconds one hold may last
 constexpr float kDirtBudget = 8;  // seconds spent on one piece before trying another
 constexpr int kMostFruitlessHolds = 3;
-constexpr int kMostTaps = 3;
+constexpr const char* kAdClose = "AdClose"; // the close button of every full-screen ad
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -66,9 +66,11 @@ bool tapLive(const GameObject& o) {
 
 void Autoplay::reset(std::uint64_t epoch) {
     std::vector<std::string> kept = std::move(actions_);
-    *this = Autoplay{wayOn_};
+    std::set<std::string> ways = std::move(waysTaken_);
+    *this = Autoplay{};
     epoch_ = epoch;
     actions_ = std::move(kept);
+    waysTaken_ = std::move(ways);
 }
 
 void Autoplay::push(World& w, PointerAction action, Vec2 at) {
@@ -108,6 +110,13 @@ void Autoplay::step(World& w) {
 }
 
 void Autoplay::decide(World& w) {
+    // 0. A full-screen ad holds everything under it: close it, as a child would.
+    if (GameObject* close = w.findByName(kAdClose); close && tapLive(*close)) {
+        push(w, PointerAction::Down, centreOf(*close));
+        phase_ = Phase::Tapping;
+        actions_.push_back("close-ad");
+        return;
+    }
     // 1. A tool with work, blinking ones first.
     GameObject* best = nullptr;
     bool bestBlinks = false;
@@ -135,20 +144,25 @@ void Autoplay::decide(World& w) {
     }
     // 2. A tap, then 3. the way on.
     GameObject* tap = nullptr;
-    std::vector<GameObject*> ways;
+    GameObject* next = nullptr;
+    bool nextTaken = false;
     w.forEachObject([&](GameObject& o) {
         const auto* t = o.get<TapTarget>();
-        if (!t || !tapLive(o) || taps_[o.id()] >= kMostTaps) return;
+        if (!t || !tapLive(o) || taps_[o.id()] >= t->Taps) return;
         if (t->Next) {
-            ways.push_back(&o);
+            const bool taken = waysTaken_.contains(o.path());
+            if (!next || (nextTaken && !taken)) {
+                next = &o;
+                nextTaken = taken;
+            }
         } else if (!tap) {
             tap = &o;
         }
     });
-    GameObject* next = ways.empty() ? nullptr : ways[wayOn_ % ways.size()];
     GameObject* target = tap ? tap : next;
     if (!target) return;
     ++taps_[target->id()];
+    if (!tap) waysTaken_.insert(target->path());
     push(w, PointerAction::Down, centreOf(*target));
     phase_ = Phase::Tapping;
     actions_.push_back((tap ? "tap " : "next ") + target->name());

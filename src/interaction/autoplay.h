@@ -3,6 +3,8 @@
 // it plays through the same pointer input as a finger (screen-space events into Input).
 //
 // What it reads, in order of preference, each time it is free to act:
+//   0. A full-screen ad's close button (an active "AdClose"): tapped, so no ad stalls the run.
+//      The grown-ups' questions (the policy gate, the ads consent, a held link) it never answers.
 //   1. A tool to use: an object with a draggable-tool component (not placed) whose collider is
 //      live. Blinking tools (a running colour tween on the sprite) come first. A tool has work
 //      when one of its drop zones is open (DraggableTool::openZones: it is dragged to the zone's
@@ -11,10 +13,10 @@
 //      over the nearest piece so that the named part covers it, rubbed back and forth until the
 //      piece is clean, then on to the next piece, and released when none is left.
 //   2. A tap: an object with a TapTarget that is active with a live collider (or an interactable
-//      UI button), not yet tapped three times in this scene.
-//   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do.
-//      Where there are several (the level cards), `wayOn` picks one: the first for 0, the second
-//      for 1, and so on round.
+//      UI button), not yet tapped as often as its Taps in this scene.
+//   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do. Of
+//      several (the level cards), the first whose path it has not taken before in this run: a
+//      player that comes back to the level choice goes on to the next level.
 // So a level makes itself playable through data only: its tools carry their level's draggable
 // component with their zones in its table, its dirt names its tool, and whatever is tapped
 // carries a TapTarget.
@@ -37,12 +39,11 @@ class GameObject;
 
 class Autoplay {
   public:
-    explicit Autoplay(std::uint32_t wayOn = 0) : wayOn_(wayOn) {}
     // Called once per frame, before World::frame.
     void step(World& world);
     // The next arrow of the current scene has been tapped.
     [[nodiscard]] bool finished() const { return finished_; }
-    // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow".
+    // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow", "close-ad".
     [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
 
   private:
@@ -65,7 +66,7 @@ class Autoplay {
     std::set<ObjectId> skippedDirt_;         // given up on during this hold
     std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
     std::map<ObjectId, int> taps_;           // per tap target, this scene
-    std::uint32_t wayOn_ = 0;
+    std::set<std::string> waysTaken_;        // path of each way on tapped, in any scene of this run
     bool finished_ = false;
     std::vector<std::string> actions_;
 };

@@ -12,9 +12,12 @@ namespace sq {
 class TapTarget : public Component {
 public:
     static constexpr const char* kTypeName = "TapTarget";
-    static void describe(ComponentInfo<TapTarget>& c) { c.field("Next", &TapTarget::Next); }
+    static void describe(ComponentInfo<TapTarget>& c) {
+        c.field("Next", &TapTarget::Next).field("Taps", &TapTarget::Taps);
+    }
 
     bool Next = false;
+    int Taps = 3;
 };
 
 } // namespace sq
