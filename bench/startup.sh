@@ -17,6 +17,7 @@ case $scene in
   Demo) background=(assets/art/demo/background.svg 1296 734) ;;
   MainMenu) background=(assets/art/menu/background.svg 1368 792) ;;
   Bathroom) background=(assets/art/bathroom/room.svg 1368 792) ;;
+  DressUp) background=(assets/art/dressup/room.svg 1382 806) ;;
   *) echo "startup.sh: no background known for scene $scene" >&2; exit 2 ;;
 esac
 for exe in "$build/squeaky" "$build/bare_sdl"; do

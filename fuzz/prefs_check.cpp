@@ -9,19 +9,17 @@ namespace sq::fuzz {
 
 std::optional<std::string> checkPrefsBytes(std::string_view bytes, const std::filesystem::path& scratchDir) {
     const std::string text(bytes);
-    std::map<std::string, std::int32_t> decoded;
-    const bool good = Prefs::decode(text, decoded);
-    if (good) {
-        std::map<std::string, std::int32_t> again;
-        if (!Prefs::decode(Prefs::encode(decoded), again) || again != decoded)
-            return "an accepted file does not survive being written back";
-    } else if (!decoded.empty()) {
-        return "a refused file still filled the store";
-    }
+    const Prefs::Decoded decoded = Prefs::decode(text);
+    const Prefs::Decoded again = Prefs::decode(Prefs::encode(decoded.values));
+    if (!again.whole() || again.values != decoded.values)
+        return "what a file holds does not survive being written back";
+    for (const auto& [key, value] : decoded.values)
+        if (!Prefs::validKey(key)) return "a refused key was read from the file";
 
     const auto file = scratchDir / "prefs.txt";
     std::error_code ec;
     std::filesystem::remove(scratchDir / "prefs.txt.bak", ec);
+    std::filesystem::remove(scratchDir / "prefs.txt.damaged", ec);
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << text;
@@ -30,11 +28,17 @@ std::optional<std::string> checkPrefsBytes(std::string_view bytes, const std::fi
     }
     std::string logged;
     const Prefs prefs(file, [&](const std::string& line) { logged += line; });
-    if (good && (prefs.all() != decoded || !logged.empty()))
-        return "a good file of " + std::to_string(decoded.size()) + " keys loads as " +
-               std::to_string(prefs.all().size()) + " from disk" + (logged.empty() ? "" : ": " + logged);
-    if (!good && (!prefs.all().empty() || logged.find("damaged") == std::string::npos))
-        return "a damaged file was not reported and replaced by an empty store: " + logged;
+    if (prefs.all() != decoded.values)
+        return "a file of " + std::to_string(decoded.values.size()) + " good lines loads as " +
+               std::to_string(prefs.all().size()) + " values from disk" +
+               (logged.empty() ? "" : ": " + logged);
+    if (decoded.whole() && !logged.empty()) return "a whole file was reported: " + logged;
+    if (!decoded.whole()) {
+        if (logged.find("damaged") == std::string::npos) return "a damaged file was not reported: " + logged;
+        std::ifstream kept(scratchDir / "prefs.txt.damaged", std::ios::binary);
+        const std::string copy((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        if (copy != text) return "the damaged file was not kept as it was";
+    }
     return std::nullopt;
 }
 

@@ -1,11 +1,11 @@
 // The policy gate and the consent panel as the menu includes them (the real scene pieces), with
 // the house ads behind the service, over launches that share their stored preferences.
 #include "ads_fixture.h"
+#include "core/grown_ups_gate.h"
 #include "engine/scene_library.h"
+#include "frontend/main_menu.h"
 
 #include <optional>
-
-#include "frontend/main_menu.h"
 
 namespace sq::test {
 namespace {
@@ -76,6 +76,7 @@ class ConsentTest : public ::testing::Test {
         registry.add<Recorder>();
         registry.add<MobAdsNetwork>();
         registry.add<HouseAdView>();
+        registry.add<GrownUpsGate>();
         registry.add<AdsConsent>();
         registry.add<ConcentAndPolicy>();
         resetMenuFlag();
@@ -99,7 +100,7 @@ TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
     game->run(0.5);
     EXPECT_TRUE(game->shows("PolicyGate"));
     EXPECT_TRUE(game->shows("ConsentAndPrivacy/ConsentPanel")) << "the question waits under the gate";
-    EXPECT_EQ(prefs.getInt("ConsentSet"), 1);
+    EXPECT_FALSE(prefs.hasKey("ConsentSet")) << "consent is never assumed";
     EXPECT_FALSE(prefs.hasKey("PolicyOff"));
     if (const auto flag = menuFlag()) {
         EXPECT_TRUE(*flag) << "the menu's back key is blocked";
@@ -108,7 +109,7 @@ TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
     game->tap("PlayBtn");
     game->tap("ConsentAndPrivacy/ConsentPanel/DeclineBtn");
     EXPECT_EQ(game->presses(), 0);
-    EXPECT_EQ(prefs.getInt("ConsentSet"), 1);
+    EXPECT_FALSE(prefs.hasKey("ConsentSet")) << "the Decline under the gate was not pressed";
     EXPECT_EQ(game->traced("initialize"), 0);
 
     game->tap("PolicyGate/PolicyAcceptBtn");
@@ -148,12 +149,12 @@ TEST_F(ConsentTest, ADeclineSurvivesTheNextLaunchWhichStartsTheAdsWithoutATap) {
         EXPECT_FALSE(*flag);
     }
     EXPECT_EQ(prefs.getInt("ConsentSet"), 0) << "the gate keeps the player's answer";
-    // Both gates ask at their start, before the first answer: the SDK answers each.
-    EXPECT_EQ(game->traced("initialize"), 2);
-    EXPECT_EQ(game->traced("initialized"), 2);
+    // Both gates ask at their start; the SDK starts once and the second ask only passes the answer.
+    EXPECT_EQ(game->traced("initialize"), 1);
+    EXPECT_EQ(game->traced("initialized"), 1);
     EXPECT_EQ(game->sdk.mediationConsent(), false);
-    EXPECT_GE(game->traced("request keyword=game npa=1"), 3);
-    EXPECT_EQ(game->traced("request keyword=game"), 0);
+    EXPECT_GE(game->traced("request keyword=game npa=1 child=1"), 3);
+    EXPECT_EQ(game->traced("request keyword=game child=1"), 0);
     game->tap("PlayBtn");
     EXPECT_EQ(game->presses(), 1);
 }
@@ -198,7 +199,7 @@ TEST_F(ConsentTest, AnAnswerBeforeThePolicyWaitsAndOneAfterReachesTheNetwork) {
     panel.Decline(); // after initialisation
     EXPECT_EQ(game->sdk.mediationConsent(), false);
     MobAdsNetwork::instance->loadBanner();
-    EXPECT_EQ(game->traced("request keyword=game npa=1"), 1);
+    EXPECT_EQ(game->traced("request keyword=game npa=1 child=1"), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ads/house_ad_view.h"
 #include "ads/house_ads.h"
 #include "ads/mob_ads_network.h"
+#include "core/grown_ups_gate.h"
 #include "engine_fixture.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ struct AdSdkHolder {
 inline void registerAdsComponents(Registry& registry) {
     registry.add<MobAdsNetwork>();
     registry.add<HouseAdView>();
+    registry.add<GrownUpsGate>();
     registry.add<AdsCallingScript>();
     registry.add<AdsConsent>();
     registry.add<ConcentAndPolicy>();

@@ -45,6 +45,35 @@ TEST_F(AdsServiceTest, OfflineAtLaunchInitialisesAtTheFirstRetryAfterTheNetworkC
     EXPECT_TRUE(scripted().initCalls.empty());
 }
 
+TEST_F(AdsServiceTest, ASecondStartWhileUnderWayOrDoneOnlyPassesTheConsentOn) {
+    MobAdsNetwork& s = addService();
+    s.InitializeAds();
+    ASSERT_EQ(scripted().initCalls.size(), 1u);
+    EXPECT_EQ(sdk.mediationConsent(), std::nullopt) << "no answer yet: the flag stays unset";
+    prefs.setInt("ConsentSet", 0); // answered while the SDK is starting
+    s.InitializeAds();
+    EXPECT_EQ(scripted().initCalls.size(), 1u) << "the SDK is asked once";
+    EXPECT_EQ(sdk.mediationConsent(), false);
+    scripted().completeInit();
+    frames(1);
+    prefs.setInt("ConsentSet", 1);
+    s.InitializeAds();
+    EXPECT_EQ(sdk.mediationConsent(), true);
+    EXPECT_EQ(countAds("initialize"), 1);
+    EXPECT_EQ(scripted().units(AdFormat::Banner).size(), 1u) << "each format is set up once";
+    const auto& lines = world.trace().lines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("log Ads already") != std::string::npos; }),
+        1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("log Ads initialization already under way") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
+
 struct ConsentCase {
     std::optional<int> stored;
     bool nonPersonalised;
@@ -62,9 +91,11 @@ TEST_P(ConsentRequestTest, RequestsFollowTheStoredAnswer) {
         EXPECT_EQ(job.request.keywords, std::vector<std::string>{"game"}) << job.unit;
         const std::vector<std::pair<std::string, std::string>> npa{{"npa", "1"}};
         EXPECT_EQ(job.request.extras, c.nonPersonalised ? npa : decltype(npa){}) << job.unit;
+        EXPECT_TRUE(job.request.childDirected) << job.unit;
     }
     EXPECT_EQ(sdk.mediationConsent(), c.mediationFlag);
-    const std::string line = c.nonPersonalised ? "request keyword=game npa=1" : "request keyword=game";
+    const std::string line =
+        c.nonPersonalised ? "request keyword=game npa=1 child=1" : "request keyword=game child=1";
     EXPECT_EQ(countAds(line), 3);
 }
 

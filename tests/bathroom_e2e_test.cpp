@@ -1,11 +1,8 @@
 // The real binary on the bathroom, headless: the built-in player from a fresh start to the level
 // choice, and the level played by hand (tests/e2e/bathroom_by_hand.txt) with the pictures it takes.
 // Each run happens once for its suite; the tests read what it left behind.
-#include "engine/math.h"
-#include "room_picture.h"
-#include "run_binary.h"
+#include "level_run.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -16,21 +13,6 @@ using Line = TraceLine;
 
 std::vector<Line> traceOf(const std::filesystem::path& file) {
     return readTrace(file);
-}
-
-// The events that start with `prefix`, in order.
-std::vector<std::string> matching(const std::vector<Line>& lines, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const Line& l : lines)
-        if (l.event.rfind(prefix, 0) == 0) out.push_back(l.event);
-    return out;
-}
-
-// The number a dump holds for a field of the bathroom's director, or -1.
-int dumpedCounter(const std::string& dump, const std::string& field) {
-    const std::string key = "\"" + field + "\": ";
-    const auto at = dump.find(key);
-    return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + key.size());
 }
 
 // The order in which the level retires its tools and items, and brings the next ones in.
@@ -145,15 +127,7 @@ class BathroomByHandRun : public ::testing::Test {
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
-    static Picture picture(const std::string& name) {
-        Picture p = loadPicture(dir->path() / name);
-        EXPECT_TRUE(p) << name;
-        if (p) {
-            EXPECT_EQ(p->w, 1280) << name;
-            EXPECT_EQ(p->h, 720) << name;
-        }
-        return p;
-    }
+    static Picture picture(const std::string& name) { return windowPicture(dir->path() / name); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };

@@ -1,6 +1,7 @@
-// e2e_autoplay_test.cpp: the real binary plays the test level with --autoplay, headless: within
-// its time budget every piece is cleaned, the germ tapped, the duck placed and the next arrow
-// pressed, as the trace and the dump tell.
+// e2e_autoplay_test.cpp: the real binary plays a level with --autoplay, headless, as the trace
+// and the dump tell: the test level within its time budget (every piece cleaned, the germ tapped,
+// the duck placed, the next arrow pressed), and the dress-up room (a tab and an item of each kind,
+// then the arrow, to the level choice through the loading screen).
 #include "run_binary.h"
 
 #include <regex>
@@ -63,6 +64,48 @@ TEST(AutoplayRun, FinishesTheTestLevelWithinItsBudget) {
         for (int x = 920; x < 1080; ++x)
             duckPixels += near(pixelAt(*shot, x, y), 0xFFD166) ? 1 : 0;
     EXPECT_GT(duckPixels, 500);
+}
+
+TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
+    TempDir dir;
+    writeFile(dir / "input.txt", "1.5 dump dressed.json\n");
+    const RunResult r =
+        runSqueaky({"--headless", "--scene", "DressUp", "--autoplay", "--input", "input.txt", "--seconds",
+                    "7", "--trace", "run.trace", "--prefs", "prefs.txt", "--offline"},
+                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string trace = readFile(dir / "run.trace"), dump = readFile(dir / "dressed.json");
+    const auto loading = trace.find(" scene 10 Loading\n");
+    ASSERT_NE(loading, std::string::npos) << trace;
+    const std::string inRoom = trace.substr(0, loading);
+    EXPECT_EQ(count(inRoom, " sound effect button_click\n"), 4)
+        << "one item of each kind, silent tabs: " << trace;
+    EXPECT_EQ(count(inRoom, " sound effect next_arrow\n"), 1) << trace;
+    EXPECT_NE(trace.find(" scene 2 SelectionAfterLevel\n", loading), std::string::npos) << trace;
+
+    const std::string director = objectJson(dump, "Main Camera");
+    for (const char* flag : {"hasShirt", "hasPent", "hasGlasses", "hasShoes"})
+        EXPECT_NE(director.find(std::string("\"") + flag + "\": true"), std::string::npos)
+            << flag << director;
+    for (const char* own :
+         {"Character/CharacterPent", "Character/CharacterShirt", "Character/CharacterShoes"})
+        EXPECT_NE(objectJson(dump, own).find("\"active\": false"), std::string::npos) << own;
+    EXPECT_NE(objectJson(dump, "Wardrobe/NextScene").find("\"active\": true"), std::string::npos);
+}
+
+// On a first launch the player meets the grown-ups' questions and leaves them alone: no answer is
+// stored, no link opened, and it waits on the menu.
+TEST(AutoplayRun, NeverAnswersTheGrownUpsQuestions) {
+    TempDir dir;
+    const RunResult r = runSqueaky({"--headless", "--autoplay", "--online", "--seconds", "20", "--trace",
+                                    "run.trace", "--window", "640x360", "--prefs", "prefs.txt"},
+                                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string trace = readFile(dir / "run.trace");
+    EXPECT_EQ(count(trace, " prefs PolicyOff"), 0) << trace;
+    EXPECT_EQ(count(trace, " prefs ConsentSet"), 0) << trace;
+    EXPECT_EQ(count(trace, " link "), 0) << trace;
+    EXPECT_EQ(count(trace, " scene "), 1) << "still on the menu";
 }
 
 } // namespace

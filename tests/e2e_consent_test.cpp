@@ -34,14 +34,15 @@ Launch launchGame(const TempDir& dir, const std::string& script) {
 TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilOneTapThenTheAdsStart) {
     TempDir dir;
     const Launch run = launchGame(dir, "0.5 key back\n"
-                                "0.8 tap @RateusBtn\n"
-                                "1.0 tap @PolicyGate/PolicyAcceptBtn\n"
-                                "1.6 quit\n");
+                                       "0.8 tap @RateusBtn\n"
+                                       "1.0 tap @PolicyGate/PolicyAcceptBtn\n"
+                                       "1.6 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const double accepted = run.first("prefs PolicyOff 100");
     ASSERT_GT(accepted, 0.9) << "one tap accepts";
     EXPECT_EQ(run.count("prefs PolicyOff"), 1);
-    EXPECT_EQ(run.first("sound effect"), -1) << "neither the exit popup nor the store button reacted under the gate";
+    EXPECT_EQ(run.first("sound effect"), -1)
+        << "neither the exit popup nor the store button reacted under the gate";
     const double init = run.first("ads initialize");
     EXPECT_GE(init, accepted) << "no ads before the policy is accepted";
     EXPECT_GT(run.first("ads initialized"), init);
@@ -51,17 +52,41 @@ TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilOneTapThenTheAdsStart) {
 TEST(ConsentEndToEnd, ADeclineIsStillTheAnswerAtTheNextLaunch) {
     TempDir dir;
     const Launch first = launchGame(dir, "0.5 tap @PolicyGate/PolicyAcceptBtn\n"
-                                  "0.9 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
-                                  "1.5 quit\n");
+                                         "0.9 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
+                                         "1.5 quit\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_GT(first.first("prefs ConsentSet 0"), 0.8);
     const Launch second = launchGame(dir, "1.0 quit\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.count("prefs ConsentSet"), 0) << "nothing overwrites the answer";
     EXPECT_GT(second.count("ads request"), 0);
-    EXPECT_EQ(second.count("ads request keyword=game npa=1"), second.count("ads request"))
-        << "every request is non-personalised";
+    EXPECT_EQ(second.count("ads request keyword=game npa=1 child=1"), second.count("ads request"))
+        << "every request is non-personalised and child-directed";
+    EXPECT_EQ(second.count("ads initialize") - second.count("ads initialized"), 1)
+        << "the ad service starts once";
     EXPECT_NE(readFile(dir / "prefs.txt").find("ConsentSet=0"), std::string::npos);
+}
+
+// Closed with the ads question still open: nothing is assumed. No answer is stored, every ad is
+// asked for as not personalised and for children, and the question is there at the next launch.
+TEST(ConsentEndToEnd, ClosedBeforeTheAnswerTheQuestionComesBackAndNothingIsAssumed) {
+    TempDir dir;
+    const Launch first = launchGame(dir, "0.5 tap @PolicyGate/PolicyAcceptBtn\n"
+                                         "1.5 quit\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.count("prefs ConsentSet"), 0);
+    EXPECT_GT(first.count("ads request"), 0);
+    EXPECT_EQ(first.count("ads request keyword=game npa=1 child=1"), first.count("ads request"));
+    EXPECT_EQ(first.count("ads consent"), 0) << "the mediated network is told nothing yet";
+    EXPECT_EQ(readFile(dir / "prefs.txt").find("ConsentSet"), std::string::npos);
+
+    // The Decline button can be pressed only if the question shows: a script's tap on a hidden
+    // button stops the run.
+    const Launch second = launchGame(dir, "0.5 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
+                                          "1.0 quit\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.count("prefs ConsentSet 0"), 1);
+    EXPECT_EQ(second.count("ads consent false"), 1) << "the answer reaches the mediated network";
 }
 
 } // namespace

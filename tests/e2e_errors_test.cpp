@@ -31,6 +31,8 @@ const BadRun kBadRuns[] = {
     {"seed", {"--seed", "-1"}, nullptr, "--seed takes a whole number"},
     {"no such scene", {"--scene", "Attic"}, nullptr, "no scene 'Attic'"},
     {"no such input file", {"--input", "missing.txt"}, nullptr, "cannot read missing.txt"},
+    {"input is a folder", {"--input", "."}, nullptr, ". is a folder, not a file"},
+    {"empty prefs name", {"--prefs", ""}, nullptr, "--prefs needs a file name"},
     {"dump into a missing folder", {"--dump", "nowhere/d.json"}, nullptr, "no folder 'nowhere'"},
     {"unknown action", {}, "0 tapp @Box\n", "s.txt:1: unknown action 'tapp' (did you mean tap?)"},
     {"time missing",
@@ -53,6 +55,11 @@ const BadRun kBadRuns[] = {
     // Found only when the action comes due: the run stops there.
     {"missing target", {}, "0.2 tap @Box\n0.5 drag @Box @Sofa 1\n", "s.txt:2: no active object 'Sofa'"},
     {"release without press", {}, "0.1 release\n", "s.txt:1: release without a press"},
+    // A button of the closed settings panel is there but cannot be touched.
+    {"target not active",
+     {"--scene", "Bathroom"},
+     "0.5 tap @SettingPopup/SettingPanel/Close\n",
+     "s.txt:1: no active object 'SettingPopup/SettingPanel/Close'"},
     {"overlapping gestures",
      {},
      "0 drag @Box @Zone 1\n0.5 tap @Zone\n",
@@ -80,12 +87,8 @@ TEST_P(BadRuns, ExitTwoWithOneLineNamingTheProblem) {
     EXPECT_FALSE(std::filesystem::exists(dir / "p.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadRuns, ::testing::ValuesIn(kBadRuns), [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, BadRuns, ::testing::ValuesIn(kBadRuns),
+                         [](const auto& info) { return caseName(info.param.what); });
 
 TEST(CommandLine, HelpAndVersionExitZero) {
     TempDir dir;

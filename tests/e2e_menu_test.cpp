@@ -3,6 +3,7 @@
 // store, and the picture of the menu. Apart from the first run, the store starts as a grown-up
 // leaves it after the first launch: privacy policy accepted and the ads question answered, so the
 // menu itself is what the child sees.
+#include "engine/prefs.h"
 #include "run_binary.h"
 
 #include <set>
@@ -125,15 +126,22 @@ TEST(MenuEndToEnd, BackKeyThenNoGivesTheMenuBackThenYesQuits) {
     EXPECT_LT(quit, 3.1);
 }
 
-TEST(MenuEndToEnd, ADamagedStoreStillStartsTheMenuAsAFirstRunAndSaysSo) {
+TEST(MenuEndToEnd, ADamagedStoreKeepsTheGrownUpsAnswersAndSaysWhatItLeftOut) {
     TempDir dir;
-    writeFile(dir / "prefs.txt", "not a store\n");
+    // Edited on another machine: CRLF ends, no last newline, and one number far too big.
+    const std::string damaged = "# squeaky prefs 1\r\nConsentSet=0\r\nIsFirst=99999999999\r\nPolicyOff=100";
+    writeFile(dir / "prefs.txt", damaged);
     const MenuRun run = play(dir, "0.5 quit\n", Store::AsItIs);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_GE(run.at("log 0"), 0);
+    EXPECT_NE(run.err.find("line 3: the value is not a whole number"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
-    EXPECT_GE(run.at("scene 0 MainMenu"), 0);
+    EXPECT_GE(run.at("log 0"), 0) << "the lost first-run marker reads as a first run";
     EXPECT_GE(run.at("log setting"), 0);
+    EXPECT_EQ(readFile(dir / "prefs.txt.damaged"), damaged);
+    const auto stored = Prefs::decode(readFile(dir / "prefs.txt"));
+    EXPECT_TRUE(stored.whole());
+    EXPECT_EQ(stored.values.at("ConsentSet"), 0) << "the Decline is still the answer";
+    EXPECT_EQ(stored.values.at("PolicyOff"), 100);
 }
 
 TEST(MenuEndToEnd, TheMenuPictureIsARealPicture) {

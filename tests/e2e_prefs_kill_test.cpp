@@ -128,8 +128,7 @@ TEST_P(PrefsUnderKill, FileIsAlwaysTheOldOrTheNewState) {
                 << "round " << round << ": the stored file is gone";
             continue;
         }
-        Store onDisk;
-        ASSERT_TRUE(Prefs::decode(readFile(dir / "prefs.txt"), onDisk))
+        ASSERT_TRUE(Prefs::decode(readFile(dir / "prefs.txt")).whole())
             << "round " << round << ": broken file:\n"
             << readFile(dir / "prefs.txt");
         std::vector<std::string> logged;

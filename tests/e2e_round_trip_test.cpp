@@ -1,8 +1,10 @@
 // e2e_round_trip_test.cpp: the real binary between the menu and the levels, headless: the built-in
 // player from the menu through the bathroom and then the kitchen back to the level choice, with
-// the ads of the loading visits; a second launch on the same store; the pictures of the loading screen, the
-// level choice and its open settings panel. The store starts as a grown-up leaves it after the
-// first launch (policy accepted, ads question answered): the player does not answer for them.
+// the ads of the loading visits; a second launch on the same store; offline, with no interstitial to hold it,
+// the player going on from level to level; the train from its start back to the level choice;
+// the pictures of the loading screen, the level choice and its open settings panel. The store
+// starts as a grown-up leaves it after the first launch (policy accepted, ads question answered):
+// the player does not answer for them.
 #include "run_binary.h"
 
 #include <sstream>
@@ -52,8 +54,8 @@ std::vector<std::string> storeWrites(const std::vector<Line>& lines) {
 
 class RoundTripRun : public ::testing::Test {
   protected:
-    // Both launches run once for the suite; the tests read what they left behind. Each is long
-    // enough for the player to play the bathroom and then the kitchen.
+    // The launches run once for the suite; the tests read what they left behind. The first two are
+    // long enough for the player to play the bathroom and then the kitchen.
     static void SetUpTestSuite() {
         dir = std::make_unique<TempDir>();
         writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
@@ -65,10 +67,14 @@ class RoundTripRun : public ::testing::Test {
         };
         first = launch("first");
         second = launch("second");
+        // The player always takes the first card, so the train's own round trip starts in it.
+        train = runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
+                            "prefs.txt", "--scene", "Train", "--trace", "train.trace", "--seconds", "60"},
+                           dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
     static inline std::unique_ptr<TempDir> dir;
-    static inline RunResult first, second;
+    static inline RunResult first, second, train;
 };
 
 // The menu, the loading screen, the level choice, the bathroom, back through the loading screen
@@ -89,11 +95,17 @@ TEST_F(RoundTripRun, TheMenuTheLevelChoiceTheBathroomTheKitchenAndBack) {
         EXPECT_GE(visits[loading].count("ads banner show"), 1) << "the banner on loading visit " << loading;
     EXPECT_EQ(visits[1].count("ads interstitial show"), 0);
     EXPECT_EQ(visits[4].count("ads interstitial show"), 1) << "the interstitial on the second visit";
-    EXPECT_EQ(visits[4].count("ads interstitial closed"), 1) << "closed by the player";
     EXPECT_EQ(visits[7].count("ads interstitial show"), 0) << "and not on the third";
     EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole bathroom";
     EXPECT_EQ(visits[6].count("level next-arrow"), 1) << "the whole kitchen";
     EXPECT_EQ(visits[6].count("level bake DoughCoocking"), 1);
+    // The player closes the interstitial, as a child would: the level choice arrives with nothing
+    // over it, and the player goes on into a level again.
+    EXPECT_EQ(visits[4].count("ads interstitial closed"), 1);
+    EXPECT_EQ(visits[5].count("ads interstitial show"), 0);
+    if (scenes.size() > roundTrip.size()) {
+        EXPECT_EQ(scenes[9], "6 DressUp") << "on into the next level not played yet";
+    }
     EXPECT_EQ(readFile(*dir / "first.json").find(R"("path": "HouseInterstitial")"), std::string::npos)
         << "no ad left open";
 }
@@ -114,6 +126,53 @@ TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
     EXPECT_EQ(storeWrites(secondTrace),
               std::vector<std::string>(static_cast<std::size_t>(choices), "rate.events"))
         << "the same round trip again: each visit of the level choice counted, nothing else";
+    EXPECT_GE(secondVisits.size(), 6u);
+}
+
+// Offline no interstitial holds the level choice: back there, the player takes the next level.
+TEST(RoundTripTour, OfflineThePlayerGoesOnFromLevelToLevel) {
+    TempDir dir;
+    writeFile(dir / "prefs.txt", kGrownUpsAnswered);
+    const RunResult r = runSqueaky({"--headless", "--autoplay", "--offline", "--window", "640x360", "--prefs",
+                                    "prefs.txt", "--trace", "tour.trace", "--seconds", "240"},
+                                   dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Visit> visits = visitsOf(traceOf(dir / "tour.trace"));
+    const std::vector<std::string> expected = {"0 MainMenu", "10 Loading", "1 Selection",
+                                               "3 Bathroom", "10 Loading", "2 SelectionAfterLevel",
+                                               "4 Kitchen",  "10 Loading", "2 SelectionAfterLevel",
+                                               "6 DressUp",  "10 Loading", "2 SelectionAfterLevel"};
+    ASSERT_GE(visits.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(visits[i].scene, expected[i]) << i;
+        if (visits[i].scene == "3 Bathroom" || visits[i].scene == "4 Kitchen" ||
+            visits[i].scene == "6 DressUp") {
+            EXPECT_EQ(visits[i].count("level next-arrow"), 1) << visits[i].scene << " played to its arrow";
+        }
+    }
+}
+
+TEST_F(RoundTripRun, TheTrainFromItsStartThroughTheLoadingScreenBackToTheLevelChoice) {
+    ASSERT_EQ(train.status, 0) << train.err;
+    // The story ends at the level choice, where the player goes on into the first card.
+    auto lines = traceOf(*dir / "train.trace");
+    const auto choice = std::find_if(lines.begin(), lines.end(),
+                                     [](const Line& l) { return l.event.rfind("scene 2 ", 0) == 0; });
+    ASSERT_NE(choice, lines.end());
+    lines.erase(std::find_if(choice, lines.end(), [&](const Line& l) { return l.time > choice->time; }),
+                lines.end());
+    const std::vector<Visit> visits = visitsOf(lines);
+    std::vector<std::string> scenes;
+    for (const Visit& v : visits)
+        scenes.push_back(v.scene);
+    ASSERT_EQ(scenes, (std::vector<std::string>{"5 Train", "10 Loading", "2 SelectionAfterLevel"}));
+    EXPECT_EQ(visits[0].count("level next-arrow"), 1) << "the whole train";
+    EXPECT_TRUE(std::any_of(visits[1].events.begin(), visits[1].events.end(), [](const std::string& e) {
+        return e.rfind("ads banner load ", 0) == 0;
+    })) << "the loading screen asks for its banner";
+    EXPECT_EQ(visits[1].count("ads interstitial show"), 0) << "the first request of this launch";
+    EXPECT_EQ(storeWrites(lines), (std::vector<std::string>{"rate.events"}))
+        << "the visit of the level choice";
 }
 
 struct Rect {

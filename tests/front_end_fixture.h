@@ -12,6 +12,7 @@
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ class FrontEndTest : public AdsTest {
         const Vec3 p = at(path).position();
         pointer(PointerAction::Down, p.x, p.y);
         frames(1);
+        pointer(PointerAction::Up, p.x, p.y);
+        frames(1);
+    }
+    // Presses the middle of `path`, keeps the finger there for `seconds`, then lets go.
+    void hold(const std::string& path, double seconds) {
+        const Vec3 p = at(path).position();
+        pointer(PointerAction::Down, p.x, p.y);
+        frames(static_cast<int>(std::lround(seconds * 60)));
         pointer(PointerAction::Up, p.x, p.y);
         frames(1);
     }

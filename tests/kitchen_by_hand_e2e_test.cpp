@@ -2,7 +2,7 @@
 // from the bin to the way out, with the pictures of its second half: the stocked fridge, the pour,
 // the oven while it bakes and the baked dough in the open oven. The run happens once; the tests
 // read what it left behind.
-#include "room_picture.h"
+#include "level_run.h"
 
 namespace sq::test {
 namespace {
@@ -18,11 +18,7 @@ class KitchenWholeByHand : public ::testing::Test {
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
-    static Picture picture(const std::string& name) {
-        Picture p = loadPicture(dir->path() / name);
-        EXPECT_TRUE(p) << name;
-        return p;
-    }
+    static Picture picture(const std::string& name) { return windowPicture(dir->path() / name); }
     // The JSON of one object of a dump, from its "path" to the next object's.
     static std::string objectIn(const std::string& dump, const std::string& path) {
         const std::string key = "{\"path\": \"" + path + "\"";

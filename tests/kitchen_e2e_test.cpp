@@ -3,7 +3,7 @@
 // dirty room, the room half-way, the open fridge with its germs, the clean fridge. The by-hand run
 // happens once; its tests read what it left behind.
 #include "engine/math.h"
-#include "room_picture.h"
+#include "level_run.h"
 #include "run_binary.h"
 
 namespace sq::test {

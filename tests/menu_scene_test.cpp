@@ -50,15 +50,18 @@ struct Launch {
         for (int i = 0; i < n; ++i)
             world.frame(1.0f / 60);
     }
-    void tap(const std::string& path) {
+    // Presses the middle of `path` for `down` frames, then lets go.
+    void tap(const std::string& path, int down = 1) {
         GameObject* o = world.findPath(path);
         ASSERT_NE(o, nullptr) << path;
         const Vec2 s = world.input().camera.worldToScreen(o->position().x, o->position().y);
         world.input().push({PointerAction::Down, 0, s.x, s.y});
-        frames(1);
+        frames(down);
         world.input().push({PointerAction::Up, 0, s.x, s.y});
         frames(1);
     }
+    // The links out of the game answer a grown-up's 2 s hold.
+    void hold(const std::string& path) { tap(path, 125); }
 
     std::vector<std::string> prefsLog;
     Registry registry;
@@ -91,8 +94,8 @@ TEST(MenuScene, ADamagedStoreStartsTheMenuAsAFirstRunAndSaysSo) {
     const auto file = dir / "prefs.txt";
     writeFile(file, "IsFirst=\x01\x02 not a store");
     Launch launch(file);
-    ASSERT_EQ(launch.prefsLog.size(), 1u);
-    EXPECT_NE(launch.prefsLog[0].find("damaged"), std::string::npos) << launch.prefsLog[0];
+    ASSERT_FALSE(launch.prefsLog.empty());
+    EXPECT_NE(launch.prefsLog.back().find("damaged"), std::string::npos) << launch.prefsLog.back();
     EXPECT_EQ(launch.count("log 0"), 1);
     EXPECT_EQ(launch.count("log setting"), 1);
     EXPECT_EQ(launch.world.scene().name, "MainMenu");
@@ -110,11 +113,11 @@ TEST(MenuScene, TheSceneWiresEveryButtonItShows) {
 
     launch.tap("Canvas/PolicyBtn");
     EXPECT_TRUE(launch.world.findPath("PrivacyPopup")->activeSelf());
-    launch.tap("PrivacyPopup/PolicyPageBtn");
+    launch.hold("PrivacyPopup/PolicyPageBtn");
     launch.tap("PrivacyPopup/PolicyOkBtn");
     EXPECT_FALSE(launch.world.findPath("PrivacyPopup")->activeSelf());
-    launch.tap("Canvas/WebsiteBtn");
-    launch.tap("Canvas/RateusBtn");
+    launch.hold("Canvas/WebsiteBtn");
+    launch.hold("Canvas/RateusBtn");
     EXPECT_EQ(launch.platform.links,
               (std::vector<std::string>{"https://squeaky.example/privacy", "https://squeaky.example/",
                                         "market://details?id=com.example.squeaky"}));

@@ -48,17 +48,13 @@ TEST(Prefs, TrickyKeysRoundTripAsThemselves) {
                                            "A",
                                            "%",
                                            "%%",
-                                           "line\nbreak",
-                                           "cr\rlf",
-                                           "tab\there",
                                            "é",
-                                           std::string("nul\0byte", 8),
                                            "#comment",
                                            " lead",
                                            "trail ",
                                            "mid dle",
                                            "\xff\xfe",
-                                           std::string(5000, 'k'),
+                                           std::string(Prefs::kMaxKeyBytes, 'k'),
                                            "# squeaky prefs 1"};
     TempDir dir;
     const auto file = dir / "prefs.txt";
@@ -89,44 +85,62 @@ TEST(Prefs, TrickyKeysRoundTripAsThemselves) {
     }
 }
 
-TEST(Prefs, DecodeAcceptsOnlyWholeValidFiles) {
+TEST(Prefs, KeysWithControlCharactersOrOver256BytesAreRefused) {
+    const std::string refused[] = {"line\nbreak", "cr\rlf",
+                                   "tab\there",   std::string("nul\0byte", 8),
+                                   "del\x7f",     std::string(Prefs::kMaxKeyBytes + 1, 'k')};
+    TempDir dir;
+    LogLines log;
+    Prefs p(dir / "prefs.txt", log.fn());
+    int writes = 0;
+    p.onWrite = [&](const std::string&, std::int32_t) { ++writes; };
+    for (const auto& key : refused) {
+        p.setInt(key, 1);
+        EXPECT_FALSE(p.hasKey(key)) << testing::PrintToString(key);
+    }
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(log.lines.size(), std::size(refused));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt")) << "nothing was stored";
+    // Read from a file they are bad lines, left out like any other.
+    const auto d =
+        Prefs::decode("# squeaky prefs 1\nline%0Abreak=1\n" + std::string(300, 'k') + "=2\nok=3\n");
+    EXPECT_EQ(d.values, (std::map<std::string, std::int32_t>{{"ok", 3}}));
+    EXPECT_EQ(d.problems.size(), 2u);
+}
+
+TEST(Prefs, DecodeKeepsEveryGoodLineAndNamesEachBadOne) {
     const std::string h = "# squeaky prefs 1\n";
+    using Values = std::map<std::string, std::int32_t>;
     struct Case {
         std::string text;
-        bool ok;
+        Values values;
+        std::size_t problems;
     };
     const Case cases[] = {
-        {h, true},
-        {h + "A=1\n", true},
-        {h + "A=-2147483648\nB=2147483647\n", true},
-        {h + "%61=1\n", true}, // lower-case hex and plain letters decode alike
-        {"", false},
-        {h + "A=1\nB=2", false}, // cut mid-line
-        {h + "A=1\nB=", false},
-        {h + "A=2147483648\n", false}, // overflow
-        {h + "A=-2147483649\n", false},
-        {h + "A=99999999999999999999\n", false},
-        {h + "A=1\nA=2\n", false},   // duplicate
-        {h + "A=1\n%41=2\n", false}, // the same key spelt twice
-        {h + "A=+1\n", false},
-        {h + "A= 1\n", false},
-        {h + "A=1 \n", false},
-        {h + "A=0x10\n", false},
-        {h + "A=1.5\n", false},
-        {h + "A\n", false},
-        {h + "\n", false},
-        {h + "%4=1\n", false}, // broken escape
-        {h + "%zz=1\n", false},
-        {"# squeaky prefs 2\nA=1\n", false},
-        {"A=1\n", false},
-        {std::string("\0\xff\x13garbage\n", 12), false},
+        {h, {}, 0},
+        {h + "A=1\n", {{"A", 1}}, 0},
+        {h + "A=-2147483648\nB=2147483647\n", {{"A", INT32_MIN}, {"B", INT32_MAX}}, 0},
+        {h + "%61=1\n", {{"a", 1}}, 0}, // lower-case hex and plain letters decode alike
+        {"# squeaky prefs 1\r\nA=1\r\nB=2\r\n", {{"A", 1}, {"B", 2}}, 0}, // CRLF line ends
+        {h + "A=1\nB=2", {{"A", 1}, {"B", 2}}, 0},                        // no newline at the end
+        {h + "A=1\nB=", {{"A", 1}}, 1},                                   // cut in its value
+        {h + "A=2147483648\nB=1\n", {{"B", 1}}, 1},                       // overflow
+        {h + "A=-2147483649\n", {}, 1},
+        {h + "A=99999999999999999999\n", {}, 1},
+        {h + "A=1\nA=2\n", {{"A", 1}}, 1},   // a key twice: the first is kept
+        {h + "A=1\n%41=2\n", {{"A", 1}}, 1}, // the same key spelt twice
+        {h + "A=+1\nB= 1\nC=1 \nD=0x10\nE=1.5\nF=3\n", {{"F", 3}}, 5},
+        {h + "A\n\nB=2\n", {{"B", 2}}, 2},
+        {h + "%4=1\n%zz=2\n", {}, 2}, // broken escapes
+        {"# squeaky prefs 2\nA=1\n", {{"A", 1}}, 1},
+        {"A=1\nB=2\n", {{"A", 1}, {"B", 2}}, 1}, // the header lost: the lines still count
+        {"", {}, 1},
+        {std::string("\0\xff\x13garbage\n", 12), {}, 2}, // and a stray NUL after its newline
     };
     for (const auto& c : cases) {
-        std::map<std::string, std::int32_t> out{{"untouched", 5}};
-        EXPECT_EQ(Prefs::decode(c.text, out), c.ok) << testing::PrintToString(c.text);
-        if (!c.ok) {
-            EXPECT_EQ(out.count("untouched"), 1u) << "a failed decode must leave the output alone";
-        }
+        const Prefs::Decoded d = Prefs::decode(c.text);
+        EXPECT_EQ(d.values, c.values) << testing::PrintToString(c.text);
+        EXPECT_EQ(d.problems.size(), c.problems) << testing::PrintToString(c.text);
     }
 }
 
@@ -151,48 +165,100 @@ TEST(Prefs, BackupHoldsThePreviousCopy) {
     p.onWrite = [&](const std::string& k, std::int32_t v) { written.emplace_back(k, v); };
     p.setInt("Level", 1);
     p.setInt("Level", 2);
-    std::map<std::string, std::int32_t> now, before;
-    ASSERT_TRUE(Prefs::decode(readFile(file), now));
-    ASSERT_TRUE(Prefs::decode(readFile(dir / "prefs.txt.bak"), before));
-    EXPECT_EQ(now.at("Level"), 2);
-    EXPECT_EQ(before.at("Level"), 1);
+    const auto now = Prefs::decode(readFile(file)), before = Prefs::decode(readFile(dir / "prefs.txt.bak"));
+    ASSERT_TRUE(now.whole() && before.whole());
+    EXPECT_EQ(now.values.at("Level"), 2);
+    EXPECT_EQ(before.values.at("Level"), 1);
     EXPECT_EQ(written, (std::vector<std::pair<std::string, std::int32_t>>{{"Level", 1}, {"Level", 2}}));
 }
 
-TEST(Prefs, DamagedFileFallsBackToBackupElseEmpty) {
+// A file spoilt by hand or by the disk: every good line stays, a key lost with a bad line comes
+// from the backup, each bad line is said once, and the damaged text is kept beside the store.
+TEST(Prefs, ADamagedFileLosesOnlyItsBadLinesAndIsKeptBeside) {
     const std::string h = "# squeaky prefs 1\n";
-    const std::string damaged[] = {h + "A=1\nB=2",       "garbage\x01\x02", "# squeaky prefs 9\nA=1\n",
-                                   h + "A=4294967296\n", h + "A=1\nA=1\n",  ""};
-    for (const auto& text : damaged) {
-        for (const bool withBackup : {true, false}) {
-            SCOPED_TRACE(testing::PrintToString(text) + (withBackup ? " with backup" : " alone"));
+    using Values = std::map<std::string, std::int32_t>;
+    const struct {
+        const char* what;
+        std::string text;
+        Values kept;
+    } damaged[] = {
+        {"a huge number",
+         h + "ConsentSet=0\nMusic=99999999999\nPolicyOff=100\n",
+         {{"ConsentSet", 0}, {"PolicyOff", 100}}},
+        {"a repeated key", h + "ConsentSet=0\nConsentSet=1\n", {{"ConsentSet", 0}}},
+        {"a garbled line", h + "ConsentSet=0\n\x01\x02garbage\n", {{"ConsentSet", 0}}},
+        {"a lost header", "ConsentSet=0\nPolicyOff=100\n", {{"ConsentSet", 0}, {"PolicyOff", 100}}},
+        {"no text at all", "", {}},
+    };
+    for (const auto& c : damaged) {
+        for (const bool withBackup : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withBackup ? ", with a backup" : ", alone"));
             TempDir dir;
             const auto file = dir / "prefs.txt";
-            writeFile(file, text);
-            if (withBackup) writeFile(dir / "prefs.txt.bak", h + "Saved=7\n");
+            writeFile(file, c.text);
+            const std::string backup = h + "ConsentSet=1\nMusic=1\n";
+            if (withBackup) writeFile(dir / "prefs.txt.bak", backup);
             LogLines log;
             Prefs p(file, log.fn());
-            ASSERT_EQ(log.lines.size(), 1u);
-            EXPECT_NE(log.lines[0].find("damaged"), std::string::npos) << log.lines[0];
-            EXPECT_NE(log.lines[0].find(withBackup ? "using the backup" : "starting empty"),
-                      std::string::npos)
-                << log.lines[0];
-            EXPECT_EQ(p.all().size(), withBackup ? 1u : 0u);
-            EXPECT_EQ(p.getInt("Saved"), withBackup ? 7 : 0);
+            Values want = c.kept;
+            if (withBackup) want.try_emplace("ConsentSet", 1), want.try_emplace("Music", 1);
+            EXPECT_EQ(p.all(), want) << "what the file could say, and only the rest from the backup";
+            EXPECT_EQ(log.lines.size(), Prefs::decode(c.text).problems.size() + 1);
+            EXPECT_NE(log.lines.back().find("damaged"), std::string::npos) << log.lines.back();
+            EXPECT_EQ(readFile(dir / "prefs.txt.damaged"), c.text);
 
-            // The next write repairs the file and must not replace the good backup with the damage.
-            p.setInt("New", 3);
-            std::map<std::string, std::int32_t> now;
-            ASSERT_TRUE(Prefs::decode(readFile(file), now));
-            EXPECT_EQ(now.size(), withBackup ? 2u : 1u);
+            // Written whole at once, and the backup is not replaced by the damage.
+            const auto now = Prefs::decode(readFile(file));
+            EXPECT_TRUE(now.whole());
+            EXPECT_EQ(now.values, want);
             if (withBackup) {
-                std::map<std::string, std::int32_t> bak;
-                ASSERT_TRUE(Prefs::decode(readFile(dir / "prefs.txt.bak"), bak));
-                EXPECT_EQ(bak, (std::map<std::string, std::int32_t>{{"Saved", 7}}));
+                EXPECT_EQ(readFile(dir / "prefs.txt.bak"), backup);
             }
-            EXPECT_EQ(log.lines.size(), 1u);
+            p.setInt("New", 3);
+            EXPECT_EQ(Prefs::decode(readFile(file)).values.size(), want.size() + 1);
+            LogLines again;
+            Prefs next(file, again.fn());
+            EXPECT_TRUE(again.lines.empty()) << "the next launch reads a whole file: " << again.lines.front();
         }
     }
+}
+
+TEST(Prefs, CrlfAndAMissingLastNewlineReadAsGood) {
+    for (const std::string text : {"# squeaky prefs 1\r\nMusic=0\r\n", "# squeaky prefs 1\nMusic=0"}) {
+        TempDir dir;
+        writeFile(dir / "prefs.txt", text);
+        LogLines log;
+        Prefs p(dir / "prefs.txt", log.fn());
+        EXPECT_EQ(p.all(), (std::map<std::string, std::int32_t>{{"Music", 0}}))
+            << testing::PrintToString(text);
+        EXPECT_TRUE(log.lines.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.damaged"));
+    }
+}
+
+TEST(Prefs, ASymlinkedStoreStaysALinkAndItsTargetIsWritten) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "real");
+    writeFile(dir / "real/prefs.txt", "# squeaky prefs 1\nMusic=0\n");
+    std::filesystem::create_symlink("real/prefs.txt", dir / "prefs.txt"); // relative, as people make them
+    {
+        Prefs p(dir / "prefs.txt");
+        EXPECT_EQ(p.getInt("Music"), 0);
+        p.setInt("Volume", 1);
+        p.setInt("Music", 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "prefs.txt"));
+    EXPECT_EQ(Prefs::decode(readFile(dir / "real/prefs.txt")).values,
+              (std::map<std::string, std::int32_t>{{"Music", 1}, {"Volume", 1}}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "real/prefs.txt.bak")) << "the backup sits beside the target";
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.bak"));
+
+    // A link whose target is not there yet makes the target.
+    std::filesystem::create_symlink("real/new.txt", dir / "fresh.txt");
+    Prefs fresh(dir / "fresh.txt");
+    fresh.setInt("IsFirst", 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "fresh.txt"));
+    EXPECT_EQ(Prefs::decode(readFile(dir / "real/new.txt")).values.at("IsFirst"), 1);
 }
 
 TEST(Prefs, MissingOrUnreadableFileUsesBackup) {
@@ -265,7 +331,8 @@ TEST(Prefs, SurvivesBeingKilledMidWrite) {
             // Go on from where the last child was killed, so the first write moves the store on.
             std::int32_t v = p.getInt(key(0));
             int k = 0;
-            while (k < kKeys && p.getInt(key(k)) == v) ++k;
+            while (k < kKeys && p.getInt(key(k)) == v)
+                ++k;
             if (k == kKeys) {
                 ++v;
                 k = 0;

@@ -90,7 +90,7 @@ TEST_F(RatePromptTest, TheStoreOpensOnlyForAHoldAndThenNeverAsksAgain) {
     hold("RatePrompt/Panel/RateNow", 1.8f);
     EXPECT_TRUE(platform.links.empty());
     EXPECT_TRUE(showing());
-    EXPECT_FLOAT_EQ(at("RatePrompt/Panel/RateNow/Fill").sprite->fill, 0) << "let go: it starts over";
+    EXPECT_FALSE(at("RatePrompt/Panel/RateNow/HoldRing").activeSelf()) << "let go: it starts over";
 
     hold("RatePrompt/Panel/RateNow", 2.1f);
     EXPECT_EQ(platform.links, std::vector<std::string>{"market://details?id=com.example.squeaky"});

@@ -26,10 +26,10 @@ struct RunResult {
     std::string out, err;
 };
 
-// Runs `program args...` with its working folder at `dir`, stdout and stderr captured.
-// `env` entries ("NAME=value") are added to the environment.
-inline RunResult runProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
-                            const std::vector<std::string>& env = {}) {
+// Starts `program args...` with its working folder at `dir`, stdout and stderr captured into
+// files there; `env` entries ("NAME=value") are added to the environment. Returns its pid, or -1.
+inline pid_t spawnProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+                          const std::vector<std::string>& env = {}) {
     const std::filesystem::path outFile = std::filesystem::absolute(dir / ".stdout"),
                                 errFile = std::filesystem::absolute(dir / ".stderr");
     posix_spawn_file_actions_t fa;
@@ -54,11 +54,17 @@ inline RunResult runProgram(const std::vector<std::string>& argv, const std::fil
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, cargv[0], &fa, nullptr, cargv.data(), cenv.data());
     posix_spawn_file_actions_destroy(&fa);
+    return spawned == 0 ? pid : -1;
+}
+
+// Waits for a program spawnProgram started in `dir` and collects what it said.
+inline RunResult finishProgram(pid_t pid, const std::filesystem::path& dir) {
     RunResult r;
-    if (spawned != 0) return r;
+    if (pid < 0) return r;
     int status = 0;
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::filesystem::path outFile = dir / ".stdout", errFile = dir / ".stderr";
     r.out = readFile(outFile);
     r.err = readFile(errFile);
     std::filesystem::remove(outFile);
@@ -66,10 +72,23 @@ inline RunResult runProgram(const std::vector<std::string>& argv, const std::fil
     return r;
 }
 
+// Runs `program args...` in `dir` to its end.
+inline RunResult runProgram(const std::vector<std::string>& argv, const std::filesystem::path& dir,
+                            const std::vector<std::string>& env = {}) {
+    return finishProgram(spawnProgram(argv, dir, env), dir);
+}
+
 inline RunResult runSqueaky(std::vector<std::string> args, const std::filesystem::path& dir,
                             const std::vector<std::string>& env = {}) {
     args.insert(args.begin(), SQUEAKY_BINARY);
     return runProgram(args, dir, env);
+}
+
+// A table case's description as a test name: "dump into a pipe" -> dump_into_a_pipe.
+inline std::string caseName(std::string what) {
+    for (char& ch : what)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return what;
 }
 
 // A trace file as (time, event) lines: "12.500 sound effect hit" -> {12.5, "sound effect hit"}.
@@ -115,6 +134,17 @@ inline bool near(Rgb c, unsigned hex, int tolerance = 12) {
     const int r = static_cast<int>((hex >> 16) & 0xFF), g = static_cast<int>((hex >> 8) & 0xFF),
               b = static_cast<int>(hex & 0xFF);
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+// How many pixels of the rectangle [x0, x1) x [y0, y1), every `step`-th on both axes, lie within
+// `tolerance` of the colour #RRGGBB.
+inline int pixelsNear(const SDL_Surface& s, int x0, int y0, int x1, int y1, unsigned hex, int tolerance = 14,
+                      int step = 2) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(s.h, y1); y += step)
+        for (int x = std::max(0, x0); x < std::min(s.w, x1); x += step)
+            n += near(pixelAt(s, x, y), hex, tolerance) ? 1 : 0;
+    return n;
 }
 
 } // namespace sq::test

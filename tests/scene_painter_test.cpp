@@ -1,5 +1,6 @@
 // scene_painter_test.cpp: what the painter puts on screen, read back pixel by pixel from a
 // software renderer at 10 px per world unit (178 x 100 for the whole room).
+#include "engine/sdl/font_lookup.h"
 #include "engine/sdl/scene_painter.h"
 #include "engine/world.h"
 #include "temp_dir.h"
@@ -44,7 +45,8 @@ class Painter {
         cache = std::make_unique<sdl::ArtCache>(
             renderer.get(), art.path(), [](const std::string&) {}, direct);
         cache->setThrottle(false);
-        text = std::make_unique<sdl::TextCache>(renderer.get(), sdl::kFontFile, [](const std::string&) {});
+        text = std::make_unique<sdl::TextCache>(
+            renderer.get(), sdl::findFont(sdl::kGameFontFamilies, {}).file, [](const std::string&) {});
         particles = std::make_unique<sdl::ParticleArt>(renderer.get());
         painter = std::make_unique<sdl::ScenePainter>(renderer.get(), *cache, *text, *particles);
     }

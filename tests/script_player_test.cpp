@@ -88,12 +88,16 @@ TEST_F(ScriptPlayerTest, TargetsAimAtColliderThenSpriteThenUiCentre) {
     button.ui.emplace();
     GameObject& hidden = boxAt("Hidden", 0, 0);
     hidden.setActive(false);
+    GameObject& closed = world.create("Closed"); // a shut popup: its button is on, the popup is not
+    world.create("Inside", &closed).ui.emplace();
+    closed.setActive(false);
     world.create("Empty");
 
     const std::pair<std::string, std::optional<Vec2>> cases[] = {
         {"Both", Vec2{1.5f, 1}},  {"Art", Vec2{-1, 0.5f}},        {"Panel/Button", Vec2{4, -3}},
         {"Button", Vec2{4, -3}},  {"Hidden", std::nullopt},       {"Empty", std::nullopt},
-        {"Nobody", std::nullopt}, {"Panel/Nobody", std::nullopt},
+        {"Nobody", std::nullopt}, {"Panel/Nobody", std::nullopt}, {"Closed/Inside", std::nullopt},
+        {"Inside", std::nullopt},
     };
     for (const auto& [name, want] : cases) {
         const auto got = targetPoint(world, ScriptTarget{true, name, {}});
@@ -102,6 +106,22 @@ TEST_F(ScriptPlayerTest, TargetsAimAtColliderThenSpriteThenUiCentre) {
             EXPECT_EQ(*got, *want) << name;
         }
     }
+}
+
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const ParsedScript p = parseInputScript("\xEF\xBB\xBF"
+                                            "0.5 key back\n1 quit\n",
+                                            "s.txt");
+    EXPECT_EQ(p.error, "");
+    ASSERT_EQ(p.script.actions.size(), 2u);
+    EXPECT_EQ(p.script.actions[0].kind, ActionKind::KeyBack);
+    EXPECT_EQ(p.script.actions[0].time, 0.5);
+    // Anywhere else it is not blank: it is a word the script does not know.
+    EXPECT_NE(parseInputScript("0.5 key back\n\xEF\xBB\xBF"
+                               "1 quit\n",
+                               "s.txt")
+                  .error,
+              "");
 }
 
 } // namespace

@@ -62,6 +62,7 @@ struct UnderPanelCase {
     const char* scene;
     const char* below;      // something of the scene that lies under the open panel
     bool showFirst = false; // shown by hand first (the arrow shows only once a level is done)
+    bool held = false;      // leaves the game: answers a grown-up's 2 s hold, not a tap
 };
 
 class UnderPanelTest : public SettingsScenesTest, public ::testing::WithParamInterface<UnderPanelCase> {};
@@ -74,24 +75,33 @@ TEST_P(UnderPanelTest, TheOpenPanelHoldsEverythingOfTheScene) {
     if (GetParam().showFirst) at(GetParam().below).setActive(true);
     tap("SettingPopup/SettingButton");
     ASSERT_TRUE(at("SettingPopup/SettingPanel").activeSelf());
+    const auto press = [&] {
+        if (GetParam().held)
+            hold(GetParam().below, 2.2);
+        else
+            tap(GetParam().below);
+    };
     std::size_t from = mark();
-    tap(GetParam().below);
+    press();
     frames(90);
     EXPECT_EQ(traced(from), std::vector<std::string>{}) << "no click, no sound, no scene change";
     EXPECT_EQ(world.scene().name, GetParam().scene);
     tap("SettingPopup/SettingPanel/Close");
     from = mark();
-    tap(GetParam().below);
+    press();
     frames(2);
     EXPECT_NE(traced(from), std::vector<std::string>{}) << "closed: it answers again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, UnderPanelTest,
-                         ::testing::Values(UnderPanelCase{"MainMenu", "Canvas/WebsiteBtn"},
-                                           UnderPanelCase{"MainMenu", "Canvas/RateusBtn"},
+                         ::testing::Values(UnderPanelCase{"MainMenu", "Canvas/WebsiteBtn", false, true},
+                                           UnderPanelCase{"MainMenu", "Canvas/RateusBtn", false, true},
+                                           UnderPanelCase{"MainMenu", "Canvas/PolicyBtn"},
                                            UnderPanelCase{"Selection", "Back"},
                                            UnderPanelCase{"Bathroom", "Tools/wipper"},
                                            UnderPanelCase{"Bathroom", "Canvas/NextScene", true},
+                                           UnderPanelCase{"Train", "Tools/Wiper"},
+                                           UnderPanelCase{"Train", "Canvas/NextScene", true},
                                            UnderPanelCase{"Kitchen", "Garbage/Spot0/Garbage"}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.scene) + "_" + info.param.below;

@@ -6,6 +6,8 @@
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
 #include "levels/test_level/test_level_tools.h"
+#include "levels/train/train_main.h"
+#include "levels/train/train_tools.h"
 
 namespace sq::test {
 namespace {
@@ -16,11 +18,13 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     const std::pair<const char*, const DragTable*> drags[] = {
         {"test", &testDragTable()},
         {"bathroom", &bathRoomDragTable()},
+        {"train", &trainDragTable()},
         {"kitchen", &kitchenDragTable()},
     };
     const std::pair<const char*, const DirtTable*> dirts[] = {
         {"test", &testDirtTable()},
         {"bathroom", &bathRoomDirtTable()},
+        {"train", &trainDirtTable()},
         {"kitchen", &kitchenDirtTable()},
     };
     for (const auto& [level, table] : drags)
@@ -28,6 +32,7 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     for (const auto& [level, table] : dirts)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " dirt";
     EXPECT_EQ(tableProblems(registry, bathRoomTasks()), std::vector<std::string>{}) << "bathroom tasks";
+    EXPECT_EQ(tableProblems(registry, trainTasks()), std::vector<std::string>{}) << "train tasks";
     EXPECT_EQ(tableProblems(registry, kitchenTasks()), std::vector<std::string>{}) << "kitchen tasks";
 }
 

@@ -96,6 +96,19 @@ TEST_F(TaskChainTest, TogetherWaitsForItsLastAndOnlyIfEndsTheChain) {
     EXPECT_EQ(seen, std::vector<std::string>{"after b"});
 }
 
+TEST_F(TaskChainTest, ALevelsOwnTweenKeepsItsCompletionStepAndTheChainGoesOnAfterIt) {
+    const ObjRef a = thing("a");
+    std::vector<std::string> seen;
+    runChain(director,
+             {chain::tween([&](World& w) -> Tween& {
+                  return w.tweens().rotate(*a, {0, 0, 30}, 0.2f).onComplete([&] { seen.push_back("own"); });
+              }),
+              chain::then([&] { seen.push_back("chain"); })});
+    frames(13);
+    EXPECT_EQ(seen, (std::vector<std::string>{"own", "chain"}));
+    EXPECT_NEAR(a->localEuler.z, 30, 1e-4f);
+}
+
 TEST_F(TaskChainTest, BringInIsTracedWhenItSetsOffAndWakeMakesItUsableWithItsHint) {
     const ObjRef tool = thing("sponge");
     tool->collider = Collider{.enabled = false};

@@ -16,7 +16,7 @@
 namespace sq::test {
 
 class TestLevelTest : public ::testing::Test {
-protected:
+  protected:
     TestLevelTest() {
         GameManager::ResetForTests();
         SoundManager::instance = nullptr;

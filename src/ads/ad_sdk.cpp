@@ -51,6 +51,7 @@ std::string AdRequest::describe() const {
         out += (out.empty() ? "" : " ") + ("keyword=" + k);
     for (const auto& [key, value] : extras)
         out += (out.empty() ? "" : " ") + (key + "=" + value);
+    if (childDirected) out += out.empty() ? "child=1" : " child=1";
     return out;
 }
 
@@ -61,6 +62,11 @@ AdRequestBuilder& AdRequestBuilder::AddKeyword(std::string keyword) {
 
 AdRequestBuilder& AdRequestBuilder::AddExtra(std::string key, std::string value) {
     request_.extras.emplace_back(std::move(key), std::move(value));
+    return *this;
+}
+
+AdRequestBuilder& AdRequestBuilder::TagForChildDirectedTreatment(bool childDirected) {
+    request_.childDirected = childDirected;
     return *this;
 }
 

@@ -37,7 +37,8 @@ using AdId = std::uint64_t; // 0 is no ad
 struct AdRequest {
     std::vector<std::string> keywords;
     std::vector<std::pair<std::string, std::string>> extras;
-    // "keyword=game npa=1", as the trace shows it.
+    bool childDirected = false; // the audience is children: no tracking, no adult content
+    // "keyword=game npa=1 child=1", as the trace shows it.
     [[nodiscard]] std::string describe() const;
 };
 
@@ -46,6 +47,7 @@ class AdRequestBuilder {
     explicit AdRequestBuilder(AdSdk& sdk) : sdk_(sdk) {}
     AdRequestBuilder& AddKeyword(std::string keyword);
     AdRequestBuilder& AddExtra(std::string key, std::string value);
+    AdRequestBuilder& TagForChildDirectedTreatment(bool childDirected);
     AdRequest Build() const;
 
   private:

@@ -33,8 +33,8 @@ void AdsConsent::describe(ComponentInfo<AdsConsent>& c) {
 void AdsConsent::start() {
     // Included pieces come first in a scene; the gate must lie over the whole menu to hold it.
     world().bringToFront(gameObject());
-    // Personalised until the consent panel is answered; an answer already given is kept.
-    if (!world().prefs().hasKey("ConsentSet")) world().prefs().setInt("ConsentSet", 1);
+    // Consent is never assumed: "ConsentSet" is written by the consent panel's answer alone, and
+    // until then every request asks for ads that are not personalised.
     world().addClickListener(*PolicyButton, *this, [this] { ButtonTapped(); });
     if (policyAccepted(world())) {
         gameObject().setActive(false);
@@ -91,10 +91,12 @@ void ConcentAndPolicy::Decline() {
 
 void ConcentAndPolicy::answered() const {
     if (!MobAdsNetwork::instance) return;
-    // An answer given after initialisation still reaches the mediated network.
-    MobAdsNetwork::instance->UpdateConsentFlag();
-    // Ads start only once the privacy policy has been accepted at the gate.
-    if (policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
+    // Ads start only once the privacy policy has been accepted at the gate. Either way the answer
+    // reaches the mediated network: InitializeAds passes it on, also when the ads run already.
+    if (policyAccepted(world()))
+        MobAdsNetwork::instance->InitializeAds();
+    else
+        MobAdsNetwork::instance->UpdateConsentFlag();
 }
 
 void ConcentAndPolicy::ShowPrivacy() {

@@ -1,6 +1,7 @@
 // house_ad_view.cpp: the banner strip and the full-screen cards of our own ads.
 #include "ads/house_ad_view.h"
 
+#include "core/grown_ups_gate.h"
 #include "engine/camera.h"
 #include "engine/world.h"
 
@@ -18,9 +19,23 @@ constexpr Vec3 kBannerPosition{0, 4.45f, 0};
 constexpr Vec2 kCardSize{17, 9.6f};
 constexpr float kCloseSize = 1.4f; // a big target for small fingers
 constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
+// The "Ad" mark: at the banner's right end, in the card's top-left corner (the close is top right).
+constexpr Vec2 kMarkSize{0.8f, 0.48f};
+constexpr Vec3 kBannerMarkPosition{4.0f, 0, 0};
+constexpr Vec3 kCardMarkPosition{-7.35f, 3.8f, 0}; // level with the close button
+// The banner's hold ring runs just inside the strip, which touches the top of the screen.
+constexpr float kBannerRingMargin = -0.14f;
 
 constexpr Bounds around(Vec2 size) {
     return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+}
+// Says "this is an ad" in a corner, as every ad must, in the same words on every house ad.
+void addAdMark(World& world, GameObject& ad, Vec3 at) {
+    GameObject& mark = world.create("AdMark", &ad);
+    mark.localPosition = at;
+    mark.ui = UiElement{.size = kMarkSize}; // takes no press
+    mark.sprite = Sprite{.image = "ads/ad_mark.svg", .rect = around(kMarkSize)};
+    mark.text = TextLabel{.text = "Ad", .size = 0.34f};
 }
 } // namespace
 
@@ -59,6 +74,10 @@ GameObject& buildHouseBanner(World& world, const std::string& image) {
     strip.ui = UiElement{.size = kBannerSize};
     strip.button = Button{}; // takes the tap, so nothing hidden under the strip is pressed
     strip.sprite = Sprite{.image = image, .rect = around(kBannerSize)};
+    // Its page leaves the game: only a grown-up's hold opens it, a child's tap does nothing.
+    auto& gate = world.addComponent<GrownUpsGate>(strip);
+    gate.ringMargin = kBannerRingMargin;
+    addAdMark(world, strip, kBannerMarkPosition);
     world.markPersistent(strip);
     return strip;
 }
@@ -77,6 +96,7 @@ GameObject& buildHouseCard(World& world, bool rewarded, const std::string& image
     close.button = Button{};
     close.sprite = Sprite{.image = "ads/ad_close.svg", .rect = around({kCloseSize, kCloseSize})};
     world.addClickListener(close, view, [&view] { view.Close(); });
+    addAdMark(world, card, kCardMarkPosition);
 
     if (rewarded) {
         GameObject& label = world.create("AdCountdown", &card);

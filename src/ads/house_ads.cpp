@@ -2,6 +2,7 @@
 #include "ads/house_ads.h"
 
 #include "ads/house_ad_view.h"
+#include "core/grown_ups_gate.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -86,7 +87,15 @@ void HouseAds::setBannerShown(AdSdk& sdk, AdId ad, bool shown) {
     World* world = sdk.world();
     const auto fill = fills_.find(ad);
     if (!world || fill == fills_.end() || views_.count(ad)) return;
-    views_[ad] = {buildHouseBanner(*world, fill->second).id(), AdFormat::Banner};
+    GameObject& strip = buildHouseBanner(*world, fill->second);
+    // Through the gate on the strip: the page opens and the game hears what a tapped banner says.
+    if (auto* gate = strip.get<GrownUpsGate>())
+        world->addClickListener(strip, *gate, [world, &sdk, ad] {
+            world->openLink(kBannerLink);
+            sdk.post(AdEventKind::Opening, ad, {}, sdk.now());
+            sdk.post(AdEventKind::LeftApplication, ad, {}, sdk.now());
+        });
+    views_[ad] = {strip.id(), AdFormat::Banner};
 }
 
 void HouseAds::release(AdSdk& sdk, AdId ad) {

@@ -27,6 +27,8 @@ enum class HouseAdsMode : std::uint8_t { House, None, Fail };
 class HouseAds : public AdProvider {
   public:
     static constexpr double kLoadSeconds = 0.2;
+    // The page a house banner opens once a grown-up has held it: our own site, never an advertiser's.
+    static constexpr const char* kBannerLink = "https://squeaky.example/";
 
     // artDir: where "ads/house_banner.svg" and the others are read from; empty reads nothing.
     explicit HouseAds(HouseAdsMode mode, std::filesystem::path artDir = {});

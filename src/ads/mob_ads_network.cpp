@@ -92,14 +92,21 @@ std::string MobAdsNetwork::validate() const {
 // ---- Initialisation --------------------------------------------------------------------------
 
 void MobAdsNetwork::InitializeAds() {
-    if (initialized) return;
+    if (initialized || initializing_) {
+        // Both gates ask at every launch: a second start would set every format up twice. An
+        // answer given since still reaches the mediated network.
+        world().log(initialized ? "Ads already initialized, not starting them again"
+                                : "Ads initialization already under way, not starting it again");
+        UpdateConsentFlag();
+        return;
+    }
     if (!world().online()) {
-        InitializeWithTimeDelay();
+        InitializeWithTimeDelay(); // waiting for the network is not under way: a later call asks
         return;
     }
     UpdateConsentFlag();
     if (!sdk_) return;
-    // Not yet initialised until the completion runs: a second call before then asks again.
+    initializing_ = true;
     sdk_->initialize([this] { onInitialized(); });
     sdk_->setPauseAppWhileFullScreen(true);
 }
@@ -120,7 +127,9 @@ void MobAdsNetwork::UpdateConsentFlag() {
 }
 
 void MobAdsNetwork::onInitialized() {
+    if (initialized) return; // one completion sets the formats up
     initialized = true;
+    initializing_ = false;
     if (intersitialUsed) LoadInterstitial(0);
     if (bannerUsed) loadBanner();
     if (rewardedAdUsed) CreateAndLoadRewardedAd();
@@ -131,7 +140,9 @@ AdRequest MobAdsNetwork::CreateAdRequest() {
     if (!sdk_) return {};
     AdRequestBuilder request = sdk_->requestBuilder();
     request.AddKeyword("game");
-    if (world().prefs().getInt("ConsentSet") != 1) request.AddExtra("npa", "1"); // non-personalised
+    // Personalised only on a stored Accept: absent (never answered) and Decline both ask for npa.
+    if (world().prefs().getInt("ConsentSet") != 1) request.AddExtra("npa", "1");
+    request.TagForChildDirectedTreatment(true); // the players are young children, always
     return request.Build();
 }
 

@@ -78,7 +78,8 @@ class MobAdsNetwork : public Component {
     void watchBanner(Ad& ad);
     void watchInterstitial(Ad& ad);
     void watchRewarded(Ad& ad);
-    AdSdk* sdk_ = nullptr; // set on the registered service only
+    AdSdk* sdk_ = nullptr;      // set on the registered service only
+    bool initializing_ = false; // the SDK was asked and has not completed yet
 };
 
 } // namespace sq

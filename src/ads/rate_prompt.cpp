@@ -1,10 +1,9 @@
 // rate_prompt.cpp: counting, the display conditions and the popup's three answers.
 #include "ads/rate_prompt.h"
 
+#include "core/grown_ups_gate.h"
 #include "core/sound_manager.h"
 #include "engine/world.h"
-
-#include <algorithm>
 
 namespace sq {
 namespace {
@@ -14,11 +13,9 @@ constexpr std::int32_t kEventsCap = 1000000; // plenty to decide on; the count n
 void RatePrompt::describe(ComponentInfo<RatePrompt>& c) {
     c.field("Panel", &RatePrompt::Panel)
         .field("RateButton", &RatePrompt::RateButton)
-        .field("RateFill", &RatePrompt::RateFill)
         .field("PackageName", &RatePrompt::PackageName)
         .field("minEvents", &RatePrompt::minEvents)
         .field("minDays", &RatePrompt::minDays)
-        .field("holdSeconds", &RatePrompt::holdSeconds)
         .op("RateNow", &RatePrompt::RateNow)
         .op("Later", &RatePrompt::Later)
         .op("Never", &RatePrompt::Never);
@@ -27,7 +24,13 @@ void RatePrompt::describe(ComponentInfo<RatePrompt>& c) {
 // Hidden before any start hook runs: the screen asks to show it from its own start.
 void RatePrompt::awake() {
     Panel->setActive(false);
-    setFill(0);
+    world().addClickListener(*RateButton, *this, [this] { RateNow(); }); // through its gate's hold
+}
+
+std::string RatePrompt::validate() const {
+    if (RateButton && !RateButton->get<GrownUpsGate>())
+        return "RateButton needs a GrownUpsGate: the store page leaves the game, a tap must not open it";
+    return {};
 }
 
 void RatePrompt::LogEvent(World& world) {
@@ -49,29 +52,13 @@ void RatePrompt::ShowIfConditionsMet(World& world) {
     // A clock set back makes the difference negative: no prompt until it is right again.
     const std::int64_t days = std::int64_t{world.platform().today()} - prefs.getInt(kFirstDayKey);
     if (days < prompt->minDays) return;
-    prompt->held_ = 0;
-    prompt->setFill(0);
     prompt->Panel->setActive(true); // the screen keeps it last, under an ad that is still open
     world.trace().event("rate", "prompt");
-}
-
-void RatePrompt::update(float) {
-    if (!Panel->activeInHierarchy()) return;
-    const bool down = RateButton && RateButton->button && RateButton->button->pressed;
-    held_ = down ? held_ + world().time().unscaledDeltaTime : 0;
-    setFill(holdSeconds > 0 ? std::min(1.0f, held_ / holdSeconds) : 1);
-    if (down && held_ >= holdSeconds) RateNow();
-}
-
-void RatePrompt::setFill(float amount) const {
-    if (RateFill && RateFill->sprite) RateFill->sprite->fill = amount;
 }
 
 void RatePrompt::close() {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
     Panel->setActive(false);
-    held_ = 0;
-    setFill(0);
 }
 
 void RatePrompt::RateNow() {

@@ -4,8 +4,8 @@
 // preferences under keys of its own, which contain a '.' that no key of the game has.
 //
 // The prompt is for grown-ups, but a child sees it first. Closing it or saying "no thanks" is
-// harmless; going to the store leaves the game, so that button only acts when it is held down
-// for `holdSeconds` (a tap does nothing but start its fill).
+// harmless; going to the store leaves the game, so that button carries the grown-ups' gate
+// (GrownUpsGate): it acts only when held down for 2 s, and a tap only starts its ring.
 #pragma once
 
 #include "engine/object.h"
@@ -27,12 +27,10 @@ class RatePrompt : public Component {
     static constexpr const char* kAnsweredKey = "rate.answered"; // 1 rated, 2 declined
 
     ObjRef Panel;      // the modal panel, hidden until the conditions are met
-    ObjRef RateButton; // held to go to the store
-    ObjRef RateFill;   // the sprite that fills while the rate button is held
+    ObjRef RateButton; // held to go to the store: it must carry a GrownUpsGate
     std::string PackageName;
     int minEvents = 3;
     int minDays = 2;
-    float holdSeconds = 2;
 
     // One custom event happened (a visit of the level choice).
     static void LogEvent(World& world);
@@ -44,12 +42,10 @@ class RatePrompt : public Component {
     void Never();
 
     void awake() override;
-    void update(float dt) override;
+    [[nodiscard]] std::string validate() const override;
 
   private:
     void close();
-    void setFill(float amount) const;
-    float held_ = 0; // real seconds the rate button has been down
 };
 
 } // namespace sq

@@ -1,14 +1,52 @@
-// check_scenes.cpp: builds every scene in turn, each into a world of its own.
+// check_scenes.cpp: builds every scene in turn, each into a world of its own, then draws every art
+// file the scenes name and decodes every sound they name.
 #include "app/check_scenes.h"
 
 #include "app/components.h"
 #include "engine/prefs.h"
 #include "engine/scene_library.h"
+#include "engine/sdl/asset_check.h"
 #include "engine/world.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <set>
 
 namespace sq {
+
+namespace {
+
+// The clips a built scene names: its audio sources' and its components' clip fields.
+void collectClips(const World& world, std::set<std::string>& clips) {
+    auto add = [&](const std::string& clip) {
+        if (!clip.empty()) clips.insert(clip);
+    };
+    world.forEachObject([&](GameObject& o) {
+        if (o.audio) add(o.audio->clip);
+        for (const auto& c : o.components())
+            for (const FieldInfo& f : c->type().fields) {
+                if (!f.clip || !f.get) continue;
+                const FieldValue v = f.get(*c);
+                if (const auto* one = std::get_if<std::string>(&v)) add(*one);
+                if (const auto* list = std::get_if<std::vector<std::string>>(&v))
+                    std::for_each(list->begin(), list->end(), add);
+            }
+    });
+}
+
+// Drawn at its own size (100 pixels a unit), made smaller to at most 256 on its long side: a
+// fault shows at any size.
+void checkSize(const std::optional<Bounds>& rect, int& w, int& h) {
+    w = h = 128;
+    if (!rect) return;
+    const float fw = (rect->maxX - rect->minX) * 100, fh = (rect->maxY - rect->minY) * 100;
+    const float scale = std::min(1.0f, 256 / std::max({fw, fh, 1.0f}));
+    w = std::max(1, static_cast<int>(std::lround(fw * scale)));
+    h = std::max(1, static_cast<int>(std::lround(fh * scale)));
+}
+
+} // namespace
 
 int checkScenes(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& errors) {
     SceneLibrary library(assetsDir);
@@ -19,6 +57,7 @@ int checkScenes(const std::filesystem::path& assetsDir, std::ostream& out, std::
     Registry registry;
     registerGameComponents(registry);
     int bad = 0;
+    std::set<std::string> clips;
     for (const SceneEntry& entry : library.scenes()) {
         RecordingPlatform platform;
         Prefs prefs;
@@ -27,14 +66,35 @@ int checkScenes(const std::filesystem::path& assetsDir, std::ostream& out, std::
         if (auto err = library.build(entry, world)) {
             errors << *err << "\n";
             ++bad;
+        } else {
+            collectClips(world, clips);
         }
     }
-    const std::size_t n = library.scenes().size();
-    if (bad) {
-        errors << bad << " of " << n << " scenes failed\n";
-        return 2;
+
+    int badFiles = 0;
+    const std::vector<std::string> art = library.artNamed();
+    for (const std::string& image : art) {
+        int w = 0, h = 0;
+        checkSize(library.artRect(image), w, h);
+        if (auto why = sdl::artProblem(assetsDir / "art" / image, w, h)) {
+            errors << "art/" << image << ": " << *why << "\n";
+            ++badFiles;
+        }
     }
-    out << "checked " << n << " scenes: all good\n";
+    const sdl::SoundDecoder sounds;
+    for (const std::string& clip : clips)
+        if (auto why = sounds.problem(assetsDir / "sounds" / (clip + ".ogg"))) {
+            errors << "sounds/" << clip << ".ogg: " << *why << "\n";
+            ++badFiles;
+        }
+
+    const std::size_t n = library.scenes().size();
+    if (bad) errors << bad << " of " << n << " scenes failed\n";
+    if (badFiles)
+        errors << badFiles << " of " << art.size() + clips.size() << " art files and sounds failed\n";
+    if (bad || badFiles) return 2;
+    out << "checked " << art.size() << " art files, " << clips.size() << " sounds and " << n
+        << " scenes: all good\n";
     return 0;
 }
 

@@ -1,4 +1,5 @@
-// check_scenes.h: --check-scenes, every scene of the index built into a fresh world.
+// check_scenes.h: --check-scenes, every scene of the index built into a fresh world, with the art
+// and sounds it names.
 #pragma once
 
 #include <filesystem>
@@ -6,8 +7,9 @@
 
 namespace sq {
 
-// Prints each problem as "file:line: message" to `errors` and a one-line summary to `out`.
-// Returns the exit status: 0 when every scene builds, 2 otherwise.
+// Prints each problem as "file:line: message" (a scene) or "file: reason" (art that does not draw,
+// a sound that does not decode) to `errors` and a one-line summary to `out`.
+// Returns the exit status: 0 when every scene builds and all it names is good, 2 otherwise.
 int checkScenes(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& errors);
 
 } // namespace sq

@@ -1,5 +1,6 @@
 // command_line.cpp: option by option, with the reason when one is wrong.
 #include "app/command_line.h"
+
 #include "app/numbers.h"
 
 #include <charconv>
@@ -101,6 +102,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--prefs",
          [&](const std::string& v) {
+             // An empty name would quietly mean the user's own store.
+             if (v.empty()) return std::string("--prefs needs a file name");
              o.prefsFile = v;
              return std::string();
          }},
@@ -164,6 +167,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.fullscreen = true;
              return std::string();
          }},
+        {"--verbose",
+         [&] {
+             o.verbose = true;
+             return std::string();
+         }},
         {"--check-scenes",
          [&] {
              o.checkScenes = true;
@@ -225,9 +233,12 @@ std::string usageText() {
   --autoplay            let the built-in player play
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
-  --check-scenes        load every scene file and report problems as file:line: message
+  --verbose             also write the game's own log lines to stderr (they are always in the trace)
+  --check-scenes        load every scene, draw its art and decode its sounds; report each problem
   --help, --version
-Exit status: 0 after a normal quit, 2 for a bad argument, scene or input script.
+Exit status: 0 after a normal quit (SIGINT and SIGTERM quit too), 2 for a bad argument, scene,
+input script or output file, or no font, 1 when there is no display to open a window on.
+SQUEAKY_ASSETS=DIR reads the scenes, art and sounds from DIR instead of the installed ones.
 )";
 }
 

@@ -7,6 +7,7 @@
 #include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
 #include "app/demo_show.h"
+#include "core/grown_ups_gate.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
@@ -14,12 +15,15 @@
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
 #include "interaction/tap_target.h"
-#include "levels/test_level/test_level_main.h"
-#include "levels/test_level/test_level_tools.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
+#include "levels/dressup/dressup_main.h"
+#include "levels/dressup/dressup_tools.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
+#include "levels/test_level/test_level_main.h"
+#include "levels/test_level/test_level_tools.h"
+#include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
 
 namespace sq {
@@ -29,6 +33,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
     registry.add<SettingPopup>();
+    registry.add<GrownUpsGate>();
 
     // Front end and scene flow
     registry.add<_1MainMenu>();
@@ -52,8 +57,14 @@ void registerGameComponents(Registry& registry) {
     registry.add<Kitchencollision>();
 
     // Train
+    registry.add<TrainMain>();
     registry.add<TrainDrag>();
     registry.add<TrainCollision>();
+
+    // Dress-up
+    registry.add<DressUpMain>();
+    registry.add<DressUpDrag>();
+    registry.add<DressUpCollision>();
 
     // Advertising, consent and the rate-the-app prompt
     registry.add<MobAdsNetwork>();

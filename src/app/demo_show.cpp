@@ -119,7 +119,7 @@ void DemoDrag::onTriggerExit(GameObject& other) {
 }
 
 void DemoZone::describe(ComponentInfo<DemoZone>& c) {
-    c.field("Cheer", &DemoZone::Cheer)
+    c.clip("Cheer", &DemoZone::Cheer)
         .field("Visits", &DemoZone::Visits)
         .field("Occupied", &DemoZone::Occupied);
 }

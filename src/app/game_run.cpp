@@ -6,12 +6,14 @@
 #include "app/autoplay_hook.h"
 #include "app/components.h"
 #include "app/output_files.h"
+#include "app/quit_signals.h"
 #include "app/script_player.h"
 #include "core/game_manager.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
+#include "engine/sdl/font_lookup.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/pixel_store.h"
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -47,14 +50,16 @@ void reportPresent() {
 
 // Every file the run may write, checked before anything runs.
 std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript& script) {
-    for (const std::string* f : {&o.dumpFile, &o.screenshotFile, &o.prefsFile})
+    for (const std::string* f : {&o.dumpFile, &o.screenshotFile})
         if (!f->empty())
-            if (auto err = checkWritable(*f)) return err;
+            if (auto err = checkWritable(*f, OutputKind::RegularFile)) return err;
+    if (!o.prefsFile.empty())
+        if (auto err = checkWritable(o.prefsFile)) return err;
     if (!o.traceFile.empty() && o.traceFile != "-")
         if (auto err = checkWritable(o.traceFile)) return err;
     for (const ScriptAction& a : script.actions)
         if (!a.file.empty())
-            if (auto err = checkWritable(a.file))
+            if (auto err = checkWritable(a.file, OutputKind::RegularFile))
                 return script.file + ":" + std::to_string(a.line) + ": " + *err;
     return std::nullopt;
 }
@@ -63,6 +68,25 @@ std::optional<std::string> writeDump(const World& world, const std::string& file
     // The input lock is the game's, not the engine's: it joins the dump here.
     const std::string forUI = GameManager::Instance().ForUI ? "true" : "false";
     return writeFileAtomically(file, dumpJson(world, {{"forUI", forUI}}) + "\n");
+}
+
+std::optional<std::string> writeScreenshot(const sdl::Display& display, const std::string& file) {
+    std::string png;
+    if (auto err = display.screenshotPng(png)) return file + ": " + *err;
+    return writeFileAtomically(file, png);
+}
+
+// The preferences file: --prefs, or prefs.txt in the user's data folder (moved there from the
+// folder earlier versions used), or none.
+std::filesystem::path prefsPath(const CommandLine& o) {
+    if (!o.prefsFile.empty()) return o.prefsFile;
+    const std::filesystem::path dir = sdl::userDataDir();
+    if (dir.empty()) {
+        logLine("no user data folder: preferences are kept for this run only");
+        return {};
+    }
+    if (auto err = sdl::moveOldPrefs(dir, "prefs.txt")) logLine(*err);
+    return dir / "prefs.txt";
 }
 
 // Rasterized art kept between runs: SQUEAKY_CACHE names the folder (empty: none); otherwise the
@@ -76,6 +100,9 @@ std::filesystem::path artCacheDir(bool headless) {
 } // namespace
 
 int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
+    // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
+    std::future<std::vector<sdl::FontFile>> fonts =
+        std::async(std::launch::async, sdl::fontFiles, sdl::kGameFontFamilies);
     // Everything that can be checked before the game starts is checked first: a bad line
     // writes nothing.
     std::optional<ScriptPlayer> script;
@@ -98,24 +125,20 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
                         ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
                         : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string());
 
+    const QuitSignals signals; // before anything slow: a signal from here on ends the run as a quit
     sdl::SdlSession session(o.headless);
     if (!o.headless && !session.videoUp()) return fail("cannot start video: " + session.error(), 1);
+    const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
+    if (font.file.empty()) return fail(font.error);
 
     sdl::MachinePlatform platform;
     platform.network = o.network;
     platform.onlineAfter = o.onlineAfter;
     platform.openLinks = !o.headless; // headless runs only trace them
+    platform.verbose = o.verbose;
     if (o.headless) platform.fixedDay = 20000; // a run must not depend on the day it is made
 
-    std::filesystem::path prefsFile = o.prefsFile;
-    if (prefsFile.empty()) {
-        const std::filesystem::path dir = sdl::userDataDir();
-        if (dir.empty())
-            logLine("no user data folder: preferences are kept for this run only");
-        else
-            prefsFile = dir / "prefs.txt";
-    }
-    Prefs prefs(prefsFile, logLine);
+    Prefs prefs(prefsPath(o), logLine);
     // The ad SDK the ad service finds on waking, with the provider --ads chose; it outlives the
     // world, whose service lets go of it when it goes.
     AdSdk ads(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
@@ -134,9 +157,10 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.audio().setSink(&audio);
 
     std::string why;
-    const auto display = sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen,
-                                             assetsDir / "art", !o.headless, artCacheDir(o.headless)},
-                                            logLine, why);
+    const auto display =
+        sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless,
+                            artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg"},
+                           logLine, why);
     if (!display) return fail(why, 1);
     sdl::EventPump events;
     const sdl::PixelSize win = display->windowSize();
@@ -174,6 +198,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         if (endsWithScript && scriptDone) break;
 
         if (!display->headless()) events.pump(world, *display);
+        if (QuitSignals::raised()) world.quit();
         if (world.quitRequested()) break;
         if (script) {
             if (auto err = script->beforeFrame(world)) return fail(*err);
@@ -198,8 +223,8 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         const bool shown = !display->headless() || frames == 1;
         if (shown || shot) display->draw(world);
         for (const ScriptOutput& out : outputs) {
-            const auto err =
-                out.kind == ActionKind::Dump ? writeDump(world, out.file) : display->saveScreenshot(out.file);
+            const auto err = out.kind == ActionKind::Dump ? writeDump(world, out.file)
+                                                          : writeScreenshot(*display, out.file);
             if (err) return fail(*err, 1);
         }
         if (shown) display->present();
@@ -214,7 +239,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         if (auto err = writeDump(world, o.dumpFile)) return fail(*err, 1);
     if (!o.screenshotFile.empty()) {
         display->draw(world); // the world has not changed since the last frame shown
-        if (auto err = display->saveScreenshot(o.screenshotFile)) return fail(*err, 1);
+        if (auto err = writeScreenshot(*display, o.screenshotFile)) return fail(*err, 1);
     }
     return 0;
 }

@@ -1,13 +1,14 @@
 // input_script.cpp: reading input scripts, line by line.
 #include "app/input_script.h"
-#include "app/numbers.h"
 
+#include "app/numbers.h"
 #include "engine/registry.h"
 
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace sq {
 
@@ -98,7 +99,9 @@ bool readTarget(const std::vector<std::string>& w, std::size_t& at, bool restIsN
 ParsedScript parseInputScript(const std::string& text, const std::string& fileName) {
     ParsedScript out;
     out.script.file = fileName;
-    std::istringstream in(text);
+    // A byte-order mark that some editors put first is not part of the first line.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string line;
     int number = 0;
     double last = 0;

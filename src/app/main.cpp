@@ -1,4 +1,5 @@
 // main.cpp: the squeaky program: the command line, then the scene checker or a run of the game.
+#include "app/asset_folder.h"
 #include "app/check_scenes.h"
 #include "app/command_line.h"
 #include "app/game_run.h"
@@ -23,9 +24,7 @@ int main(int argc, char** argv) {
         std::printf("squeaky %s\n", SQUEAKY_VERSION);
         return 0;
     }
-    // The installed assets, or another copy of them (tests check broken copies this way).
-    const char* assets = std::getenv("SQUEAKY_ASSETS");
-    const std::filesystem::path assetsDir = assets && *assets ? assets : SQUEAKY_ASSET_DIR;
+    const std::filesystem::path assetsDir = sq::assetFolder();
     if (o.checkScenes) return sq::checkScenes(assetsDir, std::cout, std::cerr);
     return sq::runGame(o, assetsDir);
 }

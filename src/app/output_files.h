@@ -8,11 +8,19 @@
 
 namespace sq {
 
-// The reason `file` cannot be written to (its folder is missing), or nothing.
-[[nodiscard]] std::optional<std::string> checkWritable(const std::filesystem::path& file);
-// Writes through a temporary file renamed into place. Returns the error text on failure.
+enum class OutputKind {
+    AnyFile,     // a trace or the preferences: a pipe or a terminal may stand in for the file
+    RegularFile, // a dump or a picture: written through a temporary file renamed over the target
+};
+
+// The reason `file` cannot be written (its folder is missing or not writable, it is a folder, or,
+// for a RegularFile, it exists as something else: a device, a pipe, a socket), or nothing.
+[[nodiscard]] std::optional<std::string> checkWritable(const std::filesystem::path& file,
+                                                       OutputKind kind = OutputKind::AnyFile);
+// Writes a RegularFile through a temporary file beside it, renamed into place. Returns the error
+// text, naming the target and the reason, on failure; the target is then as it was.
 [[nodiscard]] std::optional<std::string> writeFileAtomically(const std::filesystem::path& file,
-                                                             const std::string& text);
+                                                             const std::string& bytes);
 [[nodiscard]] std::optional<std::string> readTextFile(const std::filesystem::path& file, std::string& text);
 
 } // namespace sq

@@ -34,7 +34,9 @@ std::optional<Vec2> targetPoint(const World& world, const ScriptTarget& t) {
     if (!t.named) return t.point;
     const GameObject* o =
         t.name.find('/') != std::string::npos ? world.findPath(t.name) : world.findByName(t.name, true);
-    if (!o || o->destroyed()) return std::nullopt;
+    // An object that is not active in the hierarchy cannot be touched: pressing its place would
+    // press whatever lies there instead.
+    if (!o || o->destroyed() || !o->activeInHierarchy()) return std::nullopt;
     if (o->collider) return o->colliderBounds().center();
     if (o->sprite) return o->spriteBounds().center();
     if (o->ui) {

@@ -107,7 +107,11 @@ struct WiredCall {
 
 struct Button {
     bool interactable = true;
-    bool pressed = false; // held down right now: drawn with the pressed look
+    bool pressed = false;       // held down right now: drawn with the pressed look
+    // Above 0: the button acts only once held down this many real seconds, not when let go;
+    // letting go or sliding off sooner does nothing (links out of the game are behind this).
+    float holdSeconds = 0;
+    float held = 0;             // real seconds the current press has lasted on the button
     std::vector<WiredCall> onClick;
     struct Listener {
         ComponentWatch owner; // heard only while its component is there

@@ -3,17 +3,25 @@
 // Keys are written with %XX escapes for '%', '=', control characters (below 0x20 and 0x7f) and
 // bytes from 0x80 up, so a key can never break a line or split at the wrong '='. A '#' or space at
 // the start of a key and a space at its end are escaped too, so no line looks like a comment and a
-// tool that trims lines cannot change a key. Reading accepts any %XX escape, but nothing else:
-// every line must end in '\n' (a file cut mid-line is damaged), the value must be a plain decimal
-// int32, and a key may appear once.
+// tool that trims lines cannot change a key. Reading accepts any %XX escape, a CRLF line end and a
+// last line without its '\n' (an editor's doing); a line is good when its value is a plain decimal
+// int32, its key is valid (validKey) and has not come before. A bad line is left out on its own:
+// one line of a file never costs the others, so a stored "no" cannot turn into a "yes".
+//
+// Reading a damaged file: its good lines are the store; a key whose line was bad (the game never
+// deletes a key, so the backup holds every key the file should) comes from the backup; the
+// damaged text is kept as FILE.damaged for whoever wants to look, and the store is written anew
+// at once, so the next launch reads a whole file. The backup is never replaced by a damaged file.
 //
 // Writing: FILE.tmp (0600) is written whole and fsynced; the current FILE, when it is a good copy,
 // becomes FILE.bak through a hard link renamed into place; then FILE.tmp is renamed over FILE and
 // the directory is fsynced. FILE is always either the old or the new complete file, and FILE.bak
 // a complete older one. Where hard links are not possible FILE is renamed to FILE.bak instead;
 // for that short moment only the backup exists, so a missing FILE beside a backup reads the backup.
+// When FILE is a symbolic link, all of this happens beside its target, so the link stays.
 #include "engine/prefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -25,8 +33,10 @@ namespace sq {
 
 namespace {
 
-constexpr const char* kHeader = "# squeaky prefs 1";
+constexpr std::string_view kHeader = "# squeaky prefs 1";
 constexpr std::size_t kMaxFileBytes = 16u << 20; // far beyond any real store: larger is damage
+constexpr std::size_t kMostProblemsLogged = 10;  // a file of garbage must not flood the log
+constexpr int kMostLinkHops = 40;                // as the system's own limit: a loop ends here
 
 bool mustEscape(unsigned char c, std::size_t i, std::size_t size) {
     if (c == '%' || c == '=' || c < 0x20 || c >= 0x7f) return true;
@@ -65,17 +75,16 @@ bool parseValue(std::string_view text, std::int32_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
-enum class ReadResult { Ok, Missing, Unreadable, Damaged };
+enum class ReadResult { Ok, Missing, Unreadable };
 
-ReadResult readStore(const std::filesystem::path& file, std::map<std::string, std::int32_t>& out,
-                     std::string& why) {
+ReadResult readText(const std::filesystem::path& file, std::string& text, std::string& why) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         why = std::strerror(errno);
         return ReadResult::Unreadable;
     }
-    std::string text;
+    text.clear();
     char buf[8192];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -90,8 +99,22 @@ ReadResult readStore(const std::filesystem::path& file, std::map<std::string, st
         if (text.size() > kMaxFileBytes) break;
     }
     ::close(fd);
-    if (text.size() > kMaxFileBytes || !Prefs::decode(text, out)) return ReadResult::Damaged;
     return ReadResult::Ok;
+}
+
+// Writes `text` whole to `tmp` (0600) and syncs it; on failure nothing is left behind.
+bool writeSynced(const std::filesystem::path& tmp, const std::string& text);
+
+// Where the store really is: a symbolic link is followed to its target (which may not exist yet),
+// relative links from the link's own folder.
+std::filesystem::path followLinks(std::filesystem::path p) {
+    std::error_code ec;
+    for (int hops = 0; hops < kMostLinkHops && std::filesystem::is_symlink(p, ec); ++hops) {
+        const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -135,10 +158,41 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, const char* suf
     return out;
 }
 
+bool writeSynced(const std::filesystem::path& tmp, const std::string& text) {
+    const int fd = ::open(tmp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    // O_CREAT leaves the mode of a leftover file as it was.
+    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        errno = error;
+    }
+    return ok;
+}
+
+// "line 4: ..." for the log: the key as it is written in the file, never its raw bytes.
+std::string lineProblem(std::size_t number, const std::string& why) {
+    return "line " + std::to_string(number) + ": " + why;
+}
+
 } // namespace
 
-Prefs::Prefs(std::filesystem::path file, LogFn log) : file_(std::move(file)), log_(std::move(log)) {
+Prefs::Prefs(std::filesystem::path file, LogFn log)
+    : file_(std::move(file)), target_(followLinks(file_)), log_(std::move(log)) {
     if (!file_.empty()) load();
+}
+
+bool Prefs::validKey(std::string_view key) {
+    if (key.size() > kMaxKeyBytes) return false;
+    return std::none_of(key.begin(), key.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7f;
+    });
 }
 
 std::int32_t Prefs::getInt(const std::string& key) const {
@@ -151,17 +205,26 @@ bool Prefs::hasKey(const std::string& key) const {
 }
 
 void Prefs::setInt(const std::string& key, std::int32_t value) {
-    values_[key] = value;
-    if (!file_.empty()) {
-        const bool ok = save();
-        const int error = errno;
-        // Once per run of failures: a read-only disk must not flood the log on every write.
-        if (!ok && !writeFailed_ && log_)
-            log_("prefs: cannot write " + file_.string() + " (" + std::strerror(error) +
-                 "), keeping the values in memory");
-        writeFailed_ = !ok;
+    if (!validKey(key)) {
+        // No key of the game is like this; storing it would only make a file that reads it back badly.
+        if (log_)
+            log_("prefs: refused the key \"" + escapeKey(key.substr(0, 64)) +
+                 "\": keys are at most 256 bytes, without control characters");
+        return;
     }
+    values_[key] = value;
+    if (!file_.empty()) persist();
     if (onWrite) onWrite(key, value);
+}
+
+void Prefs::persist() {
+    const bool ok = save();
+    const int error = errno;
+    // Once per run of failures: a read-only disk must not flood the log on every write.
+    if (!ok && !writeFailed_ && log_)
+        log_("prefs: cannot write " + file_.string() + " (" + std::strerror(error) +
+             "), keeping the values in memory");
+    writeFailed_ = !ok;
 }
 
 std::string Prefs::escapeKey(const std::string& key) {
@@ -182,7 +245,7 @@ std::string Prefs::escapeKey(const std::string& key) {
 }
 
 std::string Prefs::encode(const std::map<std::string, std::int32_t>& values) {
-    std::string out = kHeader;
+    std::string out(kHeader);
     out += '\n';
     for (const auto& [key, value] : values) {
         out += escapeKey(key);
@@ -193,58 +256,64 @@ std::string Prefs::encode(const std::map<std::string, std::int32_t>& values) {
     return out;
 }
 
-bool Prefs::decode(const std::string& text, std::map<std::string, std::int32_t>& out) {
-    std::map<std::string, std::int32_t> values;
-    std::string_view rest = text;
-    bool first = true;
+Prefs::Decoded Prefs::decode(std::string_view text) {
+    Decoded out;
     std::string key;
-    while (!rest.empty()) {
-        const std::size_t nl = rest.find('\n');
-        if (nl == std::string_view::npos) return false; // cut mid-line
-        const std::string_view line = rest.substr(0, nl);
-        rest.remove_prefix(nl + 1);
-        if (first) {
-            if (line != kHeader) return false;
-            first = false;
-            continue;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (number == 1) {
+            if (line == kHeader) continue;
+            out.problems.push_back(lineProblem(1, "not the prefs file's first line"));
+            if (line.find('=') == std::string_view::npos) continue; // else the header was lost: read on
         }
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return false;
         std::int32_t value = 0;
-        if (!unescapeKey(line.substr(0, eq), key) || !parseValue(line.substr(eq + 1), value)) return false;
-        if (!values.emplace(key, value).second) return false; // a key twice: which one is true?
+        if (eq == std::string_view::npos)
+            out.problems.push_back(lineProblem(number, "no KEY=VALUE"));
+        else if (!unescapeKey(line.substr(0, eq), key))
+            out.problems.push_back(lineProblem(number, "a broken %XX escape in the key"));
+        else if (!validKey(key))
+            out.problems.push_back(
+                lineProblem(number, "a key that is too long or holds a control character"));
+        else if (!parseValue(line.substr(eq + 1), value))
+            out.problems.push_back(lineProblem(number, "the value is not a whole number of 32 bits"));
+        else if (!out.values.emplace(key, value).second) // which one is true? the first is kept
+            out.problems.push_back(lineProblem(number, "\"" + escapeKey(key) + "\" again"));
     }
-    if (first) return false; // not even a header
-    out = std::move(values);
-    return true;
+    if (number == 0) out.problems.emplace_back("the file is empty");
+    return out;
 }
 
 void Prefs::load() {
-    const std::filesystem::path backup = withSuffix(file_, ".bak");
-    std::string why;
-    const ReadResult main = readStore(file_, values_, why);
-    if (main == ReadResult::Ok) {
-        fileGood_ = true;
+    std::string text, why;
+    const ReadResult main = readText(target_, text, why);
+    if (main == ReadResult::Ok && text.size() <= kMaxFileBytes) {
+        Decoded d = decode(text);
+        if (d.whole()) {
+            values_ = std::move(d.values);
+            fileGood_ = true;
+            return;
+        }
+        recover(text, std::move(d));
         return;
     }
-    values_.clear();
-    std::string backupWhy;
-    const ReadResult bak = readStore(backup, values_, backupWhy);
-    if (bak != ReadResult::Ok) values_.clear();
-    if (main == ReadResult::Missing && bak == ReadResult::Missing) return; // a first run
-
-    std::string what = file_.string();
-    switch (main) {
-    case ReadResult::Missing:
-        what += " is missing";
-        break;
-    case ReadResult::Unreadable:
-        what += " cannot be read (" + why + ")";
-        break;
-    default:
-        what += " is damaged";
-        break;
+    if (main == ReadResult::Ok) { // far too big to be ours: read nothing of it
+        recover(text, Decoded{{}, {"the file is larger than any store could be"}});
+        return;
     }
+
+    // No file to read: the backup, if there is one (killed between the two renames of a write).
+    std::string backupText, backupWhy;
+    const ReadResult bak = readText(withSuffix(target_, ".bak"), backupText, backupWhy);
+    if (main == ReadResult::Missing && bak == ReadResult::Missing) return; // a first run
+    if (bak == ReadResult::Ok) values_ = decode(backupText).values;
+    std::string what =
+        file_.string() + (main == ReadResult::Missing ? " is missing" : " cannot be read (" + why + ")");
     if (bak == ReadResult::Ok)
         what += ", using the backup";
     else if (bak == ReadResult::Missing)
@@ -254,39 +323,60 @@ void Prefs::load() {
     if (log_) log_("prefs: " + what);
 }
 
-bool Prefs::save() {
-    const std::filesystem::path dir = file_.parent_path();
-    const std::filesystem::path tmp = withSuffix(file_, ".tmp");
-    const std::filesystem::path backup = withSuffix(file_, ".bak");
-    const std::filesystem::path backupTmp = withSuffix(file_, ".bak.tmp");
-    if (!makeDirs(dir)) return false;
+void Prefs::recover(const std::string& damagedText, Decoded&& readable) {
+    const std::string name = file_.string();
+    if (log_) {
+        for (std::size_t i = 0; i < readable.problems.size() && i < kMostProblemsLogged; ++i)
+            log_("prefs: " + name + ": " + readable.problems[i] + " (left out)");
+        if (readable.problems.size() > kMostProblemsLogged)
+            log_("prefs: " + name + ": " + std::to_string(readable.problems.size() - kMostProblemsLogged) +
+                 " more bad lines left out");
+    }
+    values_ = std::move(readable.values);
+    const std::size_t kept = values_.size();
 
-    const int fd = ::open(tmp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    // O_CREAT leaves the mode of a leftover file as it was.
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, encode(values_)) && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        errno = error;
-        return false;
-    }
+    // Keys the bad lines took with them, as the last good copy has them.
+    std::string backupText, unused;
+    if (readText(withSuffix(target_, ".bak"), backupText, unused) == ReadResult::Ok)
+        for (auto& [key, value] : decode(backupText).values)
+            values_.try_emplace(key, value);
+    const std::size_t fromBackup = values_.size() - kept;
+
+    // The damaged file stays for whoever wants to look at it; the store is then written whole.
+    const std::filesystem::path damaged = withSuffix(target_, ".damaged");
+    const std::filesystem::path damagedTmp = withSuffix(target_, ".damaged.tmp");
+    const bool keptCopy =
+        writeSynced(damagedTmp, damagedText) && ::rename(damagedTmp.c_str(), damaged.c_str()) == 0;
+    if (!keptCopy) ::unlink(damagedTmp.c_str());
+    if (log_)
+        log_("prefs: " + name + " is damaged: kept its " + std::to_string(kept) + " good values" +
+             (fromBackup ? " and " + std::to_string(fromBackup) + " from the backup" : "") +
+             (keptCopy ? "; the damaged file is kept as " + damaged.string()
+                       : "; the damaged file could not be kept"));
+    fileGood_ = false; // the damaged file must never become the backup
+    if (keptCopy) persist();
+}
+
+bool Prefs::save() {
+    const std::filesystem::path& file = target_;
+    const std::filesystem::path dir = file.parent_path();
+    const std::filesystem::path tmp = withSuffix(file, ".tmp");
+    const std::filesystem::path backup = withSuffix(file, ".bak");
+    const std::filesystem::path backupTmp = withSuffix(file, ".bak.tmp");
+    if (!makeDirs(dir)) return false;
+    if (!writeSynced(tmp, encode(values_))) return false;
 
     // Keep the current file as the backup, but only a good one: a damaged FILE must not replace
     // the backup it was just recovered from.
     if (fileGood_) {
         ::unlink(backupTmp.c_str());
-        if (::link(file_.c_str(), backupTmp.c_str()) == 0) {
+        if (::link(file.c_str(), backupTmp.c_str()) == 0) {
             if (::rename(backupTmp.c_str(), backup.c_str()) != 0) ::unlink(backupTmp.c_str());
         } else {
-            ::rename(file_.c_str(), backup.c_str());
+            ::rename(file.c_str(), backup.c_str());
         }
     }
-    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
         const int e = errno;
         ::unlink(tmp.c_str());
         errno = e;

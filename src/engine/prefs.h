@@ -1,10 +1,14 @@
 // prefs.h: the stored preferences, a map from text keys to 32-bit integers that survives launches.
 // An absent key reads 0. Every write reaches the disk at once and atomically (temporary file,
 // fsync, rename; the previous copy is kept as a backup), so a crash leaves the old or the new
-// state, never a broken file. A damaged file falls back to the backup, else to an empty store.
+// state, never a broken file. A file damaged by hand or by the disk loses only its bad lines:
+// every line that reads well is kept, a key lost with a bad line comes from the backup, each bad
+// line is logged, and the damaged file is kept beside the store as FILE.damaged. A store that is
+// a symbolic link stays one: its target is written.
 //
 // File format: "# squeaky prefs 1", then one KEY=VALUE a line; the key percent-encoded so that no
-// key can break a line or read as another key.
+// key can break a line or read as another key. Keys are at most 256 bytes with no control
+// characters; others are refused.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +16,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sq {
 
 class Prefs {
-public:
+  public:
     using LogFn = std::function<void(const std::string&)>;
     // An empty path keeps everything in memory (tests, or a machine with nowhere to write).
     explicit Prefs(std::filesystem::path file = {}, LogFn log = {});
@@ -29,16 +35,29 @@ public:
     // Called after every write, for the trace.
     std::function<void(const std::string&, std::int32_t)> onWrite;
 
+    static constexpr std::size_t kMaxKeyBytes = 256;
+    // At most kMaxKeyBytes, and no control character (below 0x20, or 0x7f).
+    [[nodiscard]] static bool validKey(std::string_view key);
+
+    // What a file's text holds: the values of every line that reads well, and why each other
+    // line was left out ("line 3: ..."). A file is whole when nothing was left out.
+    struct Decoded {
+        std::map<std::string, std::int32_t> values;
+        std::vector<std::string> problems;
+        [[nodiscard]] bool whole() const { return problems.empty(); }
+    };
     // Text form used on disk; exposed for tests and the fuzzer.
     [[nodiscard]] static std::string encode(const std::map<std::string, std::int32_t>& values);
-    // Returns false when the text is not a whole, valid prefs file.
-    [[nodiscard]] static bool decode(const std::string& text, std::map<std::string, std::int32_t>& out);
+    [[nodiscard]] static Decoded decode(std::string_view text);
     [[nodiscard]] static std::string escapeKey(const std::string& key);
 
-private:
+  private:
     void load();
+    void recover(const std::string& damagedText, Decoded&& readable);
     bool save();
-    std::filesystem::path file_;
+    void persist();                // save, and say so once when it fails
+    std::filesystem::path file_;   // as given: what the log names
+    std::filesystem::path target_; // file_ with its symbolic links followed: what is written
     LogFn log_;
     std::map<std::string, std::int32_t> values_;
     bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup

@@ -28,12 +28,16 @@ struct FieldInfo {
     FieldKind kind;
     std::function<void(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
+    bool clip = false; // names sounds (assets/sounds/NAME.ogg): the scene checker decodes them
 };
 
 struct OpInfo {
     std::string name;
     bool takesInt = false;
     std::function<void(Component&, int)> call;
+    // The list field of the same component that the argument is a position in, or empty: a scene
+    // that wires the operation with a position outside that list fails to load.
+    std::string indexes;
 };
 
 struct ComponentType {
@@ -80,6 +84,14 @@ public:
         }
         return *this;
     }
+    // A field naming one sound clip, or a list of them.
+    template <class V> ComponentInfo& clip(std::string name, V C::*member) {
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>,
+                      "a clip field is a name or a list of names");
+        field(std::move(name), member);
+        t_.fields.back().clip = true;
+        return *this;
+    }
     // A class-wide value (a static member): every instance reads and writes the same one.
     template <class V> ComponentInfo& field(std::string name, V* shared) {
         t_.fields.push_back({std::move(name), fieldKindOf<V>(),
@@ -91,8 +103,9 @@ public:
         t_.ops.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
         return *this;
     }
-    ComponentInfo& op(std::string name, void (C::*fn)(int)) {
-        t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); }});
+    ComponentInfo& op(std::string name, void (C::*fn)(int), std::string indexes = {}) {
+        t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); },
+                          std::move(indexes)});
         return *this;
     }
     // An operation that is not a method of its own: one a table row stands for, for instance.

@@ -73,8 +73,18 @@ struct PendingCall {
     ObjectId button;
     std::string path, component, method;
     std::optional<int> arg;
-    int pathLine = 1, componentLine = 1, methodLine = 1;
+    int pathLine = 1, componentLine = 1, methodLine = 1, argLine = 1;
 };
+
+// How many items the list field `name` of `c` holds, or nothing when it is not a list.
+std::optional<std::size_t> listSize(const Component& c, const std::string& name) {
+    const FieldInfo* f = c.type().field(name);
+    if (!f) return std::nullopt;
+    const FieldValue v = f->get(c);
+    if (const auto* objects = std::get_if<std::vector<ObjRef>>(&v)) return objects->size();
+    if (const auto* texts = std::get_if<std::vector<std::string>>(&v)) return texts->size();
+    return std::nullopt;
+}
 
 class Builder {
   public:
@@ -105,6 +115,7 @@ class Builder {
     void field(const ValueContext& c, Component& comp, const ComponentType& type, const FieldInfo& f,
                const YAML::Node& v);
     void requireArt(const ValueContext& c, const YAML::Node& at, const std::string& image);
+    void checkIndex(const PendingCall& call, const GameObject& target, const OpInfo& op) const;
     [[nodiscard]] std::vector<std::string> typeNames() const;
 
     SceneFiles& files_;
@@ -240,7 +251,10 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
 }
 
 void Builder::requireArt(const ValueContext& c, const YAML::Node& at, const std::string& image) {
-    if (!files_.art(image).exists) c.fail(at, "no art file '" + image + "'");
+    const ArtInfo& art = files_.art(image);
+    if (art.exists) return;
+    if (art.why == "no such file") c.fail(at, "no art file '" + image + "'");
+    c.fail(at, "art file '" + image + "': " + art.why);
 }
 
 void Builder::sprite(const ValueContext& c, GameObject& o, const YAML::Node& n) {
@@ -366,7 +380,7 @@ void Builder::button(const ValueContext& c, GameObject& o, const YAML::Node& n) 
                   if (!v.IsSequence()) c.fail(v, "button 'onClick' wants a list of calls");
                   for (const auto& entry : v) {
                       spend(c, entry, 1);
-                      PendingCall call{c, o.id(), {}, {}, {}, {}, 1, 1, 1};
+                      PendingCall call{c, o.id(), {}, {}, {}, {}, 1, 1, 1, 1};
                       eachKey(
                           c, entry, "onClick",
                           {{"object",
@@ -384,7 +398,10 @@ void Builder::button(const ValueContext& c, GameObject& o, const YAML::Node& n) 
                                 call.method = readString(c, x, "onClick 'call'");
                                 call.methodLine = lineOf(x, entry);
                             }},
-                           {"arg", [&](const YAML::Node& x) { call.arg = readInt(c, x, "onClick 'arg'"); }}});
+                           {"arg", [&](const YAML::Node& x) {
+                                call.arg = readInt(c, x, "onClick 'arg'");
+                                call.argLine = lineOf(x, entry);
+                            }}});
                       if (call.path.empty() || call.component.empty() || call.method.empty())
                           c.fail(entry, "an onClick call needs 'object', 'component' and 'call'");
                       calls_.push_back(std::move(call));
@@ -548,6 +565,7 @@ void Builder::resolve() {
         if (!op->takesInt && call.arg)
             failAt(call.at.file, call.methodLine,
                    who + call.component + "." + call.method + " takes no 'arg'");
+        if (!op->indexes.empty() && call.arg) checkIndex(call, *target, *op);
         if (GameObject* b = world_.find(call.button); b && b->button)
             b->button->onClick.push_back(
                 {target->id(), call.component, call.method, call.arg.has_value(), call.arg.value_or(0)});
@@ -556,6 +574,21 @@ void Builder::resolve() {
         if (const std::string why = check.component->validate(); !why.empty())
             failAt(check.at.file, check.line,
                    "object '" + check.at.object + "': " + check.component->type().name + ": " + why);
+}
+
+// A wired position must lie inside the list the operation reads it from, as the scene has it.
+void Builder::checkIndex(const PendingCall& call, const GameObject& target, const OpInfo& op) const {
+    const Component* comp = target.get(call.component);
+    if (!comp) return; // the call reaches no component, and does nothing
+    const std::optional<std::size_t> size = listSize(*comp, op.indexes);
+    if (!size) return;
+    const int arg = *call.arg;
+    if (arg >= 0 && static_cast<std::size_t>(arg) < *size) return;
+    failAt(call.at.file, call.argLine,
+           "object '" + call.at.object + "': onClick " + call.component + "." + call.method + " arg " +
+               std::to_string(arg) + " is not a position in " + op.indexes + " (" + std::to_string(*size) +
+               (*size == 1 ? " item" : " items") + ", 0 to " +
+               (*size ? std::to_string(*size - 1) : std::string("none")) + ")");
 }
 
 void Builder::finish() {

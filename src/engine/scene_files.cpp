@@ -117,8 +117,7 @@ const YAML::Node& SceneFiles::load(const std::filesystem::path& path, const std:
 const ArtInfo& SceneFiles::art(const std::string& image) {
     if (const auto it = arts_.find(image); it != arts_.end()) return it->second;
     ArtInfo info;
-    std::string why;
-    if (const auto text = readSmallFile(art_ / image, why)) {
+    if (const auto text = readSmallFile(art_ / image, info.why)) {
         info.exists = true;
         info.rect = viewBoxRect(*text);
     }

@@ -24,11 +24,12 @@ struct SceneError {
 
 struct ArtInfo {
     bool exists = false;
+    std::string why;            // when it does not: "no such file", "file too large", "not a regular file"
     std::optional<Bounds> rect; // from the viewBox, 100 px per unit, y up
 };
 
 class SceneFiles {
-public:
+  public:
     explicit SceneFiles(const std::filesystem::path& assetsDir);
 
     // Parses a file once and keeps it. Throws SceneError naming `display` on a read or syntax error.
@@ -36,6 +37,8 @@ public:
     // Parses text that is not kept (scene text handed in directly).
     [[nodiscard]] static YAML::Node parse(const std::string& text, const std::string& display);
     [[nodiscard]] const ArtInfo& art(const std::string& image);
+    // Every art file asked about so far, by its path under assets/art.
+    [[nodiscard]] const std::map<std::string, ArtInfo>& arts() const { return arts_; }
 
     // Scene paths are relative to assets/scenes; this is how they are named in messages.
     [[nodiscard]] std::filesystem::path scenePath(const std::string& relative) const;
@@ -43,7 +46,7 @@ public:
     // The key under which a file is cached and checked for include cycles.
     [[nodiscard]] static std::string fileKey(const std::filesystem::path& path);
 
-private:
+  private:
     std::filesystem::path scenes_, art_;
     std::map<std::string, YAML::Node> parsed_;
     std::map<std::string, ArtInfo> arts_;

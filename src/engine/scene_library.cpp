@@ -140,4 +140,11 @@ std::optional<Bounds> SceneLibrary::artRect(const std::string& image) {
     return impl_->files.art(image).rect;
 }
 
+std::vector<std::string> SceneLibrary::artNamed() const {
+    std::vector<std::string> out;
+    for (const auto& [image, info] : impl_->files.arts())
+        if (info.exists) out.push_back(image); // a missing one fails its scene already
+    return out;
+}
+
 } // namespace sq

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] const std::filesystem::path& assetsDir() const { return assets_; }
     // Drawn rectangle of an art file from its viewBox (100 px per unit, origin at the pivot).
     [[nodiscard]] std::optional<Bounds> artRect(const std::string& image);
+    // The art files the scenes built so far name, by their path under assets/art, in order.
+    [[nodiscard]] std::vector<std::string> artNamed() const;
 
 private:
     struct Impl;

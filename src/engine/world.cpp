@@ -113,6 +113,14 @@ GameObject* World::findByName(std::string_view name, bool activeOnly) const {
     return nullptr;
 }
 
+bool World::modalShowing() const {
+    bool found = false;
+    forEachObject([&](const GameObject& o) {
+        if (!found && o.ui && o.ui->modal && o.activeInHierarchy()) found = true;
+    });
+    return found;
+}
+
 std::vector<GameObject*> World::roots() const {
     std::vector<GameObject*> out;
     for (GameObject* r : rootOrder_)
@@ -512,8 +520,8 @@ void World::routeInput() {
     input_.downTakenByUi_ = false;
     input_.backReleased_ = std::exchange(input_.backQueued_, false);
     const auto events = std::exchange(input_.queue_, {});
-    for (const PointerEvent& e : events)
-        routePointer(e);
+    for (const PointerEvent& e : events) routePointer(e);
+    advanceHold();
     // Drag every frame while the press lasts, moving or not.
     if (input_.held_ && !input_.pressed_.null()) {
         if (GameObject* o = find(input_.pressed_)) {
@@ -569,6 +577,7 @@ void World::pressAt(Vec2 screen) {
         GameObject& o = **it;
         if (o.button && o.button->interactable && uiRectContains(o, p)) {
             o.button->pressed = true;
+            o.button->held = 0;
             input_.pressedButton_ = o.id();
             input_.downTakenByUi_ = true;
             return;
@@ -609,12 +618,32 @@ void World::pressAt(Vec2 screen) {
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
 
+void World::advanceHold() {
+    GameObject* b = find(input_.pressedButton_);
+    if (!b || !b->button || b->button->holdSeconds <= 0) return;
+    Button& button = *b->button;
+    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
+    if (!b->ui || !b->activeInHierarchy() || !button.interactable || !uiRectContains(*b, p)) {
+        button.held = 0; // slid off: the hold starts over when the finger comes back
+        return;
+    }
+    button.held += clock_.unscaledDeltaTime;
+    if (button.held + 1e-4f < button.holdSeconds) return;
+    // Held long enough: it acts now, and the press is used up, so letting go does nothing more.
+    button.held = 0;
+    button.pressed = false;
+    input_.pressedButton_ = {};
+    clickButton(*b);
+}
+
 void World::releasePress() {
     const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
     if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
         if (GameObject* b = find(bid); b && b->button) {
             b->button->pressed = false;
-            if (b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
+            const bool held = b->button->holdSeconds > 0; // acts while held, never on a tap
+            b->button->held = 0;
+            if (!held && b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
         }
     }
     if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {

@@ -75,6 +75,8 @@ class World {
     void markPersistent(GameObject& object);
     // Moves an object after its siblings (a root after every root): drawn and hit-tested above them.
     void bringToFront(GameObject& object);
+    // True while a modal panel (a popup, a gate, a full-screen ad) is showing.
+    [[nodiscard]] bool modalShowing() const;
 
     template <class T> T& addComponent(GameObject& o) {
         return static_cast<T&>(addComponent(o, T::kTypeName));
@@ -146,6 +148,7 @@ class World {
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
     void releasePress();
+    void advanceHold();
     void stepParticlesAndAnimations(float dt);
     void applyDestroys();
     void startAudioOnAwake();

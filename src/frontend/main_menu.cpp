@@ -76,6 +76,9 @@ void _1MainMenu::update(float /*dt*/) {
     GameManager& gm = GameManager::Instance();
     if (gm.ForUI) return; // a popup or the scene change owns the input
     if (isPolicy) return; // the privacy-policy gate must be answered first
+    // Under the consent question, an ad or any other panel, the exit popup would open unseen and
+    // take the next press meant for the panel.
+    if (world().modalShowing()) return;
     gm.ForUI = true;
     buttonClick();
     ExitPopup->setActive(true);

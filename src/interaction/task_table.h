@@ -56,6 +56,7 @@ template <class D> struct TaskRow {
     std::string_view next; // object field: what comes in next; empty: nothing does
     Vec3 in;
     float delay = 0;               // before it sets off
+    float seconds = kStepSeconds;  // each move of the row: the tool's way out, the next one's way in
     bool nextUsable = true;        // its collider comes on when it has arrived
     Hint nextHint = Hint::blink(); // how it draws the eye once it has arrived
     std::string_view dirt;         // object or list field: the dirt that comes alive with it
@@ -99,14 +100,14 @@ template <class D> std::vector<ChainStep> taskSteps(D& d, const TaskRow<D>& row)
     if (row.atReport) steps.push_back(hook(row.atReport));
     if (!row.tool.empty()) {
         const ObjRef tool = objectField(d, row.tool);
-        steps.push_back(chain::retire(tool, row.out));
+        steps.push_back(chain::retire(tool, row.out, {.seconds = row.seconds}));
         if (row.settles) steps.push_back(chain::settle(tool));
     }
     if (row.whenGone) steps.push_back(hook(row.whenGone));
     if (row.cheer == Cheer::WhenGone) steps.push_back(chain::cheer());
     if (row.next.empty()) return steps;
     const ObjRef next = objectField(d, row.next);
-    steps.push_back(chain::bringIn(next, row.in, {.delay = row.delay}));
+    steps.push_back(chain::bringIn(next, row.in, {.seconds = row.seconds, .delay = row.delay}));
     steps.push_back(row.nextUsable ? chain::wake(next, row.nextHint) : chain::hint({next}, row.nextHint));
     if (!row.dirt.empty()) steps.push_back(chain::wake(objectsField(d, row.dirt), row.dirtHint, row.part));
     if (row.cheer == Cheer::WhenArrived) steps.push_back(chain::cheer());

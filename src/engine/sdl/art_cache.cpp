@@ -2,6 +2,7 @@
 #include "engine/sdl/art_cache.h"
 
 #include "engine/sdl/parallel_jobs.h"
+#include "engine/svg_structure.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -123,6 +124,9 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     if (!in || f.svg.empty()) {
         f.missing = true;
         log_("art " + image + ": cannot read " + path.string());
+    } else if (auto damage = svgStructureError(f.svg)) {
+        f.missing = true; // drawn as nothing rather than as whatever part of it the rasterizer makes out
+        log_("art " + image + ": " + *damage);
     }
     return f;
 }

@@ -4,8 +4,6 @@
 #include "engine/sdl/scene_painter.h"
 
 #include <SDL_image.h>
-#include <cstdio>
-#include <unistd.h>
 
 namespace sq::sdl {
 
@@ -26,6 +24,18 @@ struct Display::Impl {
 
 namespace {
 
+// The game's icon in the title bar and the task switcher; a window without one still plays.
+void setIcon(Display::Impl& d) {
+    if (d.settings.iconFile.empty()) return;
+    SDL_RWops* rw = SDL_RWFromFile(d.settings.iconFile.c_str(), "rb");
+    const SurfacePtr icon(rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (icon)
+        SDL_SetWindowIcon(d.window.get(), icon.get());
+    else
+        d.log("icon " + d.settings.iconFile.string() + ": " + IMG_GetError());
+}
+
 bool openWindowed(Display::Impl& d, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (d.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -36,6 +46,7 @@ bool openWindowed(Display::Impl& d, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(d.window.get(), 320, 180);
+    setIcon(d);
     d.renderer.reset(
         SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!d.renderer)
@@ -69,6 +80,33 @@ bool openHeadless(Display::Impl& d, std::string& error) {
     return true;
 }
 
+// PNG bytes into a string, through a write-only stream of SDL's.
+bool encodePng(SDL_Surface& surface, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops* s) {
+        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? size : -1; // only where the end is
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(s->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* s) {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    const bool saved = IMG_SavePNG_RW(&surface, rw, 0) == 0;
+    SDL_RWclose(rw);
+    return saved;
+}
+
 } // namespace
 
 std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn log, std::string& error) {
@@ -89,7 +127,8 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     d->art =
         std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, d->store.get());
     d->art->setThrottle(settings.throttleArt);
-    d->text = std::make_unique<TextCache>(d->renderer.get(), kFontFile, d->log, d->software, d->store.get());
+    d->text = std::make_unique<TextCache>(d->renderer.get(), settings.fontFile, d->log, d->software,
+                                          d->store.get());
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
     return std::make_unique<Display>(std::move(d));
@@ -148,25 +187,15 @@ void Display::draw(const World& world) {
     impl_->painter->paint(world, out.w, out.h, target);
 }
 
-std::optional<std::string> Display::saveScreenshot(const std::filesystem::path& file) const {
+std::optional<std::string> Display::screenshotPng(std::string& png) const {
     const PixelSize out = outputSize();
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, out.w, out.h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!shot) return std::string("screenshot: ") + SDL_GetError();
     if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                              shot->pitch) != 0)
         return std::string("screenshot: ") + SDL_GetError();
-    // A picture is written whole or not at all.
-    const std::filesystem::path temp = file.string() + ".part" + std::to_string(getpid());
-    if (IMG_SavePNG(shot.get(), temp.string().c_str()) != 0) {
-        std::remove(temp.string().c_str());
-        return file.string() + ": " + IMG_GetError();
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::remove(temp.string().c_str());
-        return file.string() + ": " + ec.message();
-    }
+    png.clear();
+    if (!encodePng(*shot, png)) return std::string("screenshot: ") + IMG_GetError();
     return std::nullopt;
 }
 

@@ -25,6 +25,8 @@ struct DisplaySettings {
     bool throttleArt = true;
     // Where art and text rasterized at start-up are kept for the next run; empty: nowhere.
     std::filesystem::path cacheDir;
+    std::string fontFile;           // the game's font (font_lookup.h)
+    std::filesystem::path iconFile; // the window's icon, an SVG; empty or unreadable: none
 };
 
 struct PixelSize {
@@ -51,9 +53,9 @@ class Display {
 
     // Draws the world into the back buffer.
     void draw(const World& world);
-    // Writes what was drawn last as a PNG (call between draw and present). Atomic: a failed save
-    // leaves no file behind. Returns the error text on failure.
-    [[nodiscard]] std::optional<std::string> saveScreenshot(const std::filesystem::path& file) const;
+    // What was drawn last as the bytes of a PNG (call between draw and present); the caller writes
+    // the file. Returns the error text on failure.
+    [[nodiscard]] std::optional<std::string> screenshotPng(std::string& png) const;
     void present();
 
   private:

@@ -54,7 +54,7 @@ void MachinePlatform::openLink(const std::string& url) {
     const int err = posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (err != 0) {
-        log("cannot open link: xdg-open: " + std::string(std::strerror(err)));
+        std::fprintf(stderr, "squeaky: cannot open link: xdg-open: %s\n", std::strerror(err));
         return;
     }
     children_.push_back(pid);
@@ -73,7 +73,7 @@ void MachinePlatform::setScreenSleep(bool allowed) {
 }
 
 void MachinePlatform::log(const std::string& line) {
-    std::fprintf(stderr, "squeaky: %s\n", line.c_str());
+    if (verbose) std::fprintf(stderr, "squeaky: %s\n", line.c_str());
 }
 
 } // namespace sq::sdl

@@ -1,6 +1,6 @@
 // machine_platform.h: the game's platform services on a Linux desktop: network reachability from
 // the machine's interfaces (unless forced on or off for tests), links handed to the desktop's
-// opener, the screensaver, and log lines on stderr.
+// opener, the screensaver, and, with --verbose, the game's log lines on stderr.
 #pragma once
 
 #include "engine/platform.h"
@@ -20,6 +20,7 @@ class MachinePlatform : public Platform {
     bool openLinks = true;   // headless runs only trace links
     bool multiTouch = true;
     std::int32_t fixedDay = -1; // >= 0: the calendar stands on this day (headless runs repeat)
+    bool verbose = false;       // the game's own log lines on stderr too, not only in the trace
 
     ~MachinePlatform() override;
     [[nodiscard]] std::int32_t today() const override { return fixedDay >= 0 ? fixedDay : Platform::today(); }

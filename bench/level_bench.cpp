@@ -1,10 +1,10 @@
-// bathroom_bench.cpp: what the levels cost, the bathroom and the kitchen. Loading a level's scene
-// file, warm and cold (goal: under 30 ms), one frame of play under the built-in player without
-// drawing (goal: under 0.3 ms), drawing one frame of the bathroom at 1280x720 with SDL's
-// software renderer; the kitchen's frames while it pours and bakes (goal: under 0.3 ms) and its
-// whole level under the player (goal: under 1 s).
+// level_bench.cpp: what each level costs. Loading its scene file, warm and cold (goal: under
+// 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
+// drawing one frame of the room at 1280x720 with SDL's software renderer; the kitchen's frames
+// while it pours and bakes (goal: under 0.3 ms) and its whole level under the player (goal: under
+// 1 s).
 //
-//   build-*/squeaky_bench --benchmark_filter='Bathroom|Kitchen'
+//   build-*/squeaky_bench --benchmark_filter=Level
 #include "app/components.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -43,7 +43,9 @@ struct Game {
         (void)library.openIndex();
         world.setSceneLibrary(&library);
     }
-    bool load(benchmark::State& state, const char* scene = "Bathroom") {
+    explicit Game(std::string scene) : Game() { this->scene = std::move(scene); }
+    std::string scene = "Bathroom";
+    bool load(benchmark::State& state) {
         if (auto err = world.loadSceneNow(scene)) {
             state.SkipWithError(err->c_str());
             return false;
@@ -52,35 +54,36 @@ struct Game {
     }
 };
 
-void SceneLoad(benchmark::State& state, const char* scene) {
-    Game g;
+void LevelSceneLoad(benchmark::State& state, const char* scene) {
+    Game g(scene);
     for (auto _ : state)
-        if (!g.load(state, scene)) return;
+        if (!g.load(state)) return;
 }
-BENCHMARK_CAPTURE(SceneLoad, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneLoad, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // The first load of a run: the scene library has read no art sizes yet.
-void SceneLoadCold(benchmark::State& state, const char* scene) {
+void LevelSceneLoadCold(benchmark::State& state, const char* scene) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto g = std::make_unique<Game>();
+        auto g = std::make_unique<Game>(scene);
         state.ResumeTiming();
-        if (!g->load(state, scene)) return;
+        if (!g->load(state)) return;
         state.PauseTiming();
         g.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(SceneLoadCold, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneLoadCold, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // One frame each: the player's look at the room and the world's frame. The level starts again
-// whenever the player has finished it, outside the timing. The kitchen's run is as long as the
-// player takes from its bin to its pizza box.
-void FrameUnderAutoplay(benchmark::State& state, const char* scene) {
-    Game g;
-    if (!g.load(state, scene)) return;
+// whenever the player has finished it, outside the timing.
+void LevelFrameUnderAutoplay(benchmark::State& state, const char* scene) {
+    Game g(scene);
+    if (!g.load(state)) return;
     auto player = std::make_unique<Autoplay>();
     std::int64_t levels = 0;
     for (auto _ : state) {
@@ -90,19 +93,24 @@ void FrameUnderAutoplay(benchmark::State& state, const char* scene) {
             state.PauseTiming();
             ++levels;
             Loading::ResetForTests();
-            if (!g.load(state, scene)) return;
+            if (!g.load(state)) return;
             player = std::make_unique<Autoplay>();
             state.ResumeTiming();
         }
     }
     state.counters["levels"] = static_cast<double>(levels);
 }
-BENCHMARK_CAPTURE(FrameUnderAutoplay, Bathroom, "Bathroom")->Unit(benchmark::kMicrosecond)->Iterations(20000);
-BENCHMARK_CAPTURE(FrameUnderAutoplay, Kitchen, "Kitchen")->Unit(benchmark::kMicrosecond)->Iterations(4900);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Bathroom, "Bathroom")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20000);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Train, "Train")->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Kitchen, "Kitchen")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4900);
 
-// Drawing the room a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
+// Drawing the level a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
 // offscreen window with the software renderer; the world's own frame (a few microseconds) is in it.
-void BathroomDrawSoftware1280x720(benchmark::State& state) {
+void LevelDrawSoftware1280x720(benchmark::State& state, const char* scene) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -115,10 +123,10 @@ void BathroomDrawSoftware1280x720(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Game g;
+    Game g(scene);
     if (!g.load(state)) return;
     Autoplay player;
-    for (int i = 0; i < 60 * 12; ++i) { // the vacuum at work
+    for (int i = 0; i < 60 * 12; ++i) { // a few tasks in: the bathroom's vacuum, the train's tools
         player.step(g.world);
         g.world.frame(kDt);
     }
@@ -130,16 +138,19 @@ void BathroomDrawSoftware1280x720(benchmark::State& state) {
     }
     state.SetLabel(display->rendererName());
 }
-BENCHMARK(BathroomDrawSoftware1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // The kitchen's baking, one frame each without drawing: while the dough pours into the bowl (the
 // bowl's and the spoon's dough change size every frame), and while the oven bakes (the button
 // turns, the dough browns). Each pour or bake starts again, outside the timing, when it is over.
 struct Baking : Game {
+    Baking() : Game("Kitchen") {}
     Component* director = nullptr;
     bool start(benchmark::State& state) {
         Loading::ResetForTests();
-        if (!load(state, "Kitchen")) return false;
+        if (!load(state)) return false;
         world.input().camera = Camera{1778, 1000};
         world.findPath("OvenBGMiniGame")->setActive(true);
         director = world.mainCamera()->get("KitchenMain");
@@ -209,9 +220,9 @@ BENCHMARK(KitchenFrameWhileBaking)->Unit(benchmark::kMicrosecond)->Iterations(18
 void KitchenWholeLevelAutoplayed(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto g = std::make_unique<Game>();
+        auto g = std::make_unique<Game>("Kitchen");
         Loading::ResetForTests();
-        if (!g->load(state, "Kitchen")) return;
+        if (!g->load(state)) return;
         Autoplay player;
         state.ResumeTiming();
         int frames = 0;

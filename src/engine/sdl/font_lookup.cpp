@@ -1,0 +1,88 @@
+// font_lookup.cpp: one fontconfig match per family, kept only when fontconfig did not put
+// another family in its place.
+#include "engine/sdl/font_lookup.h"
+
+#include "engine/sdl/sdl_handles.h"
+
+#include <fontconfig/fontconfig.h>
+#include <memory>
+#include <strings.h>
+
+namespace sq::sdl {
+
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// The file of `family`'s regular face, or empty when fontconfig only has a stand-in for it.
+std::string fileOfFamily(const std::string& family) {
+    const PatternPtr wanted(FcPatternCreate());
+    if (!wanted) return {};
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const PatternPtr match(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!match) return {};
+    FcChar8* gotFamily = nullptr;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match.get(), FC_FAMILY, 0, &gotFamily) != FcResultMatch ||
+        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return {};
+    if (strcasecmp(reinterpret_cast<const char*>(gotFamily), family.c_str()) != 0) return {};
+    return reinterpret_cast<const char*>(file);
+}
+
+// fontconfig's configuration, loaded for the lookup and freed after it: nothing else needs it.
+struct FontconfigSession {
+    FontconfigSession() : up(FcInit() == FcTrue) {}
+    ~FontconfigSession() {
+        if (up) FcFini();
+    }
+    FontconfigSession(const FontconfigSession&) = delete;
+    FontconfigSession& operator=(const FontconfigSession&) = delete;
+    bool up;
+};
+
+} // namespace
+
+std::vector<FontFile> fontFiles(const std::vector<std::string>& families) {
+    std::vector<FontFile> out;
+    out.reserve(families.size());
+    const FontconfigSession fontconfig;
+    for (const std::string& family : families)
+        out.push_back({family, fontconfig.up ? fileOfFamily(family) : std::string()});
+    return out;
+}
+
+FoundFont chooseFont(const std::vector<FontFile>& candidates,
+                     const std::function<void(const std::string&)>& log) {
+    FoundFont out;
+    std::string passedOver, names; // said only when another family stands in
+    for (const FontFile& c : candidates) {
+        names += (names.empty() ? "" : &c == &candidates.back() ? " nor " : ", ") + c.family;
+        if (c.file.empty()) {
+            passedOver += (passedOver.empty() ? "" : "; ") + c.family + " is not installed";
+            continue;
+        }
+        const FontPtr probe(TTF_OpenFont(c.file.c_str(), 16));
+        if (!probe) {
+            passedOver += (passedOver.empty() ? "" : "; ") + c.file + ": " + TTF_GetError();
+            continue;
+        }
+        if (!passedOver.empty() && log) log("font: " + passedOver + "; the words are set in " + c.family);
+        out.file = c.file;
+        out.family = c.family;
+        return out;
+    }
+    out.error = "no font for the game's words: neither " + names +
+                " is installed and readable (Debian: fonts-sil-andika)";
+    return out;
+}
+
+} // namespace sq::sdl

@@ -1,0 +1,150 @@
+// dressup_main.cpp: the wardrobe. A tab shows its grid; an item dresses the character, clicks,
+// and marks its kind as chosen; whenever all four kinds are chosen the arrow shows and sounds,
+// after every later pick too, so a child who keeps changing clothes hears it again.
+#include "levels/dressup/dressup_main.h"
+
+#include "core/sound_manager.h"
+#include "engine/world.h"
+#include "frontend/loading.h"
+
+namespace sq {
+
+namespace {
+
+// The item at `index`, or nullptr when the index lies outside the list.
+template <class T> const T* at(const std::vector<T>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return &list[static_cast<std::size_t>(index)];
+}
+
+void setShown(const ObjRef& o, bool shown) {
+    if (GameObject* g = o.get()) g->setActive(shown);
+}
+
+} // namespace
+
+void DressUpMain::describe(ComponentInfo<DressUpMain>& c) {
+    c.field("InsertGrid", &DressUpMain::InsertGrid)
+        .field("PentArray", &DressUpMain::PentArray)
+        .field("ShoesArray", &DressUpMain::ShoesArray)
+        .field("GlassArray", &DressUpMain::GlassArray)
+        .field("ShirtArray", &DressUpMain::ShirtArray)
+        .field("Pent", &DressUpMain::Pent)
+        .field("Shirt", &DressUpMain::Shirt)
+        .field("RightShoes", &DressUpMain::RightShoes)
+        .field("LeftShoes", &DressUpMain::LeftShoes)
+        .field("Glass", &DressUpMain::Glass)
+        .field("CharacterPent", &DressUpMain::CharacterPent)
+        .field("CharacterShirt", &DressUpMain::CharacterShirt)
+        .field("CharacterShoes", &DressUpMain::CharacterShoes)
+        .field("NextScene", &DressUpMain::NextScene)
+        .field("NextArrowSound", &DressUpMain::NextArrowSound)
+        .field("hasShirt", &DressUpMain::hasShirt)
+        .field("hasPent", &DressUpMain::hasPent)
+        .field("hasGlasses", &DressUpMain::hasGlasses)
+        .field("hasShoes", &DressUpMain::hasShoes)
+        .op("ChangingGrid", &DressUpMain::ChangingGrid, "InsertGrid")
+        .op("PantChangeGrid", &DressUpMain::PantChangeGrid, "PentArray")
+        .op("ShirtChangeGrid", &DressUpMain::ShirtChangeGrid, "ShirtArray")
+        .op("ShoesChangeGrid", &DressUpMain::ShoesChangeGrid, "ShoesArray")
+        .op("GlassesChangeGrid", &DressUpMain::GlassesChangeGrid, "GlassArray")
+        .op("NextBtn", &DressUpMain::NextBtn)
+        .op("NextSceneLoading", &DressUpMain::NextSceneLoading);
+}
+
+std::string DressUpMain::validate() const {
+    const auto needsSprite = [](const char* name, const ObjRef& o) -> std::string {
+        if (!o) return std::string(name) + " is not set";
+        if (!o->sprite) return std::string(name) + " has no sprite to dress";
+        return {};
+    };
+    for (const auto& [name, ref] : {std::pair{"Pent", &Pent}, {"RightShoes", &RightShoes}, {"Glass", &Glass}})
+        if (std::string why = needsSprite(name, *ref); !why.empty()) return why;
+    return {};
+}
+
+// ---- Tabs ----------------------------------------------------------------------------------------
+
+void DressUpMain::ChangingGrid(int obj) {
+    const ObjRef* grid = at(InsertGrid, obj);
+    if (!grid) return;
+    for (const ObjRef& g : InsertGrid)
+        setShown(g, false);
+    setShown(*grid, true);
+}
+
+// ---- The four kinds of clothes -------------------------------------------------------------------
+
+void DressUpMain::PantChangeGrid(int obj) {
+    pick(PentArray, obj, Pent, CharacterPent, hasPent);
+}
+
+void DressUpMain::ShirtChangeGrid(int obj) {
+    const ObjRef* shirt = at(ShirtArray, obj);
+    if (!shirt) return;
+    click();
+    for (const ObjRef& s : ShirtArray)
+        setShown(s, false);
+    setShown(*shirt, true);
+    setShown(CharacterShirt, false);
+    hasShirt = true;
+    checkDressed();
+}
+
+void DressUpMain::ShoesChangeGrid(int obj) {
+    pick(ShoesArray, obj, RightShoes, CharacterShoes, hasShoes);
+}
+
+void DressUpMain::GlassesChangeGrid(int obj) {
+    pick(GlassArray, obj, Glass, ObjRef{}, hasGlasses); // the character has no glasses of its own
+}
+
+// Trousers, shoes and glasses: the worn garment takes the chosen art, the character's own comes off.
+void DressUpMain::pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn,
+                       const ObjRef& own, bool& chosen) {
+    const std::string* art = at(choices, obj);
+    if (!art) return;
+    click();
+    dressIn(worn, *art);
+    setShown(own, false);
+    chosen = true;
+    checkDressed();
+}
+
+// Not latched: every pick once all four kinds are chosen shows the arrow and sounds it again.
+void DressUpMain::checkDressed() {
+    if (hasPent && hasShirt && hasShoes && hasGlasses) NextBtn();
+}
+
+// ---- The way on ----------------------------------------------------------------------------------
+
+void DressUpMain::NextBtn() {
+    world().trace().event("level", "next-arrow");
+    playEffect(NextArrowSound);
+    setShown(NextScene, true);
+}
+
+void DressUpMain::NextSceneLoading() {
+    world().tweens().killAll(); // no tween of this room runs on into the loading screen
+    Loading::LoadingScene(world(), 2);
+}
+
+// ---- Helpers -------------------------------------------------------------------------------------
+
+// White at full strength, whatever tint or fade the scene gave the garment before the first pick.
+void DressUpMain::dressIn(const ObjRef& worn, const std::string& art) const {
+    GameObject* g = worn.get();
+    if (!g || !g->sprite) return;
+    g->sprite->color = Color{1, 1, 1, 1};
+    g->sprite->image = art;
+}
+
+void DressUpMain::click() const {
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+}
+
+void DressUpMain::playEffect(const std::string& clip) const {
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(clip);
+}
+
+} // namespace sq

@@ -1,0 +1,89 @@
+// e2e_install_test.cpp: the game as a packager ships it: the .deb made by cpack, unpacked into a
+// scratch root, holds the desktop game's files and depends on the Debian runtime packages, and
+// the unpacked binary plays headless from any folder on the assets it was installed with.
+#include "run_binary.h"
+
+namespace sq::test {
+namespace {
+
+std::string control(const std::filesystem::path& deb, const std::string& field) {
+    TempDir dir;
+    return runProgram({"dpkg-deb", "-f", deb.string(), field}, dir.path()).out;
+}
+
+TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
+    TempDir work;
+    const RunResult packed =
+        runProgram({SQUEAKY_CPACK, "-G", "DEB", "--config",
+                    std::string(SQUEAKY_BUILD_DIR) + "/CPackConfig.cmake", "-B", (work / "out").string()},
+                   work.path());
+    ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
+    std::filesystem::path deb;
+    for (const auto& e : std::filesystem::directory_iterator(work / "out"))
+        if (e.path().extension() == ".deb") deb = e.path();
+    ASSERT_FALSE(deb.empty()) << packed.out;
+
+    const std::string depends = control(deb, "Depends");
+    for (const char* package : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
+                                "libsdl2-mixer-2.0-0", "libyaml-cpp", "libfontconfig1", "fonts-sil-andika"})
+        EXPECT_NE(depends.find(package), std::string::npos) << package << " missing from: " << depends;
+
+    const std::filesystem::path root = work / "root", usr = root / "usr";
+    ASSERT_EQ(runProgram({"dpkg", "-x", deb.string(), root.string()}, work.path()).status, 0);
+    const std::string id = "org.squeaky.Squeaky";
+    for (const std::string size : {"48x48", "64x64", "128x128", "256x256", "512x512"}) {
+        const Picture icon = loadPicture(usr / "share/icons/hicolor" / size / "apps" / (id + ".png"));
+        ASSERT_TRUE(icon) << size;
+        EXPECT_EQ(std::to_string(icon->w) + "x" + std::to_string(icon->h), size);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/man/man6/squeaky.6.gz"));
+    const std::string desktop = readFile(usr / "share/applications" / (id + ".desktop"));
+    EXPECT_NE(desktop.find("\nCategories=Game;KidsGame;\n"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("\nIcon=" + id + "\n"), std::string::npos) << desktop;
+    const RunResult valid = runProgram(
+        {"appstreamcli", "validate", "--no-net", (usr / "share/metainfo" / (id + ".metainfo.xml")).string()},
+        work.path());
+    EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
+
+    // A scene only the installed index names: the run reads the installed assets, not the source
+    // tree's, with nothing in the environment pointing at them.
+    std::ofstream(usr / "share/squeaky/scenes/index.yaml", std::ios::app)
+        << "  - {index: 77, name: InstalledMenu, file: main_menu.yaml}\n";
+    std::filesystem::create_directory(work / "elsewhere");
+    const RunResult run =
+        runProgram({(usr / "bin/squeaky").string(), "--headless", "--scene", "InstalledMenu", "--frames", "3",
+                    "--prefs", "p.txt", "--trace", "t.txt", "--screenshot", "menu.png"},
+                   work / "elsewhere", {"SQUEAKY_ASSETS="});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<TraceLine> trace = readTrace(work / "elsewhere/t.txt");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const TraceLine& l) { return l.event == "scene 77 InstalledMenu"; }),
+              1);
+    const Picture shot = loadPicture(work / "elsewhere/menu.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_FALSE(near(pixelAt(*shot, 640, 360), 0x000000, 0)) << "the menu is drawn, not a black frame";
+}
+
+// Stored preferences live in squeaky/ of the user's data folder. Those an earlier version kept one
+// folder deeper are moved there once, and a relative XDG_DATA_HOME counts for nothing.
+TEST(Install, PrefsMoveOnceFromTheOldFolderIntoTheDataFolder) {
+    TempDir dir;
+    const std::filesystem::path data = dir / "home/.local/share/squeaky";
+    writeFile(data / "squeaky/prefs.txt", "# squeaky prefs 1\nIsFirstTime=1\nSound=0\n");
+    const std::vector<std::string> env = {"HOME=" + (dir / "home").string(), "XDG_DATA_HOME=relative/data"};
+    const RunResult r = runSqueaky(
+        {"--headless", "--scene", "Selection", "--frames", "3", "--dump", "d.json"}, dir.path(), env);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(readFile(dir / "d.json").find("\"Sound\": 0"), std::string::npos)
+        << "the stored sound-off is kept";
+    EXPECT_NE(readFile(data / "prefs.txt").find("Sound=0"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(data / "squeaky"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "relative"));
+}
+
+} // namespace
+} // namespace sq::test
