@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace sq::test {
@@ -290,10 +288,7 @@ TEST_F(KitchenBaking, OnePressWorksOneOvenPartAndNoneUnderThePanel) {
 
 // The scene's spoon needs a grab box for each drop, and the button must lie apart from the open oven.
 TEST_F(KitchenBaking, TheSceneCheckRejectsASpoonWithOneBoxAndAButtonOnTheOpenOven) {
-    std::ifstream in(SQUEAKY_SOURCE_DIR "/assets/scenes/kitchen.yaml");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    const std::string text = sceneFileText("kitchen.yaml");
     const std::string twoBoxes = "collider: [{box: [1.4, 1], offset: [0.5, 0], enabled: false}, "
                                  "{box: [1.4, 1], offset: [0.5, 0], enabled: false}]";
     const std::string button =
@@ -312,12 +307,7 @@ TEST_F(KitchenBaking, TheSceneCheckRejectsASpoonWithOneBoxAndAButtonOnTheOpenOve
         ASSERT_NE(at, std::string::npos) << c.from;
         std::string edited = text;
         edited.replace(at, c.from.size(), c.to);
-        Registry r;
-        registerGameComponents(r);
-        RecordingPlatform p;
-        Prefs pr;
-        World w(r, p, pr);
-        const auto err = library.buildText(edited, "kitchen.yaml", w);
+        const auto err = buildSceneText(edited, "kitchen.yaml");
         ASSERT_TRUE(err) << c.message;
         EXPECT_NE(err->find(c.message), std::string::npos) << *err;
     }
