@@ -314,6 +314,10 @@ void World::log(const std::string& line) {
 }
 
 void World::openLink(const std::string& url) {
+    if (kiosk_) { // nothing leaves the game; the buttons that would are hidden anyway
+        log("link not opened in kiosk mode: " + url);
+        return;
+    }
     trace_.event("link", url);
     if (!isOpenableLink(url)) {
         log("link refused: " + url);
@@ -327,6 +331,22 @@ void World::quit() {
     quit_ = true;
     trace_.event("quit");
     platform_.quit();
+}
+
+void World::setKiosk(bool on) {
+    if (kiosk_ == on) return;
+    kiosk_ = on;
+    if (!on) closeAsked_ = false;
+    trace_.event("kiosk", on ? "on" : "off");
+}
+
+void World::requestClose() {
+    if (!kiosk_) {
+        quit();
+        return;
+    }
+    if (!closeAsked_) trace_.event("kiosk", "close-asked");
+    closeAsked_ = true;
 }
 
 void World::setMultiTouch(bool on) {
@@ -518,7 +538,7 @@ void World::collectGarbage() {
 void World::routeInput() {
     input_.wentDown_ = false;
     input_.downTakenByUi_ = false;
-    input_.backReleased_ = std::exchange(input_.backQueued_, false);
+    input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
     const auto events = std::exchange(input_.queue_, {});
     for (const PointerEvent& e : events) routePointer(e);
     advanceHold();
