@@ -30,8 +30,7 @@ World::World(Registry& registry, Platform& platform, Prefs& prefs)
 
 World::~World() {
     // Components may look at the world while they go: destroy them before the rest of it.
-    for (auto& slot : slots_)
-        slot.object.reset();
+    for (auto& slot : slots_) slot.object.reset();
     garbage_.clear();
     componentGarbage_.clear();
 }
@@ -71,14 +70,10 @@ GameObject* World::findPath(std::string_view path) const {
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part =
-            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!at) {
             for (GameObject* r : rootOrder_)
-                if (!r->destroyed_ && r->name_ == part) {
-                    at = r;
-                    break;
-                }
+                if (!r->destroyed_ && r->name_ == part) { at = r; break; }
         } else {
             at = at->findChild(part);
         }
@@ -102,8 +97,7 @@ void visit(GameObject& o, const std::function<void(GameObject&)>& fn) {
     fn(o);
     // Copy: fn may create children.
     const std::vector<GameObject*> kids = o.children();
-    for (GameObject* c : kids)
-        visit(*c, fn);
+    for (GameObject* c : kids) visit(*c, fn);
 }
 } // namespace
 
@@ -130,8 +124,7 @@ std::vector<GameObject*> World::roots() const {
 
 void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
     const std::vector<GameObject*> rs = roots();
-    for (GameObject* r : rs)
-        visit(*r, fn);
+    for (GameObject* r : rs) visit(*r, fn);
 }
 
 void World::removeFromParent(GameObject& o) {
@@ -152,15 +145,13 @@ void World::destroy(GameObject& o) {
 
 void World::destroy(Component& c) {
     if (c.destroyed_ || &c.gameObject() == nowhere_.get()) return;
-    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c) ==
-        pendingComponentDestroy_.end())
+    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c) == pendingComponentDestroy_.end())
         pendingComponentDestroy_.push_back(&c);
 }
 
 void World::removeCollider(GameObject& o) {
     if (&o == nowhere_.get()) return;
-    if (std::find(pendingColliderRemoval_.begin(), pendingColliderRemoval_.end(), &o) ==
-        pendingColliderRemoval_.end())
+    if (std::find(pendingColliderRemoval_.begin(), pendingColliderRemoval_.end(), &o) == pendingColliderRemoval_.end())
         pendingColliderRemoval_.push_back(&o);
 }
 
@@ -179,8 +170,7 @@ void World::bringToFront(GameObject& o) {
 Component& World::addComponent(GameObject& o, std::string_view typeName) {
     const ComponentType* type = registry_.find(typeName);
     if (!type) {
-        std::fprintf(stderr, "squeaky: no component type '%.*s'\n", static_cast<int>(typeName.size()),
-                     typeName.data());
+        std::fprintf(stderr, "squeaky: no component type '%.*s'\n", static_cast<int>(typeName.size()), typeName.data());
         std::abort(); // a programming error: code asked for a type nobody registered
     }
     std::unique_ptr<Component> c = type->make();
@@ -200,11 +190,9 @@ Component& World::addComponent(GameObject& o, std::string_view typeName) {
 void World::destroyNow(GameObject& o) {
     if (o.destroyed_) return;
     const std::vector<GameObject*> kids = o.children_;
-    for (GameObject* c : kids)
-        destroyNow(*c);
+    for (GameObject* c : kids) destroyNow(*c);
     o.destroyed_ = true;
-    for (auto& c : o.components_)
-        c->destroyed_ = true;
+    for (auto& c : o.components_) c->destroyed_ = true;
     audio_.forget(o.id_);
     removeFromParent(o);
     Slot& slot = slots_[o.id_.index];
@@ -214,15 +202,13 @@ void World::destroyNow(GameObject& o) {
 }
 
 void World::applyDestroys() {
-    while (!pendingComponentDestroy_.empty() || !pendingColliderRemoval_.empty() ||
-           !pendingDestroy_.empty()) {
+    while (!pendingComponentDestroy_.empty() || !pendingColliderRemoval_.empty() || !pendingDestroy_.empty()) {
         const auto comps = std::exchange(pendingComponentDestroy_, {});
         for (Component* c : comps) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
             auto& list = c->object_->components_;
-            const auto it =
-                std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            const auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
                 componentGarbage_.push_back(std::move(*it));
                 list.erase(it);
@@ -232,15 +218,13 @@ void World::applyDestroys() {
         for (GameObject* o : colliders)
             if (!o->destroyed_) o->collider.reset();
         const auto objects = std::exchange(pendingDestroy_, {});
-        for (GameObject* o : objects)
-            destroyNow(*o);
+        for (GameObject* o : objects) destroyNow(*o);
     }
 }
 
 void World::flush() {
     applyDestroys();
-    while (!loading_ && (pendingIndex_ || pendingName_))
-        applyPendingLoad();
+    while (!loading_ && (pendingIndex_ || pendingName_)) applyPendingLoad();
 }
 
 void World::deliver(Component& c, const std::function<void(Component&)>& hook) {
@@ -252,25 +236,21 @@ void World::deliver(Component& c, const std::function<void(Component&)>& hook) {
 // ---- Calls and buttons -----------------------------------------------------------------------
 
 bool World::call(Component& c, std::string_view method, std::optional<int> arg) {
+    if (c.destroyed_) return false;
     const OpInfo* op = c.type().op(method);
-    if (!op || c.destroyed_) return false;
+    if (!op) { // a misspelt name in a table or a scene must not pass unnoticed
+        log("no operation '" + std::string(method) + "' on " + c.type().name);
+        return false;
+    }
     deliver(c, [&](Component& target) { op->call(target, arg.value_or(0)); });
     return true;
 }
 
 void World::invoke(Component& c, std::string method, float seconds) {
-    GameObject& o = c.gameObject();
-    const ObjectId owner = o.id();
-    Component* target = &c;
-    scheduler_.after(seconds, TimeKind::Game, owner, [this, owner, target, method = std::move(method)] {
-        GameObject* obj = find(owner);
-        if (!obj) return;
-        for (const auto& p : obj->components())
-            if (p.get() == target && !p->destroyed()) {
-                call(*p, method);
-                return;
-            }
-    });
+    scheduler_.after(seconds, TimeKind::Game, c.gameObject().id(),
+                     [this, watch = ComponentWatch(c), method = std::move(method)] {
+                         if (Component* target = watch.get()) call(*target, method);
+                     });
 }
 
 void World::clickButton(GameObject& b) {
@@ -286,7 +266,7 @@ void World::clickButton(GameObject& b) {
     if (!still || !still->button) return;
     const auto listeners = still->button->listeners;
     for (const auto& l : listeners) {
-        if (!l.owner || l.owner->destroyed()) continue;
+        if (!l.owner.alive()) continue;
         l.fn();
         flush();
     }
@@ -294,7 +274,7 @@ void World::clickButton(GameObject& b) {
 
 void World::addClickListener(GameObject& b, const Component& owner, std::function<void()> fn) {
     if (!b.button) b.button.emplace();
-    b.button->listeners.push_back({&owner, std::move(fn)});
+    b.button->listeners.push_back({ComponentWatch(owner), std::move(fn)});
 }
 
 // ---- Services --------------------------------------------------------------------------------
@@ -349,10 +329,8 @@ void World::applyPendingLoad() {
     const auto index = std::exchange(pendingIndex_, std::nullopt);
     const auto name = std::exchange(pendingName_, std::nullopt);
     std::optional<std::string> err;
-    if (index)
-        err = loadSceneNow(*index);
-    else if (name)
-        err = loadSceneNow(*name);
+    if (index) err = loadSceneNow(*index);
+    else if (name) err = loadSceneNow(*name);
     if (err) {
         error_ = *err;
         log("scene load failed: " + *err);
@@ -376,8 +354,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     for (GameObject* r : roots())
         if (!r->persistent_) destroyNow(*r);
     pendingDestroy_.clear();
-    pendingComponentDestroy_.erase(std::remove_if(pendingComponentDestroy_.begin(),
-                                                  pendingComponentDestroy_.end(),
+    pendingComponentDestroy_.erase(std::remove_if(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(),
                                                   [](const Component* c) { return c->destroyed_; }),
                                    pendingComponentDestroy_.end());
     auto err = library_->build(*e, *this);
@@ -475,8 +452,7 @@ void World::frame(float realDt) {
     if (steps == 10) clock_.fixedAccumulator = 0; // a stalled frame does not owe a burst of steps
 
     // 3. Waits that came due, then 4. per-frame hooks.
-    scheduler_.step(clock_.deltaTime, clock_.unscaledDeltaTime,
-                    [this](ObjectId owner) { return find(owner) != nullptr; });
+    scheduler_.step(clock_.deltaTime, clock_.unscaledDeltaTime, [this](ObjectId owner) { return find(owner) != nullptr; });
     flush();
     if (epoch == epoch_) {
         std::vector<Component*> active;
@@ -502,20 +478,11 @@ void World::frame(float realDt) {
 
 void World::collectGarbage() {
     if (garbage_.empty() && componentGarbage_.empty()) return;
-    // Listeners of components about to be freed go first, so no button calls into freed memory.
-    std::vector<const Component*> dying;
-    for (const auto& c : componentGarbage_)
-        dying.push_back(c.get());
-    for (const auto& o : garbage_)
-        for (const auto& c : o->components_)
-            dying.push_back(c.get());
-    forEachObject([&](GameObject& o) {
+    // Listeners whose components have gone are never heard again: let them go with them.
+    forEachObject([](GameObject& o) {
         if (!o.button) return;
         auto& ls = o.button->listeners;
-        ls.erase(std::remove_if(ls.begin(), ls.end(),
-                                [&](const Button::Listener& l) {
-                                    return std::find(dying.begin(), dying.end(), l.owner) != dying.end();
-                                }),
+        ls.erase(std::remove_if(ls.begin(), ls.end(), [](const Button::Listener& l) { return !l.owner.alive(); }),
                  ls.end());
     });
     auto cs = std::move(componentGarbage_);
@@ -531,15 +498,13 @@ void World::routeInput() {
     input_.downTakenByUi_ = false;
     input_.backReleased_ = std::exchange(input_.backQueued_, false);
     const auto events = std::exchange(input_.queue_, {});
-    for (const PointerEvent& e : events)
-        routePointer(e);
+    for (const PointerEvent& e : events) routePointer(e);
     advanceHold();
     // Drag every frame while the press lasts, moving or not.
     if (input_.held_ && !input_.pressed_.null()) {
         if (GameObject* o = find(input_.pressed_)) {
             std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
+            for (const auto& c : o->components_) cs.push_back(c.get());
             for (Component* c : cs)
                 if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDrag(); });
         }
@@ -614,8 +579,8 @@ void World::pressAt(Vec2 screen) {
             if ((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) > r * r) return;
         }
         const Sprite* s = o.sprite ? &*o.sprite : nullptr;
-        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"),
-                                                   s ? s->order : 0, -o.position().z, seq};
+        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"), s ? s->order : 0,
+                                                   -o.position().z, seq};
         if (!best || key > bestKey) {
             best = &o;
             bestKey = key;
@@ -624,8 +589,7 @@ void World::pressAt(Vec2 screen) {
     if (!best) return;
     input_.pressed_ = best->id();
     std::vector<Component*> cs;
-    for (const auto& c : best->components_)
-        cs.push_back(c.get());
+    for (const auto& c : best->components_) cs.push_back(c.get());
     for (Component* c : cs)
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
@@ -661,8 +625,7 @@ void World::releasePress() {
     if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
         if (GameObject* o = find(oid)) {
             std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
+            for (const auto& c : o->components_) cs.push_back(c.get());
             for (Component* c : cs)
                 if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
         }
@@ -717,9 +680,8 @@ void World::stepParticlesAndAnimations(float dt) {
             q.pos.y += q.vel.y * dt;
             q.angle += q.spin * dt;
         }
-        ps.live.erase(
-            std::remove_if(ps.live.begin(), ps.live.end(), [](const Particle& q) { return q.age >= q.life; }),
-            ps.live.end());
+        ps.live.erase(std::remove_if(ps.live.begin(), ps.live.end(), [](const Particle& q) { return q.age >= q.life; }),
+                      ps.live.end());
     });
 }
 
