@@ -176,6 +176,7 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
                                           d->store.get());
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
+    d->painter->setRedrawChanges(settings.redrawChanges && d->software);
     return std::make_unique<Display>(std::move(d));
 }
 
@@ -213,6 +214,9 @@ std::string Display::rendererName() const {
 }
 
 bool Display::vsync() const {
+    // The software renderer may report vsync but never waits for the screen (nor does it present
+    // at all in a frame where nothing changed): the run loop paces it.
+    if (impl_->software) return false;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl_->renderer.get(), &info);
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -245,7 +249,30 @@ std::optional<std::string> Display::screenshotPng(std::string& png) const {
 }
 
 void Display::present() {
-    SDL_RenderPresent(impl_->renderer.get());
+    const ScenePainter::Damage& damage = impl_->painter->lastDamage();
+    if (!impl_->software || !impl_->window || damage.whole) {
+        SDL_RenderPresent(impl_->renderer.get());
+        return;
+    }
+    // The software renderer draws on the window's own surface: show only the parts drawn anew.
+    if (damage.rects.empty()) return;
+    SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(), static_cast<int>(damage.rects.size()));
+}
+
+void Display::invalidate() {
+    impl_->painter->invalidate();
+}
+
+long long Display::lastDrawnPixels() const {
+    const ScenePainter::Damage& damage = impl_->painter->lastDamage();
+    if (damage.whole) {
+        const PixelSize out = outputSize();
+        return static_cast<long long>(out.w) * out.h;
+    }
+    long long n = 0;
+    for (const SDL_Rect& r : damage.rects)
+        n += static_cast<long long>(r.w) * r.h;
+    return n;
 }
 
 } // namespace sq::sdl
