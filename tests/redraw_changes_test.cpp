@@ -34,13 +34,14 @@ TEST(RedrawChanges, APlayedLevelLooksAsWhenDrawnWhole) {
 
     const auto open = [](bool changesOnly) {
         std::string why;
-        auto d = sdl::Display::open({.headless = true,
-                                     .width = 640,
-                                     .height = 360,
-                                     .artDir = SQUEAKY_SOURCE_DIR "/assets/art",
-                                     .throttleArt = false,
-                                     .redrawChanges = changesOnly},
-                                    [](const std::string&) {}, why);
+        auto d = sdl::Display::open(
+            {.headless = true,
+             .width = 640,
+             .height = 360,
+             .artDir = SQUEAKY_SOURCE_DIR "/assets/art",
+             .throttleArt = false,
+             .redrawChanges = changesOnly},
+            [](const std::string&) {}, why);
         EXPECT_TRUE(d) << why;
         return d;
     };

@@ -219,9 +219,18 @@ TEST(Painter, RedrawsOnlyWhatChanged) {
         const char* what;
         std::function<void(Painter&, GameObject&)> change;
     } cases[] = {
-        {"fade", [](Painter& p, GameObject& a) { p.world.tweens().color(a, {1, 1, 1, 0.4f}, 0.1f); }},
-        {"tween", [](Painter& p, GameObject& a) { p.world.tweens().move(a, {-3, 1, 0}, 0.1f); }},
-        {"turn", [](Painter&, GameObject& a) { a.localEuler = {0, 0, 30}; }},
+        {"fade",
+         [](Painter& p, GameObject& a) {
+             p.world.tweens().color(a, {1, 1, 1, 0.4f}, 0.1f);
+         }},
+        {"tween",
+         [](Painter& p, GameObject& a) {
+             p.world.tweens().move(a, {-3, 1, 0}, 0.1f);
+         }},
+        {"turn",
+         [](Painter&, GameObject& a) {
+             a.localEuler = {0, 0, 30};
+         }},
         {"hidden", [](Painter&, GameObject& a) { a.sprite->shown = false; }},
         {"new sprite", [](Painter& p, GameObject&) { p.sprite("c", "red.svg", -4, -3).sprite->order = -1; }},
     };

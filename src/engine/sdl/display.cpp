@@ -256,7 +256,8 @@ void Display::present() {
     }
     // The software renderer draws on the window's own surface: show only the parts drawn anew.
     if (damage.rects.empty()) return;
-    SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(), static_cast<int>(damage.rects.size()));
+    SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(),
+                                 static_cast<int>(damage.rects.size()));
 }
 
 void Display::invalidate() {

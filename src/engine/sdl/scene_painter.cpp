@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace sq::sdl {
 
@@ -75,7 +75,8 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
         list(items, *o, Part::Particles, Look{});
     for (const GameObject* o : ui) {
         const bool pressed = o->button && o->button->pressed && o->button->interactable;
-        if (o->sprite && o->sprite->shown) list(items, *o, Part::Sprite, pressed ? Look{0.92f, 0.82f} : Look{});
+        if (o->sprite && o->sprite->shown)
+            list(items, *o, Part::Sprite, pressed ? Look{0.92f, 0.82f} : Look{});
         if (o->text) list(items, *o, Part::Text, Look{});
         if (o->particles && !o->particles->live.empty()) list(items, *o, Part::Particles, Look{});
     }
@@ -172,19 +173,22 @@ std::optional<ScenePainter::Drawn> ScenePainter::describe(const GameObject& o, P
         const int keptH = art->surface ? art->surface->h : art->runs.h > 0 ? art->runs.h : art->h;
         for (const int v : {keptW, keptH, p->w, p->h, p->flip})
             dig.add(v);
-        for (const float v : {p->angle, p->fill, p->pivotX, p->pivotY, s.color.r, s.color.g, s.color.b, s.color.a,
-                              look.shrink, look.darken})
+        for (const float v : {p->angle, p->fill, p->pivotX, p->pivotY, s.color.r, s.color.g, s.color.b,
+                              s.color.a, look.shrink, look.darken})
             dig.add(v);
         dig.add(static_cast<const void*>(art));
         dig.add(s.image);
         dig.add(p->dst);
-        d.bounds = std::abs(p->angle) >= 0.01f ? turnedBounds(p->dst, p->pivotX, p->pivotY, -p->angle) : p->dst;
+        d.bounds =
+            std::abs(p->angle) >= 0.01f ? turnedBounds(p->dst, p->pivotX, p->pivotY, -p->angle) : p->dst;
         // Unscaled copies come out the same clipped or whole: a plain sprite copied straight onto
         // the target (within a pixel of its size, as drawSprite does), or any at its exact size.
         const Color& c = s.color;
-        const bool plain = c.r >= 1 && c.g >= 1 && c.b >= 1 && c.a >= 1 && look.darken == 1 && look.shrink == 1;
+        const bool plain =
+            c.r >= 1 && c.g >= 1 && c.b >= 1 && c.a >= 1 && look.darken == 1 && look.shrink == 1;
         const bool sized = std::abs(keptW - p->w) <= 1 && std::abs(keptH - p->h) <= 1;
-        d.exact = !p->turned && ((target_ && plain && sized) || (look.shrink == 1 && keptW == p->w && keptH == p->h));
+        d.exact = !p->turned &&
+                  ((target_ && plain && sized) || (look.shrink == 1 && keptW == p->w && keptH == p->h));
     } else if (part == Part::Text) {
         const auto t = textOf(o);
         if (!t) return std::nullopt;
@@ -303,7 +307,8 @@ void ScenePainter::fillBackground(const SDL_Rect& area, int outW, int outH) {
 }
 
 void ScenePainter::drawAll(const std::vector<Drawn>& items, const SDL_Rect* within) {
-    const int outW = static_cast<int>(std::lround(originX_ * 2)), outH = static_cast<int>(std::lround(originY_ * 2));
+    const int outW = static_cast<int>(std::lround(originX_ * 2)),
+              outH = static_cast<int>(std::lround(originY_ * 2));
     const SDL_Rect area = within ? *within : SDL_Rect{0, 0, outW, outH};
     if (!SDL_IntersectRect(&area, &stage_, &clip_)) clip_ = {area.x, area.y, 0, 0};
     rendererPending_ = true;
@@ -475,7 +480,8 @@ void ScenePainter::drawText(const GameObject& o) {
     SDL_RenderCopy(renderer_, tt.texture, nullptr, &dst);
 }
 
-std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Particles& ps, const Particle& q) const {
+std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Particles& ps,
+                                                                     const Particle& q) const {
     const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray";
     ParticleLook look;
     look.shape = bubbles ? ParticleShape::Bubble : spray ? ParticleShape::Drop : ParticleShape::Star;

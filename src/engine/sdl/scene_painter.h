@@ -66,7 +66,7 @@ class ScenePainter {
         const GameObject* object = nullptr;
         Part part = Part::Sprite;
         Look look;
-        std::uint64_t key = 0;  // the object and the part
+        std::uint64_t key = 0;    // the object and the part
         std::uint64_t digest = 0; // of everything that decides its pixels
         SDL_Rect bounds{};
         bool exact = true; // drawn clipped, the same pixels as drawn whole (unscaled, unturned)
