@@ -2,8 +2,8 @@
 # Start-up side by side with a bare SDL2 program (bench/bare_sdl.cpp: SDL2, SDL2_image, SDL2_ttf
 # and SDL2_mixer, a window with SDL's default renderer, one SVG, one line of text, one frame).
 # Both run windowed on the offscreen video driver with dummy audio, so they take the paths a
-# player's machine without a GPU takes. For the main menu and every level (the scenes the level
-# choice's cards lead to) three starts are measured:
+# player's machine without a GPU takes. For the main menu and every level (the scenes of the level
+# choice's cards) three starts are measured:
 #   first ever  no stored preferences and no art store: the very first launch
 #   cold        preferences kept, the art store emptied (after an update, or a new window size)
 #   warm        the art store the cold run filled: every later start
@@ -24,11 +24,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
 
-# The menu, then each level the level choice leads to, by the index its card passes.
+# The menu, then each level: the cards of the level choice carry the levels' scene names (a level
+# not open yet has its card too), each one a scene of assets/scenes/index.yaml.
 scenes=(MainMenu)
-for index in $(grep -o 'LevelSelection, arg: [0-9]*' assets/scenes/selection.yaml | awk '{ print $3 }' | sort -un); do
-  name=$(awk -v i="$index" -F'[:,}]' '/index:/ { gsub(/ /, "", $2); gsub(/ /, "", $4); if ($2 == i) print $4 }' assets/scenes/index.yaml)
-  [ -n "$name" ] && scenes+=("$name")
+for name in $(awk '/^  - name: Levels/ { on = 1; next } /^  - name:/ { on = 0 } on && /^      - name:/ { print $3 }' \
+                assets/scenes/selection.yaml); do
+  grep -q "name: $name," assets/scenes/index.yaml && scenes+=("$name")
 done
 
 drivers=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
