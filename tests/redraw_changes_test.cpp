@@ -1,37 +1,19 @@
 // A level played by the built-in player, drawn frame after frame redrawing only what changed, shows
 // at every moment the same picture as drawing each frame whole, while drawing far less.
-#include "app/components.h"
-#include "core/game_manager.h"
-#include "core/sound_manager.h"
-#include "engine/scene_library.h"
+#include "bathroom_scene_fixture.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/sdl_session.h"
-#include "engine/world.h"
-#include "frontend/loading.h"
-#include "interaction/autoplay.h"
 
 #include <gtest/gtest.h>
 
 namespace sq::test {
 namespace {
 
-TEST(RedrawChanges, APlayedLevelLooksAsWhenDrawnWhole) {
-    GameManager::ResetForTests();
-    Loading::ResetForTests();
-    SoundManager::instance = nullptr;
-    BgSoundController::instance = nullptr;
-    const sdl::SdlSession session(true);
-    Registry registry;
-    registerGameComponents(registry);
-    RecordingPlatform platform;
-    Prefs prefs;
-    World world(registry, platform, prefs);
-    SceneLibrary library(SQUEAKY_SOURCE_DIR "/assets");
-    ASSERT_FALSE(library.openIndex());
-    world.setSceneLibrary(&library);
-    world.input().camera = Camera{640, 360};
-    ASSERT_FALSE(world.loadSceneNow("Bathroom"));
+using RedrawChanges = BathroomScene;
 
+TEST_F(RedrawChanges, APlayedLevelLooksAsWhenDrawnWhole) {
+    const sdl::SdlSession session(true);
+    world.input().camera = Camera{640, 360};
     const auto open = [](bool changesOnly) {
         std::string why;
         auto d = sdl::Display::open(
@@ -47,7 +29,6 @@ TEST(RedrawChanges, APlayedLevelLooksAsWhenDrawnWhole) {
     };
     const auto changes = open(true), whole = open(false);
     ASSERT_TRUE(changes && whole);
-    Autoplay player;
     long long drawn = 0, all = 0;
     int compared = 0;
     for (int frame = 0; frame < 60 * 8; ++frame) {
