@@ -13,8 +13,9 @@
 namespace sq::sdl {
 
 inline constexpr int kArtBands = 8;
-// From this many pixels up (a full-screen room at a small window) art is drawn in bands.
-inline constexpr int kBandedPixels = 512 * 256;
+// From this many pixels up (a full-screen room at 1280x720 and above) art is drawn in bands;
+// smaller pictures are drawn whole beside it, so that the batch keeps to about one thread a core.
+inline constexpr int kBandedPixels = 1024 * 576;
 
 // The document with its root's view box narrowed to the rows [top, top + rows) of the picture
 // drawn at `scale` output pixels per unit of its width and height; nothing when the root is not
