@@ -2,7 +2,8 @@
 // 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
 // drawing one frame of the room at 1280x720 with SDL's software renderer, whole (as headless
 // pictures are) and redrawing only what changed (as a window does; goal: 0.8 ms in the bathroom),
-// and a frame under the open settings panel (goal: 0.1 ms).
+// a frame under the open settings panel (goal: 0.1 ms); the kitchen's frames while it pours and
+// bakes (goal: under 0.3 ms) and its whole level under the player (goal: under 1 s).
 //
 //   build-*/squeaky_bench --benchmark_filter=Level
 #include "app/components.h"
@@ -219,6 +220,100 @@ void SettingsPanelFrame(benchmark::State& state) {
     state.counters["drawn px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SettingsPanelFrame)->Unit(benchmark::kMicrosecond);
+
+// The kitchen's baking, one frame each without drawing: while the dough pours into the bowl (the
+// bowl's and the spoon's dough change size every frame), and while the oven bakes (the button
+// turns, the dough browns). Each pour or bake starts again, outside the timing, when it is over.
+struct Baking : Game {
+    Baking() : Game("Kitchen") {}
+    Component* director = nullptr;
+    bool start(benchmark::State& state) {
+        Loading::ResetForTests();
+        if (!load(state)) return false;
+        world.input().camera = Camera{1778, 1000};
+        world.findPath("OvenBGMiniGame")->setActive(true);
+        director = world.mainCamera()->get("KitchenMain");
+        return director != nullptr;
+    }
+    [[nodiscard]] bool flag(const char* field) const {
+        return std::get<bool>(director->type().field(field)->get(*director));
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world.frame(kDt);
+    }
+    void tap(const char* path) {
+        const Vec2 at = world.findPath(path)->colliderBounds().center();
+        const Vec2 s = world.input().camera.worldToScreen(at.x, at.y);
+        world.input().push({PointerAction::Down, 0, s.x, s.y});
+        world.frame(kDt);
+        world.input().push({PointerAction::Up, 0, s.x, s.y});
+        world.frame(kDt);
+    }
+    bool startPour(benchmark::State& state) {
+        if (!start(state)) return false;
+        world.call(*director, "doughAppearInBowal");
+        frames(62); // onto the bowl and tipped
+        return flag("StartFilling");
+    }
+    bool startBake(benchmark::State& state) {
+        if (!start(state)) return false;
+        world.call(*director, "doughMoveInOven");
+        frames(96); // the bowl is in the oven
+        tap("OvenBGMiniGame/OpenDoor");
+        tap("OvenBGMiniGame/OvenButten");
+        return world.findPath("OvenBGMiniGame/OvenLight")->activeSelf();
+    }
+};
+
+void KitchenFrameWhilePouring(benchmark::State& state) {
+    Baking b;
+    if (!b.startPour(state)) return state.SkipWithError("the pour did not start");
+    for (auto _ : state) {
+        b.world.frame(kDt);
+        if (!b.flag("StartFilling")) {
+            state.PauseTiming();
+            if (!b.startPour(state)) return state.SkipWithError("the pour did not start again");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(KitchenFrameWhilePouring)->Unit(benchmark::kMicrosecond)->Iterations(2400);
+
+void KitchenFrameWhileBaking(benchmark::State& state) {
+    Baking b;
+    if (!b.startBake(state)) return state.SkipWithError("the bake did not start");
+    for (auto _ : state) {
+        b.world.frame(kDt);
+        if (!b.world.findPath("OvenBGMiniGame/OvenLight")->activeSelf()) {
+            state.PauseTiming();
+            if (!b.startBake(state)) return state.SkipWithError("the bake did not start again");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(KitchenFrameWhileBaking)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// The whole kitchen under the built-in player, headless and without drawing, from its start to
+// the request for the level choice (goal: under 1 s of wall time).
+void KitchenWholeLevelAutoplayed(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<Game>("Kitchen");
+        Loading::ResetForTests();
+        if (!g->load(state)) return;
+        Autoplay player;
+        state.ResumeTiming();
+        int frames = 0;
+        while (Loading::SceneToLoad != 2 && frames++ < 60 * 300) {
+            player.step(g->world);
+            g->world.frame(kDt);
+        }
+        if (Loading::SceneToLoad != 2) return state.SkipWithError("the player did not finish the kitchen");
+        state.counters["game seconds"] = static_cast<double>(frames) * kDt;
+    }
+}
+BENCHMARK(KitchenWholeLevelAutoplayed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace sq

@@ -14,6 +14,12 @@ namespace sq::sdl {
 
 namespace {
 
+// A particle is born at kBornSize of its size and reaches all of it in kPopSeconds; bubbles are a
+// little clear and swell by kBubbleGrowth of their size over their life.
+constexpr float kPopSeconds = 0.12f;
+constexpr float kBornSize = 0.4f, kPopGrowth = 0.6f;
+constexpr float kBubbleAlpha = 0.9f, kBubbleGrowth = 0.3f;
+
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -488,11 +494,12 @@ std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Parti
     look.artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
     look.turned = look.shape == ParticleShape::Star;
     const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
-    const float pop = std::min(1.0f, q.age / 0.12f); // grow in quickly, fade out softly
-    look.alpha = channel((1 - t * t) * (bubbles ? 0.9f : 1.0f));
-    const int px =
-        static_cast<int>(std::lround(q.size * ppu_ * (0.4f + 0.6f * pop) * (bubbles ? 1 + 0.3f * t : 1)));
-    if (px <= 0 || (1 - t * t) <= 0) return std::nullopt;
+    const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
+    const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
+    const int px = static_cast<int>(std::lround(q.size * ppu_ * (kBornSize + kPopGrowth * pop) *
+                                                (bubbles ? 1 + kBubbleGrowth * t : 1)));
+    if (px <= 0 || alpha <= 0) return std::nullopt;
+    look.alpha = channel(alpha);
     const float cx = originX_ + q.pos.x * ppu_, cy = originY_ - q.pos.y * ppu_;
     look.dst = {static_cast<int>(std::lround(cx - static_cast<float>(px) / 2)),
                 static_cast<int>(std::lround(cy - static_cast<float>(px) / 2)), px, px};
@@ -504,9 +511,7 @@ void ScenePainter::drawParticles(const GameObject& o) {
         const auto look = particleLook(*o.particles, q);
         if (!look) continue;
         const int px = look->dst.w;
-        int bucket = 16;
-        while (bucket < px && bucket < 256)
-            bucket *= 2;
+        const int bucket = particleArtSize(px);
         ArtCache::Art* art = look->artFile && art_.exists(look->artFile)
                                  ? art_.get(look->artFile, bucket, bucket, now_)
                                  : nullptr;
