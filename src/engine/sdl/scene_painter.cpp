@@ -496,8 +496,8 @@ std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Parti
     const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
     const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
     const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
-    const int px = static_cast<int>(std::lround(q.size * ppu_ * (kBornSize + kPopGrowth * pop) *
-                                                (bubbles ? 1 + kBubbleGrowth * t : 1)));
+    const int px = static_cast<int>(
+        std::lround(q.size * ppu_ * (kBornSize + kPopGrowth * pop) * (bubbles ? 1 + kBubbleGrowth * t : 1)));
     if (px <= 0 || alpha <= 0) return std::nullopt;
     look.alpha = channel(alpha);
     const float cx = originX_ + q.pos.x * ppu_, cy = originY_ - q.pos.y * ppu_;
