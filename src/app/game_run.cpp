@@ -162,7 +162,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     std::string why;
     const auto display = sdl::Display::open(
         {o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless, assetsDir / "art",
-         !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg"},
+         !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg", !o.headless},
         logLine, why);
     if (!display) return fail(why, 1);
     sdl::EventPump events;

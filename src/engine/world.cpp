@@ -329,6 +329,7 @@ void World::openLink(const std::string& url) {
 void World::quit() {
     if (quit_) return;
     quit_ = true;
+    prefs_.flush();
     trace_.event("quit");
     platform_.quit();
 }
@@ -392,6 +393,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     if (!library_) return "no scene library";
     const SceneEntry* e = library_->find(name);
     if (!e) return "no scene named '" + name + "'";
+    const Prefs::Batch storeOnce = prefs_.batchWrites();
     loading_ = true;
     for (GameObject* r : roots())
         if (!r->persistent_) destroyNow(*r);
@@ -421,6 +423,7 @@ void World::beginScene(int index, std::string name) {
     loading_ = true; // a load asked for while waking waits until this scene has started
     wakeAndStart();
     loading_ = wasLoading;
+    prefs_.flush(); // what the scene stored on starting is on disk before the scene is said to run
     trace_.event("scene", std::to_string(scene_.index) + " " + scene_.name);
 }
 
@@ -469,6 +472,7 @@ void World::frame(float realDt) {
     clock_.time += clock_.deltaTime;
     ++clock_.frameCount;
     const std::uint64_t epoch = epoch_;
+    const Prefs::Batch storeOnce = prefs_.batchWrites(); // however many keys the frame changes
 
     flush();
     wakeAndStart();
