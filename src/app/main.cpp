@@ -1,16 +1,40 @@
 // main.cpp: the squeaky program: the command line, then the scene checker or a run of the game.
+// In a web page the command line comes from the page's address.
 #include "app/asset_folder.h"
 #include "app/check_scenes.h"
 #include "app/command_line.h"
 #include "app/game_run.h"
+#ifdef __EMSCRIPTEN__
+#include "app/page_options.h"
+#include "app/page_run.h"
+
+#include <emscripten.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+EM_JS(char*, page_query, (), { return stringToNewUTF8(location.search); });
+
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    (void)argc;
+    (void)argv;
+    char* query = page_query();
+    const sq::PageOptions page = sq::pageOptions(query);
+    std::free(query);
+    const sq::ParsedCommandLine& parsed = page.parsed;
+#else
     const std::vector<std::string> args(argv + 1, argv + argc);
     const sq::ParsedCommandLine parsed = sq::parseCommandLine(args);
+#endif
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "squeaky: %s\n", parsed.error.c_str());
         return 2;
@@ -26,5 +50,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path assetsDir = sq::assetFolder();
     if (o.checkScenes) return sq::checkScenes(assetsDir, std::cout, std::cerr);
+#ifdef __EMSCRIPTEN__
+    return sq::runInPage(o, assetsDir, page.fast);
+#else
     return sq::runGame(o, assetsDir);
+#endif
 }
