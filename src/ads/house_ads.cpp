@@ -133,7 +133,7 @@ void HouseAds::frame(AdSdk& sdk) {
 
     std::erase_if(loads_, [&](const std::unique_ptr<Load>& l) {
         if (l->due > now + 1e-9) return false;
-        l->worker.join(); // its event is queued once the worker is done
+        if (l->worker.joinable()) l->worker.join(); // its event is queued once the worker is done
         if (l->ok && !l->released) fills_[l->ad] = l->image;
         return true;
     });

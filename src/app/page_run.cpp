@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <emscripten.h>
+#include <exception>
 #include <map>
 #include <memory>
 
@@ -20,18 +21,21 @@ struct PageLoop {
     std::unique_ptr<GameRun> run;
     bool fast = false;
     std::map<std::string, std::int32_t> stored; // the preferences as last written back
+    bool shownOnce = false;
 };
 
 // Fast mode leaves the browser this much of each animation frame for drawing and its own work.
 constexpr std::chrono::milliseconds kFastBudget{12};
 
+// When the first frame was drawn, for the page's tests and its start-up figures.
+EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
+
 EM_JS(void, page_ended, (int status), {
     if (Module.onEnded) Module.onEnded(status);
 });
 
-void pageFrame(void* arg) {
-    PageLoop& loop = *static_cast<PageLoop*>(arg);
-    int status = 0;
+// The frames of one animation frame; false when the run is over.
+bool runFrames(PageLoop& loop, int& status) {
     bool going = true;
     if (loop.fast) {
         const auto until = std::chrono::steady_clock::now() + kFastBudget;
@@ -41,6 +45,23 @@ void pageFrame(void* arg) {
         if (going) loop.run->show();
     } else {
         going = loop.run->frame(status);
+    }
+    return going;
+}
+
+void pageFrame(void* arg) {
+    PageLoop& loop = *static_cast<PageLoop*>(arg);
+    int status = 0;
+    bool going = false;
+    try {
+        going = runFrames(loop, status);
+        if (!loop.shownOnce) {
+            loop.shownOnce = true;
+            page_first_frame();
+        }
+    } catch (const std::exception& e) { // the page says why the game stopped, and stops cleanly
+        std::fprintf(stderr, "squeaky: stopped by a fault: %s\n", e.what());
+        status = 1;
     }
     if (loop.run->prefs().all() != loop.stored) {
         loop.stored = loop.run->prefs().all();

@@ -15,6 +15,10 @@ class BrowserError(Exception):
     pass
 
 
+class ScriptError(BrowserError):
+    """The page's script threw."""
+
+
 class Browser:
     def __init__(self, width=1280, height=720, profile=None):
         self.width, self.height = width, height
@@ -119,20 +123,25 @@ class Browser:
         self.call("Page.navigate", {"url": url}, session=True)
 
     def evaluate(self, expression, timeout=20):
-        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True},
                            session=True, timeout=timeout)
         if "exceptionDetails" in result:
-            raise BrowserError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
+            details = result["exceptionDetails"]
+            raise ScriptError("%s: %s" % (details.get("text"), details.get("exception", {}).get("description", "")))
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout):
         """Polls `expression` until it is true; returns the seconds it took, or raises."""
         start = time.monotonic()
+        why = ""
         while True:
-            if self.evaluate(expression):
-                return time.monotonic() - start
+            try:  # while a page is on its way, what the expression reads may not be there yet
+                if self.evaluate(expression):
+                    return time.monotonic() - start
+            except ScriptError as e:
+                why = " (last: %s)" % e
             if time.monotonic() - start > timeout:
-                raise BrowserError("not within %g s: %s" % (timeout, expression))
+                raise BrowserError("not within %g s: %s%s" % (timeout, expression, why))
             time.sleep(0.05)
 
     def screenshot(self, path):
