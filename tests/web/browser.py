@@ -20,8 +20,8 @@ class ScriptError(BrowserError):
 
 
 class Browser:
-    def __init__(self, width=1280, height=720, profile=None):
-        self.width, self.height = width, height
+    def __init__(self, width=1280, height=720, profile=None, scale=1):
+        self.width, self.height, self.scale = width, height, scale
         self.profile = profile
         self._own_profile = profile is None
         self._next_id = 0
@@ -59,7 +59,7 @@ class Browser:
             self.call("Page.enable", session=True)
             self.call("Runtime.enable", session=True)
             self.call("Emulation.setDeviceMetricsOverride", {"width": self.width, "height": self.height,
-                      "deviceScaleFactor": 1, "mobile": False}, session=True)
+                      "deviceScaleFactor": self.scale, "mobile": False}, session=True)
         except BaseException:
             self.__exit__(None, None, None)
             raise
