@@ -148,6 +148,9 @@ def upto_scene_2(lines):
 def main():
     folder = sys.argv[1]
     desktop = sys.argv[2] if len(sys.argv) > 2 else None
+    if desktop and not os.access(desktop, os.X_OK):
+        check("the desktop build to compare traces with", "%s is missing" % desktop)
+        desktop = None
     shots = os.path.join(folder, "test-shots")
     os.makedirs(shots, exist_ok=True)
     with Server(folder) as server:
