@@ -13,17 +13,6 @@ bool machineHasNetwork() {
 
 MachinePlatform::~MachinePlatform() = default;
 
-bool MachinePlatform::networkReachable(double t) const {
-    if (onlineAfter >= 0) return t >= onlineAfter;
-    if (network != Network::Machine) return network == Network::Online;
-    // As on the desktop, asked once a second at most, so a run sees one answer a second.
-    if (checkedAt_ < 0 || t - checkedAt_ >= 1.0 || t < checkedAt_) {
-        checkedAt_ = t;
-        lastAnswer_ = machineHasNetwork();
-    }
-    return lastAnswer_;
-}
-
 void MachinePlatform::openLink(const std::string& url) {
     if (!openLinks || !isOpenableLink(url)) return;
     web::openInNewTab(url);
