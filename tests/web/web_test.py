@@ -128,6 +128,26 @@ def page_shows(b, url, shot, width, height, scene_line):
     return picture_problem(shot, width, height)
 
 
+ACCEPT = (640, 570)  # the privacy card's Accept button at 1280x720
+
+
+def press_accept(b, finger):
+    """One finger, or the mouse's left button, down and up on Accept; None or why it did nothing."""
+    x, y = ACCEPT
+    if finger:
+        b.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}, session=True)
+        b.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=True)
+    else:
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            b.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
+                   session=True)
+    try:
+        b.wait_for("/ prefs PolicyOff 100$/m.test(%s)" % TRACE, 10)
+    except BrowserError as e:
+        return str(e)
+    return None
+
+
 def desktop_trace(binary, until):
     """The desktop's headless run of the same game, from no stored preferences, as a new page's."""
     with tempfile.TemporaryDirectory() as home:
@@ -162,6 +182,8 @@ def main():
                         shot = os.path.join(shots, "%s-%dx%d.png" % (scene, width, height))
                         check("%s at %dx%d draws the game" % (scene, width, height),
                               page_shows(b, server.url + "index.html?trace=1" + query, shot, width, height, line))
+                        if scene == "menu" and width == 1280:
+                            check("a mouse click on Accept", press_accept(b, finger=False))
             except BrowserError as e:
                 check("pictures at %dx%d" % (width, height), str(e))
 
@@ -187,6 +209,22 @@ def main():
                               there[diff] if diff is not None and there else (there or [])[-1:]))
         except BrowserError as e:
             check("the autoplayed bathroom", str(e))
+
+        try:  # the game's own preferences, through a finger, kept across a reload
+            with Browser() as b:
+                problem = page_shows(b, server.url + "index.html?trace=1", os.path.join(shots, "first.png"),
+                                     1280, 720, "scene 0 MainMenu")
+                problem = problem or press_accept(b, finger=True)
+                check("a finger on Accept", problem)
+                b.wait_for("Module.squeakyPersist && !Module.squeakyPersist.busy && !Module.squeakyPersist.again", 10)
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0" % TRACE, 60)
+                again = b.evaluate(TRACE)
+                check("the game's preferences outlive a reload",
+                      None if "prefs Music 1" not in again and "prefs PolicyOff" not in again
+                      else "the reloaded page started as a first launch: %r" % again[:300])
+        except BrowserError as e:
+            check("the game's preferences across a reload", str(e))
 
         profile = tempfile.mkdtemp(prefix="squeaky-reload-")
         try:
