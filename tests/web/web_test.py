@@ -128,12 +128,15 @@ def page_shows(b, url, shot, width, height, scene_line):
     return picture_problem(shot, width, height)
 
 
-ACCEPT = (640, 570)  # the privacy card's Accept button at 1280x720
+# Where the menu's buttons are at 1280x720.
+ACCEPT = (640, 570)  # the privacy card's Accept
+CONSENT_ACCEPT = (480, 537)  # the ads question's Accept
+EXIT_YES = (525, 495)  # the exit card's tick
 
 
-def press_accept(b, finger):
-    """One finger, or the mouse's left button, down and up on Accept; None or why it did nothing."""
-    x, y = ACCEPT
+def press(b, at, finger=False):
+    """One finger, or the mouse's left button, down and up at `at`."""
+    x, y = at
     if finger:
         b.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}, session=True)
         b.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=True)
@@ -141,11 +144,43 @@ def press_accept(b, finger):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             b.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
                    session=True)
+
+
+def trace_shows(b, pattern, timeout=10):
+    """None once a trace line matches the regular expression `pattern`, else why not."""
     try:
-        b.wait_for("/ prefs PolicyOff 100$/m.test(%s)" % TRACE, 10)
+        b.wait_for("/%s/m.test(%s)" % (pattern, TRACE), timeout)
     except BrowserError as e:
         return str(e)
     return None
+
+
+def press_accept(b, finger):
+    press(b, ACCEPT, finger)
+    return trace_shows(b, " prefs PolicyOff 100$")
+
+
+def back_and_exit(b):
+    """Past the ads question, Escape opens the exit card and its tick ends the game."""
+    press(b, CONSENT_ACCEPT)
+    problem = trace_shows(b, " ads consent true$")
+    if problem:
+        return problem
+    clicks = b.evaluate("(%s.match(/sound effect button_click/g) || []).length" % TRACE)
+    for kind in ("keyDown", "keyUp"):
+        b.call("Input.dispatchKeyEvent", {"type": kind, "key": "Escape", "code": "Escape",
+                                          "windowsVirtualKeyCode": 27}, session=True)
+    try:
+        b.wait_for("(%s.match(/sound effect button_click/g) || []).length > %d" % (TRACE, clicks), 10)
+        b.wait_for("new Promise(r => setTimeout(() => r(true), 500))", 5)  # the card opens
+    except BrowserError as e:
+        return "Escape did not open the exit card: %s" % e
+    press(b, EXIT_YES)
+    try:
+        b.wait_for("document.body.getAttribute('data-ended') === '0'", 10)
+    except BrowserError as e:
+        return "the exit card's tick did not end the game: %s" % e
+    return None if b.evaluate(TRACE).rstrip().endswith(" quit") else "the trace does not end with quit"
 
 
 def desktop_trace(binary, until):
@@ -184,6 +219,7 @@ def main():
                               page_shows(b, server.url + "index.html?trace=1" + query, shot, width, height, line))
                         if scene == "menu" and width == 1280:
                             check("a mouse click on Accept", press_accept(b, finger=False))
+                            check("Escape is the back key; the exit card ends the game", back_and_exit(b))
             except BrowserError as e:
                 check("pictures at %dx%d" % (width, height), str(e))
 
