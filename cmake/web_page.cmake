@@ -20,6 +20,7 @@ set_target_properties(squeaky PROPERTIES SUFFIX .js)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
 set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets})
 configure_file(web/index.html index.html COPYONLY)
+configure_file(assets/art/icon/squeaky.svg icon.svg COPYONLY)
 
 # The stored preferences written by one page and read back by the next.
 add_executable(squeaky_web_prefs_test EXCLUDE_FROM_ALL tests/web/prefs_reload_test.cpp)

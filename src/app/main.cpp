@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
 #endif
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "squeaky: %s\n", parsed.error.c_str());
+#ifdef __EMSCRIPTEN__
+        sq::pageEnded(2);
+#endif
         return 2;
     }
     const sq::CommandLine& o = parsed.options;

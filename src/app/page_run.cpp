@@ -74,16 +74,23 @@ void pageFrame(void* arg) {
     std::fprintf(stderr, "squeaky: the run ended with status %d\n", status);
     loop.run.reset(); // the stored files have been written; the game lets go of the page
     web::persistStoredFiles();
-    page_ended(status);
+    pageEnded(status);
 }
 
 } // namespace
+
+void pageEnded(int status) {
+    page_ended(status);
+}
 
 int runInPage(const CommandLine& options, const std::filesystem::path& assetsDir, bool fast) {
     int status = 0;
     auto loop = std::make_unique<PageLoop>();
     loop->run = GameRun::start(options, assetsDir, status);
-    if (!loop->run) return status;
+    if (!loop->run) {
+        pageEnded(status);
+        return status;
+    }
     loop->fast = fast;
     loop->stored = loop->run->prefs().all();
     // The loop lives as long as the page: main returns, the browser keeps calling.

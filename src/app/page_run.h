@@ -12,4 +12,7 @@ namespace sq {
 // or the status of a run that could not start.
 int runInPage(const CommandLine& options, const std::filesystem::path& assetsDir, bool fast);
 
+// Tells the page the game is over with `status`, so it can say so.
+void pageEnded(int status);
+
 } // namespace sq

@@ -243,6 +243,14 @@ def main():
                           None if web == there else "first difference at line %s: %r against %r" % (
                               diff, web[diff] if diff is not None else web[-1:],
                               there[diff] if diff is not None and there else (there or [])[-1:]))
+                b.open(server.url + "index.html?trace=1&scene=Nowhere")
+                try:
+                    b.wait_for("document.body.getAttribute('data-ended') === '2'", 30)
+                    log = b.evaluate(LOG)
+                    problem = None if "no scene 'Nowhere'" in log else "the page's log: %r" % log[-300:]
+                except BrowserError as e:
+                    problem = str(e)
+                check("a scene that does not exist ends the page's run with its reason", problem)
         except BrowserError as e:
             check("the autoplayed bathroom", str(e))
 
