@@ -8,7 +8,9 @@
 #include "app/output_files.h"
 #include "app/quit_signals.h"
 #include "app/script_player.h"
+#include "core/classroom.h"
 #include "core/game_manager.h"
+#include "engine/cache_dir.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
 #include "engine/sdl/display.h"
@@ -16,7 +18,6 @@
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
-#include "engine/sdl/pixel_store.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/threads.h"
 #include "engine/web/page.h"
@@ -100,7 +101,7 @@ std::filesystem::path prefsPath(const CommandLine& o) {
 std::filesystem::path artCacheDir(bool headless) {
     if (const char* dir = std::getenv("SQUEAKY_CACHE")) return dir;
     if (!kHaveThreads) return {}; // the store writes on a thread of its own
-    return headless ? std::filesystem::path() : sdl::userCacheDir();
+    return headless ? std::filesystem::path() : userCacheDir();
 }
 
 } // namespace
@@ -198,12 +199,14 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     world.trace().keepInMemory(true);
 
     world.audio().setSink(&audio);
+    // Classroom mode: asked for on the command line, or left on by a grown-up.
+    world.setKiosk(o.kiosk || Classroom::stored(world));
 
     std::string why;
-    p.display =
-        sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless,
-                            artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg"},
-                           logLine, why);
+    p.display = sdl::Display::open(
+        {o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless, assetsDir / "art",
+         !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg"},
+        logLine, why);
     if (!p.display) return failed(why, 1);
     const sdl::PixelSize win = p.display->windowSize();
     world.input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};

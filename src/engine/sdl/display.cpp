@@ -174,9 +174,17 @@ bool Display::vsync() const {
 }
 
 void Display::toggleFullscreen() {
+    setFullscreen(!impl_->fullscreen);
+}
+
+void Display::setFullscreen(bool on) {
+    impl_->fullscreen = on;
     if (!impl_->window || impl_->settings.headless) return;
-    impl_->fullscreen = !impl_->fullscreen;
-    SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Display::fullscreen() const {
+    return impl_->fullscreen;
 }
 
 void Display::draw(const World& world) {

@@ -50,6 +50,8 @@ class Display {
     [[nodiscard]] std::string rendererName() const;
     [[nodiscard]] bool vsync() const; // presenting waits for the screen
     void toggleFullscreen();
+    void setFullscreen(bool on);
+    [[nodiscard]] bool fullscreen() const; // as last asked (headless too, where nothing changes)
 
     // Draws the world into the back buffer.
     void draw(const World& world);
