@@ -6,6 +6,7 @@
 #include "app/autoplay_hook.h"
 #include "app/components.h"
 #include "app/output_files.h"
+#include "app/play_recorder.h"
 #include "app/quit_signals.h"
 #include "app/script_player.h"
 #include "core/game_manager.h"
@@ -55,8 +56,9 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
             if (auto err = checkWritable(*f, OutputKind::RegularFile)) return err;
     if (!o.prefsFile.empty())
         if (auto err = checkWritable(o.prefsFile)) return err;
-    if (!o.traceFile.empty() && o.traceFile != "-")
-        if (auto err = checkWritable(o.traceFile)) return err;
+    for (const std::string* f : {&o.traceFile, &o.recordFile})
+        if (!f->empty() && *f != "-")
+            if (auto err = checkWritable(*f)) return err;
     for (const ScriptAction& a : script.actions)
         if (!a.file.empty())
             if (auto err = checkWritable(a.file, OutputKind::RegularFile))
@@ -178,9 +180,17 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     }
     world.trace().keepInMemory(false); // long runs stream; nothing needs the lines in memory
 
+    PlayRecorder recorder;
+    if (!o.recordFile.empty())
+        if (auto err = recorder.open(o.recordFile, "recorded from --scene " + entry->name + " --seed " +
+                                                       std::to_string(o.seed.value_or(World::kDefaultSeed)) +
+                                                       " --window " + std::to_string(o.windowW) + "x" +
+                                                       std::to_string(o.windowH)))
+            return fail(*err);
+
     std::unique_ptr<Autoplayer> autoplayer;
     if (o.autoplay) {
-        autoplayer = makeAutoplayer();
+        autoplayer = makeAutoplayer(o.noise, o.seed.value_or(World::kDefaultSeed));
         if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 
@@ -207,6 +217,7 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
         }
         if (world.quitRequested()) break;
         if (autoplayer) autoplayer->beforeFrame(world);
+        recorder.beforeFrame(world);
 
         float dt = fixedDt;
         const auto now = std::chrono::steady_clock::now();

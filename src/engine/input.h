@@ -22,12 +22,15 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     Camera camera;
     bool multiTouch = true; // off: only the first finger down counts until it lifts
 
     void push(const PointerEvent& e) { queue_.push_back(e); }
     void pushBack() { backQueued_ = true; }
+    // What the next frame will route: the events pushed since the last, and the back key.
+    [[nodiscard]] const std::vector<PointerEvent>& queued() const { return queue_; }
+    [[nodiscard]] bool backQueued() const { return backQueued_; }
 
     // This frame's primary pointer went down outside the UI.
     [[nodiscard]] bool pointerWentDown() const { return wentDown_ && !downTakenByUi_; }
@@ -42,11 +45,11 @@ public:
     [[nodiscard]] ObjectId pressedObject() const { return pressed_; }
     [[nodiscard]] ObjectId pressedButton() const { return pressedButton_; }
 
-private:
+  private:
     friend class World;
     std::vector<PointerEvent> queue_;
     bool backQueued_ = false;
-    int primary_ = -1;          // the finger being followed, -1 when none is down
+    int primary_ = -1; // the finger being followed, -1 when none is down
     bool held_ = false, wentDown_ = false, downTakenByUi_ = false, backReleased_ = false;
     Vec2 screen_;
     ObjectId pressed_, pressedButton_;
