@@ -10,10 +10,10 @@ namespace sq {
 namespace {
 
 class ChildPlayer final : public Autoplayer {
-  public:
+public:
     void beforeFrame(World& world) override { player_.step(world); }
 
-  private:
+private:
     Autoplay player_;
 };
 

@@ -56,9 +56,10 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
             if (auto err = checkWritable(*f, OutputKind::RegularFile)) return err;
     if (!o.prefsFile.empty())
         if (auto err = checkWritable(o.prefsFile)) return err;
-    for (const std::string* f : {&o.traceFile, &o.recordFile})
-        if (!f->empty() && *f != "-")
-            if (auto err = checkWritable(*f)) return err;
+    if (!o.traceFile.empty() && o.traceFile != "-")
+        if (auto err = checkWritable(o.traceFile)) return err;
+    if (!o.recordFile.empty())
+        if (auto err = checkWritable(o.recordFile)) return err;
     for (const ScriptAction& a : script.actions)
         if (!a.file.empty())
             if (auto err = checkWritable(a.file, OutputKind::RegularFile))

@@ -22,7 +22,7 @@ struct PointerEvent {
 };
 
 class Input {
-  public:
+public:
     Camera camera;
     bool multiTouch = true; // off: only the first finger down counts until it lifts
 
@@ -45,11 +45,11 @@ class Input {
     [[nodiscard]] ObjectId pressedObject() const { return pressed_; }
     [[nodiscard]] ObjectId pressedButton() const { return pressedButton_; }
 
-  private:
+private:
     friend class World;
     std::vector<PointerEvent> queue_;
     bool backQueued_ = false;
-    int primary_ = -1; // the finger being followed, -1 when none is down
+    int primary_ = -1;          // the finger being followed, -1 when none is down
     bool held_ = false, wentDown_ = false, downTakenByUi_ = false, backReleased_ = false;
     Vec2 screen_;
     ObjectId pressed_, pressedButton_;
