@@ -198,22 +198,32 @@ void ClumsyPlayer::letGoOfHeldTool(World& w, const char* why) {
 
 void ClumsyPlayer::mischief(World& w) {
     if (w.modalShowing()) return; // an ad or a grown-ups' question: left alone
-    const float roll = uniform(0, 11);
-    if (roll < 3) {
+    enum Kind : std::uint8_t { Pause, Stray, Back, Settings, OffEdge, GrabFlying };
+    // How often each, against the others.
+    static constexpr double kWeights[] = {3, 3, 1, 1, 1, 2};
+    std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
+    switch (pick(rng_)) {
+    case Pause:
         pause();
-    } else if (roll < 6) {
+        break;
+    case Stray:
         strayTap(w);
-    } else if (roll < 7) {
+        break;
+    case Back:
         if (w.scene().index != kMenuScene) {
             plan(Act::Back, 0);
             actions_.emplace_back("back");
         }
-    } else if (roll < 8) {
+        break;
+    case Settings:
         settings(w);
-    } else if (roll < 9) {
+        break;
+    case OffEdge:
         offEdge(w);
-    } else if (!grabFlying(w)) {
-        strayTap(w);
+        break;
+    default:
+        if (!grabFlying(w)) strayTap(w); // nothing flies: a tap somewhere instead
+        break;
     }
 }
 
