@@ -21,13 +21,6 @@ std::string playBathroom(const TempDir& dir, const std::string& name, std::vecto
     return r.status == 0 ? readFile(dir / (name + ".trace")) : std::string();
 }
 
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
-
 TEST(ClumsyPlay, ASeedPlaysOneRunAndNoOther) {
     TempDir dir;
     const std::string a = playBathroom(dir, "a", {"--autoplay", "--noise", "1", "--seed", "7"}, "60");
@@ -63,8 +56,8 @@ TEST(ClumsyPlay, ClumsyHandsStillFinishTheBathroom) {
         ASSERT_NE(end, std::string::npos) << trace;
         EXPECT_NE(trace.substr(0, end), perfect.substr(0, perfectEnd)) << "played as the plain player";
         const std::string played = readFile(dir / (name + ".rec"));
-        backKeys += count(played, " key back\n");
-        settingsOpened += count(trace.substr(0, end), " time-scale 0");
+        backKeys += occurrences(played, " key back\n");
+        settingsOpened += occurrences(trace.substr(0, end), " time-scale 0");
     }
     EXPECT_GT(backKeys, 0);
     EXPECT_GT(settingsOpened, 0);
