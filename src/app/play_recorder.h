@@ -2,7 +2,10 @@
 // window, an input script, the built-in player), written as a play script line (input_script.h):
 // "T press X Y", "T move X Y", "T release", "T key back", T on the unscaled clock and X Y in world
 // units, so that --input FILE from the same start (scene, seed, window, network, ads) plays the
-// run again. The file is written as the run goes, so a run that crashes leaves what led up to it.
+// run again: frame for frame when both runs step by the same fixed frame (headless, or --fixed-dt);
+// a recording of a window at its own pace gives the same input at the same times, on frames that
+// fall a little differently. The file is written as the run goes, so a run that crashes leaves
+// what led up to it.
 // A script has one finger: the first one down is followed until it lifts, and a second finger
 // pressed meanwhile is left out, as are moves of a pointer that is not pressed (a mouse hovering).
 #pragma once
