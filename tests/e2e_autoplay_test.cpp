@@ -17,13 +17,6 @@ std::string objectJson(const std::string& dump, const std::string& path) {
     return dump.substr(at, dump.find("{\"path\": ", at + key.size()) - at);
 }
 
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++n;
-    return n;
-}
-
 TEST(AutoplayRun, FinishesTheTestLevelWithinItsBudget) {
     TempDir dir;
     constexpr const char* kBudgetSeconds = "30";
@@ -35,9 +28,9 @@ TEST(AutoplayRun, FinishesTheTestLevelWithinItsBudget) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string trace = readFile(dir / "run.trace"), dump = readFile(dir / "run.json");
     EXPECT_EQ(trace.rfind("0.000 scene 80 TestLevel\n", 0), 0u) << trace;
-    EXPECT_GE(count(trace, " sound loop sponge\n"), 3) << trace;       // each smudge starts the scrubbing
-    EXPECT_EQ(count(trace, " sound effect pop\n"), 1) << trace;        // the germ
-    EXPECT_EQ(count(trace, " sound effect next_arrow\n"), 1) << trace; // the arrow shows
+    EXPECT_GE(occurrences(trace, " sound loop sponge\n"), 3) << trace; // each smudge starts the scrubbing
+    EXPECT_EQ(occurrences(trace, " sound effect pop\n"), 1) << trace;  // the germ
+    EXPECT_EQ(occurrences(trace, " sound effect next_arrow\n"), 1) << trace; // the arrow shows
 
     const std::string director = objectJson(dump, "Main Camera");
     EXPECT_NE(director.find("\"CleanedCount\": 3"), std::string::npos) << director;
@@ -78,9 +71,9 @@ TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     const auto loading = trace.find(" scene 10 Loading\n");
     ASSERT_NE(loading, std::string::npos) << trace;
     const std::string inRoom = trace.substr(0, loading);
-    EXPECT_EQ(count(inRoom, " sound effect button_click\n"), 4)
+    EXPECT_EQ(occurrences(inRoom, " sound effect button_click\n"), 4)
         << "one item of each kind, silent tabs: " << trace;
-    EXPECT_EQ(count(inRoom, " sound effect next_arrow\n"), 1) << trace;
+    EXPECT_EQ(occurrences(inRoom, " sound effect next_arrow\n"), 1) << trace;
     EXPECT_NE(trace.find(" scene 2 SelectionAfterLevel\n", loading), std::string::npos) << trace;
 
     const std::string director = objectJson(dump, "Main Camera");
@@ -102,10 +95,10 @@ TEST(AutoplayRun, NeverAnswersTheGrownUpsQuestions) {
                                    dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string trace = readFile(dir / "run.trace");
-    EXPECT_EQ(count(trace, " prefs PolicyOff"), 0) << trace;
-    EXPECT_EQ(count(trace, " prefs ConsentSet"), 0) << trace;
-    EXPECT_EQ(count(trace, " link "), 0) << trace;
-    EXPECT_EQ(count(trace, " scene "), 1) << "still on the menu";
+    EXPECT_EQ(occurrences(trace, " prefs PolicyOff"), 0) << trace;
+    EXPECT_EQ(occurrences(trace, " prefs ConsentSet"), 0) << trace;
+    EXPECT_EQ(occurrences(trace, " link "), 0) << trace;
+    EXPECT_EQ(occurrences(trace, " scene "), 1) << "still on the menu";
 }
 
 } // namespace

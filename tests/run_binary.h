@@ -91,6 +91,14 @@ inline std::string caseName(std::string what) {
     return what;
 }
 
+// How many times `what` appears in `text`.
+inline int occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
 // A trace file as (time, event) lines: "12.500 sound effect hit" -> {12.5, "sound effect hit"}.
 struct TraceLine {
     double time;

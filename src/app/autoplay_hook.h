@@ -4,7 +4,9 @@
 // or release the back key.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace sq {
 
@@ -17,7 +19,9 @@ class Autoplayer {
 };
 
 // The built-in player, or nullptr while the game has none (the run then goes on without one and
-// says so in the log). Defined in autoplay_hook.cpp: the one place a player is plugged in.
-[[nodiscard]] std::unique_ptr<Autoplayer> makeAutoplayer();
+// says so in the log). With a noise (--noise, 0 to 1) it plays with a small child's hands, its
+// mistakes drawn from `seed`. Defined in autoplay_hook.cpp: the one place a player is plugged in.
+[[nodiscard]] std::unique_ptr<Autoplayer> makeAutoplayer(std::optional<float> noise = {},
+                                                         std::uint32_t seed = 1);
 
 } // namespace sq

@@ -85,6 +85,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.inputFile = v;
              return std::string();
          }},
+        {"--record",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--record needs a file name");
+             o.recordFile = v;
+             return std::string();
+         }},
+        {"--noise",
+         [&](const std::string& v) {
+             double d = 0;
+             if (!toDouble(v, d) || d < 0 || d > 1)
+                 return "--noise takes a number from 0 to 1, not '" + v + "'";
+             o.noise = static_cast<float>(d);
+             return std::string();
+         }},
         {"--trace",
          [&](const std::string& v) {
              o.traceFile = v;
@@ -213,6 +227,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (std::string why = v->second(args[++i]); !why.empty()) return fail(why);
     }
     if (o.fullscreen && o.headless) return fail("--fullscreen needs a window: leave out --headless");
+    if (o.noise && !o.autoplay) return fail("--noise is how the built-in player plays: add --autoplay");
     return out;
 }
 
@@ -237,6 +252,10 @@ std::string usageText() {
   --ads house|none|fail the ad provider: house ads (default), never ready, or every load failing
   --seed N              seed of the game's random numbers
   --autoplay            let the built-in player play
+  --noise N             ...with a small child's hands: N from 0 (none, the default) to 1 (aim
+                          errors, early drops, pauses, stray taps, the back key, the settings
+                          panel), its mistakes drawn from --seed
+  --record FILE         write every pointer and key event of the run as an --input script
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
   --kiosk               classroom mode for this run: fullscreen, no back key, no links out, and

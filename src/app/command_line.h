@@ -18,12 +18,13 @@ struct CommandLine {
     std::optional<float> fixedDt;  // seconds per frame; headless default 1/60
     std::optional<double> seconds; // stop after this much unscaled time
     std::optional<long> frames;    // or after this many frames
-    std::string inputFile, traceFile, dumpFile, screenshotFile, prefsFile;
+    std::string inputFile, traceFile, dumpFile, screenshotFile, prefsFile, recordFile;
     Network network = Network::Machine;
     double onlineAfter = -1;
     HouseAdsMode ads = HouseAdsMode::House; // the ad provider the app installs
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
+    std::optional<float> noise; // the built-in player's clumsiness, 0 to 1
     int windowW = 1280, windowH = 720;
     bool fullscreen = false;
     bool kiosk = false;   // classroom mode for this run, whatever the stored setting says

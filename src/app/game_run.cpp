@@ -6,6 +6,7 @@
 #include "app/autoplay_hook.h"
 #include "app/components.h"
 #include "app/output_files.h"
+#include "app/play_recorder.h"
 #include "app/quit_signals.h"
 #include "app/script_player.h"
 #include "core/classroom.h"
@@ -60,6 +61,8 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
         if (auto err = checkWritable(o.prefsFile)) return err;
     if (!o.traceFile.empty() && o.traceFile != "-")
         if (auto err = checkWritable(o.traceFile)) return err;
+    if (!o.recordFile.empty())
+        if (auto err = checkWritable(o.recordFile)) return err;
     for (const ScriptAction& a : script.actions)
         if (!a.file.empty())
             if (auto err = checkWritable(a.file, OutputKind::RegularFile))
@@ -128,6 +131,7 @@ struct GameRun::Parts {
     std::unique_ptr<sdl::Display> display;
     sdl::EventPump events;
     std::unique_ptr<Autoplayer> autoplayer;
+    PlayRecorder recorder;
 
     bool reportFirstFrame = false;
     float fixedDt = 0;
@@ -223,8 +227,15 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     }
     world.trace().keepInMemory(false); // long runs stream; nothing needs the lines in memory
 
+    if (!o.recordFile.empty())
+        if (auto err = p.recorder.open(
+                o.recordFile, "recorded from --scene " + entry->name + " --seed " +
+                                  std::to_string(o.seed.value_or(World::kDefaultSeed)) + " --window " +
+                                  std::to_string(o.windowW) + "x" + std::to_string(o.windowH)))
+            return failed(*err);
+
     if (o.autoplay) {
-        p.autoplayer = makeAutoplayer();
+        p.autoplayer = makeAutoplayer(o.noise, o.seed.value_or(World::kDefaultSeed));
         if (!p.autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 
@@ -260,6 +271,7 @@ bool GameRun::frame(int& status, bool shown) {
     }
     if (world.quitRequested()) return false;
     if (p.autoplayer) p.autoplayer->beforeFrame(world);
+    p.recorder.beforeFrame(world);
 
     float dt = p.fixedDt;
     const auto now = std::chrono::steady_clock::now();

@@ -28,6 +28,9 @@ public:
 
     void push(const PointerEvent& e) { queue_.push_back(e); }
     void pushBack() { backQueued_ = true; }
+    // What the next frame will route: the events pushed since the last, and the back key.
+    [[nodiscard]] const std::vector<PointerEvent>& queued() const { return queue_; }
+    [[nodiscard]] bool backQueued() const { return backQueued_; }
 
     // This frame's primary pointer went down outside the UI.
     [[nodiscard]] bool pointerWentDown() const { return wentDown_ && !downTakenByUi_; }

@@ -125,6 +125,7 @@ class World {
     Trace& trace() { return trace_; }
     Platform& platform() { return platform_; }
     Registry& registry() { return registry_; }
+    static constexpr std::uint32_t kDefaultSeed = 1; // of random(), when the run names none
     std::mt19937& random() { return rng_; }
     void log(const std::string& line);     // stderr and the trace
     void openLink(const std::string& url); // checked, traced, opened by the platform
@@ -178,7 +179,7 @@ class World {
     Scheduler scheduler_;
     Physics physics_;
     Input input_;
-    std::mt19937 rng_{1};
+    std::mt19937 rng_{kDefaultSeed};
     SceneLibrary* library_ = nullptr;
 
     std::vector<Slot> slots_; // index 0 unused: the null handle

@@ -67,14 +67,34 @@ bool tapLive(const GameObject& o) {
 void Autoplay::reset(std::uint64_t epoch) {
     std::vector<std::string> kept = std::move(actions_);
     std::set<std::string> ways = std::move(waysTaken_);
+    Hand hand = std::move(hand_);
     *this = Autoplay{};
     epoch_ = epoch;
     actions_ = std::move(kept);
     waysTaken_ = std::move(ways);
+    hand_ = std::move(hand);
+}
+
+void Autoplay::letGo() {
+    if (phase_ == Phase::Tapping && !tapped_.null()) {
+        --taps_[tapped_];
+        if (finished_) {
+            finished_ = false;
+            if (!newWay_.empty()) waysTaken_.erase(newWay_); // not taken until a tap of it lands
+        }
+    }
+    phase_ = Phase::Idle;
+    cooldown_ = 0.2f;
+    tapped_ = {};
+    newWay_.clear();
 }
 
 void Autoplay::push(World& w, PointerAction action, Vec2 at) {
     pointer_ = at;
+    if (hand_) {
+        hand_(w, action, at);
+        return;
+    }
     const Vec2 s = w.input().camera.worldToScreen(at.x, at.y);
     w.input().push({action, 0, s.x, s.y});
 }
@@ -112,6 +132,7 @@ void Autoplay::step(World& w) {
 void Autoplay::decide(World& w) {
     // 0. A full-screen ad holds everything under it: close it, as a child would.
     if (GameObject* close = w.findByName(kAdClose); close && tapLive(*close)) {
+        tapped_ = {};
         push(w, PointerAction::Down, centreOf(*close));
         phase_ = Phase::Tapping;
         actions_.push_back("close-ad");
@@ -162,7 +183,8 @@ void Autoplay::decide(World& w) {
     GameObject* target = tap ? tap : next;
     if (!target) return;
     ++taps_[target->id()];
-    if (!tap) waysTaken_.insert(target->path());
+    tapped_ = target->id();
+    newWay_ = !tap && waysTaken_.insert(target->path()).second ? target->path() : std::string();
     push(w, PointerAction::Down, centreOf(*target));
     phase_ = Phase::Tapping;
     actions_.push_back((tap ? "tap " : "next ") + target->name());

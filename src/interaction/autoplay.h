@@ -27,6 +27,7 @@
 #include "engine/math.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -39,8 +40,19 @@ class GameObject;
 
 class Autoplay {
   public:
+    // Where its pointer actions go (world units): straight into world.input() unless a hand is set,
+    // which may pass them on, change them or keep them back (the clumsy player's).
+    using Hand = std::function<void(World&, PointerAction, Vec2)>;
+    void setHand(Hand hand) { hand_ = std::move(hand); }
+
     // Called once per frame, before World::frame.
     void step(World& world);
+    // In the middle of a press, a hold or a tap.
+    [[nodiscard]] bool busy() const { return phase_ != Phase::Idle; }
+    // The hand let go, or missed, on its own: the press, hold or tap under way is over and counts
+    // for nothing (no try used up on the tool, the tap target still to tap). The hand has lifted
+    // the finger already.
+    void letGo();
     // The next arrow of the current scene has been tapped.
     [[nodiscard]] bool finished() const { return finished_; }
     // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow", "close-ad".
@@ -67,8 +79,11 @@ class Autoplay {
     std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
     std::map<ObjectId, int> taps_;           // per tap target, this scene
     std::set<std::string> waysTaken_;        // path of each way on tapped, in any scene of this run
+    ObjectId tapped_;                        // the tap under way
+    std::string newWay_;                     // ...the path of a way on not taken before it
     bool finished_ = false;
     std::vector<std::string> actions_;
+    Hand hand_;
 };
 
 } // namespace sq
