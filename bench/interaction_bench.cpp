@@ -6,8 +6,8 @@
 #include "engine/scene_library.h"
 #include "engine/world.h"
 #include "interaction/autoplay.h"
-#include "interaction/test_level_main.h"
-#include "interaction/test_level_tools.h"
+#include "levels/test_level/test_level_main.h"
+#include "levels/test_level/test_level_tools.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

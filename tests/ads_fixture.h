@@ -81,17 +81,23 @@ struct AdSdkHolder {
     AdSdk sdk;
 };
 
-// The scripted provider unless a test class gives another.
+inline void registerAdsComponents(Registry& registry) {
+    registry.add<MobAdsNetwork>();
+    registry.add<HouseAdView>();
+    registry.add<GrownUpsGate>();
+    registry.add<AdsCallingScript>();
+    registry.add<AdsConsent>();
+    registry.add<ConcentAndPolicy>();
+}
+
+// The scripted provider unless a test class gives another; the ads components unless it registers
+// more (each type once).
 class AdsTest : protected AdSdkHolder, public EngineTest {
   protected:
-    explicit AdsTest(std::unique_ptr<AdProvider> provider = std::make_unique<ScriptedAds>())
+    explicit AdsTest(std::unique_ptr<AdProvider> provider = std::make_unique<ScriptedAds>(),
+                     void (*registerTypes)(Registry&) = registerAdsComponents)
         : AdSdkHolder(std::move(provider)) {
-        registry.add<MobAdsNetwork>();
-        registry.add<HouseAdView>();
-        registry.add<GrownUpsGate>();
-        registry.add<AdsCallingScript>();
-        registry.add<AdsConsent>();
-        registry.add<ConcentAndPolicy>();
+        registerTypes(registry);
         MobAdsNetwork::ResetForTests();
         AdSdk::current = &sdk;
     }

@@ -1,12 +1,9 @@
 // The real binary on the bathroom, headless: the built-in player from a fresh start to the level
 // choice, and the level played by hand (tests/e2e/bathroom_by_hand.txt) with the pictures it takes.
 // Each run happens once for its suite; the tests read what it left behind.
-#include "engine/math.h"
-#include "run_binary.h"
+#include "level_run.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace sq::test {
@@ -14,21 +11,8 @@ namespace {
 
 using Line = TraceLine;
 
-std::vector<Line> traceOf(const std::filesystem::path& file) { return readTrace(file); }
-
-// The events that start with `prefix`, in order.
-std::vector<std::string> matching(const std::vector<Line>& lines, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const Line& l : lines)
-        if (l.event.rfind(prefix, 0) == 0) out.push_back(l.event);
-    return out;
-}
-
-// The number a dump holds for a field of the bathroom's director, or -1.
-int dumpedCounter(const std::string& dump, const std::string& field) {
-    const std::string key = "\"" + field + "\": ";
-    const auto at = dump.find(key);
-    return at == std::string::npos ? -1 : std::atoi(dump.c_str() + at + key.size());
+std::vector<Line> traceOf(const std::filesystem::path& file) {
+    return readTrace(file);
 }
 
 // The order in which the level retires its tools and items, and brings the next ones in.
@@ -143,35 +127,7 @@ class BathroomByHandRun : public ::testing::Test {
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
-    static Picture picture(const std::string& name) {
-        Picture p = loadPicture(dir->path() / name);
-        EXPECT_TRUE(p) << name;
-        if (p) {
-            EXPECT_EQ(p->w, 1280) << name;
-            EXPECT_EQ(p->h, 720) << name;
-        }
-        return p;
-    }
-    // How many pixels of a part of the room (world units; all of it by default) are near a colour.
-    static int pixelsNear(const Picture& p, unsigned hex, int tolerance = 14,
-                          Bounds part = {-8.89f, -5, 8.89f, 5}) {
-        const auto px = [](float wx) { return static_cast<int>(640 + wx * 72); };
-        const auto py = [](float wy) { return static_cast<int>(360 - wy * 72); };
-        int n = 0;
-        for (int y = std::max(0, py(part.maxY)); y < std::min(p->h, py(part.minY)); y += 2)
-            for (int x = std::max(0, px(part.minX)); x < std::min(p->w, px(part.maxX)); x += 2)
-                n += near(pixelAt(*p, x, y), hex, tolerance) ? 1 : 0;
-        return n;
-    }
-    static std::size_t colours(const Picture& p) {
-        std::set<int> seen;
-        for (int y = 0; y < p->h; y += 4)
-            for (int x = 0; x < p->w; x += 4) {
-                const Rgb c = pixelAt(*p, x, y);
-                seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-            }
-        return seen.size();
-    }
+    static Picture picture(const std::string& name) { return windowPicture(dir->path() / name); }
     static inline std::unique_ptr<TempDir> dir;
     static inline RunResult result;
 };

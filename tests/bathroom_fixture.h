@@ -1,13 +1,15 @@
 // bathroom_fixture.h: a bathroom built by hand, object by object, around the real director: every
 // reference of BathRoomMain is set, tools wait off screen with their colliders off, the two
-// close-up views are hidden with their germs inside. Tools carry a stand-in "BathRoomDrag" that
-// only counts presses, so the director can be watched on its own.
+// close-up views are hidden with their germs inside. Tools carry a stand-in "BathRoomDrag": the
+// shared draggable tool without the level's extras, which counts presses, so the director can be
+// watched on its own.
 #pragma once
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "engine_fixture.h"
 #include "frontend/loading.h"
+#include "interaction/draggable_tool.h"
 #include "levels/bathroom/bathroom_main.h"
 
 #include <algorithm>
@@ -18,12 +20,20 @@
 
 namespace sq::test {
 
-class StandInDrag : public Component {
+// The bathroom's draggable tool without the level's own press and release steps, counting presses.
+class StandInDrag : public DraggableTool {
   public:
     static constexpr const char* kTypeName = "BathRoomDrag";
-    static void describe(ComponentInfo<StandInDrag>&) {}
+    static void describe(ComponentInfo<StandInDrag>& c) { describeFields(c); }
+    StandInDrag() : DraggableTool(kNoExtras) {}
     int presses = 0;
-    void onPointerDown() override { ++presses; }
+    void onPointerDown() override {
+        ++presses;
+        DraggableTool::onPointerDown();
+    }
+
+  private:
+    static inline const DragTable kNoExtras{.director = "BathRoomMain"};
 };
 
 class BathroomTest : public EngineTest {

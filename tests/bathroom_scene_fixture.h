@@ -1,5 +1,6 @@
-// bathroom_scene_fixture.h: the real bathroom scene file, loaded with every real component into
-// a world without a window, a finger to play it with and the built-in player.
+// bathroom_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded with
+// every real component into a world without a window, a finger to play it with and the built-in
+// player.
 #pragma once
 
 #include "app/components.h"
@@ -18,11 +19,13 @@
 
 namespace sq::test {
 
-class BathroomScene : public ::testing::Test {
+class LevelScene : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60;
 
-    BathroomScene() : world(registry, platform, prefs), library(SQUEAKY_SOURCE_DIR "/assets") {
+    LevelScene(const char* scene, const char* directorType)
+        : directorType_(directorType), world(registry, platform, prefs),
+          library(SQUEAKY_SOURCE_DIR "/assets") {
         GameManager::ResetForTests();
         Loading::ResetForTests();
         SoundManager::instance = nullptr;
@@ -31,7 +34,7 @@ class BathroomScene : public ::testing::Test {
         world.input().camera = Camera{1778, 1000}; // 100 px per unit
         if (auto err = library.openIndex()) ADD_FAILURE() << *err;
         world.setSceneLibrary(&library);
-        if (auto err = world.loadSceneNow("Bathroom")) ADD_FAILURE() << *err;
+        if (auto err = world.loadSceneNow(scene)) ADD_FAILURE() << *err;
     }
 
     void frames(int n) {
@@ -84,8 +87,8 @@ class BathroomScene : public ::testing::Test {
         return o.collider ? o.colliderBounds().center() : Vec2{o.position().x, o.position().y};
     }
     [[nodiscard]] Component& director() {
-        Component* c = obj("Main Camera").get("BathRoomMain");
-        if (!c) throw std::runtime_error("the bathroom's director is gone");
+        Component* c = obj("Main Camera").get(directorType_);
+        if (!c) throw std::runtime_error(std::string("the level's director is gone: ") + directorType_);
         return *c;
     }
     [[nodiscard]] int counter(const std::string& field) {
@@ -97,12 +100,18 @@ class BathroomScene : public ::testing::Test {
             ls.begin(), ls.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; }));
     }
 
+    const char* directorType_;
     Registry registry;
     RecordingPlatform platform;
     Prefs prefs;
     World world;
     SceneLibrary library;
     Autoplay player;
+};
+
+class BathroomScene : public LevelScene {
+  protected:
+    BathroomScene() : LevelScene("Bathroom", "BathRoomMain") {}
 };
 
 } // namespace sq::test

@@ -20,6 +20,7 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
         const char* good;
         const char* bad;
         std::vector<std::string> said;
+        const char* lineOf = nullptr; // the text on the line the checker names, when not the broken one
     } faults[] = {
         {"demo.yaml", "      - type: DemoDrag", "      - type: DemoDarg", {"DemoDarg", "DemoDrag"}},
         {"dressup.yaml",
@@ -30,6 +31,12 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
          "call: ChangingGrid, arg: 0}",
          "call: ChangingGrid, arg: -1}",
          {"ChangingGrid arg -1 is not a position in InsertGrid"}},
+        // A level whose list holds less than its tasks count fails at its director.
+        {"bathroom.yaml",
+         "          - Dirt/VeccumeDust8\n",
+         "",
+         {"VeccumeDustRemove holds 8, the level needs 9"},
+         "- type: BathRoomMain"},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.bad);
@@ -43,9 +50,11 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string(f.good).size(), f.bad);
         writeFile(dir / "assets/scenes" / f.file, text);
-        const int line =
-            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
-            1;
+        const auto named = f.lineOf ? text.find(f.lineOf) : at;
+        ASSERT_NE(named, std::string::npos);
+        const int line = static_cast<int>(std::count(
+                             text.begin(), text.begin() + static_cast<std::ptrdiff_t>(named), '\n')) +
+                         1;
 
         const RunResult r =
             runSqueaky({"--check-scenes"}, dir.path(), {"SQUEAKY_ASSETS=" + (dir / "assets").string()});

@@ -1,9 +1,10 @@
 // e2e_round_trip_test.cpp: the real binary between the menu and the levels, headless: the built-in
 // player from the menu through the bathroom back to the level choice, with the ads of both
 // loading visits; a second launch on the same store; offline, with no interstitial to hold it,
-// the player going on from level to level; the pictures of the loading screen, the level choice
-// and its open settings panel. The store starts as a grown-up leaves it after the
-// first launch (policy accepted, ads question answered): the player does not answer for them.
+// the player going on from level to level; the train from its start back to the level choice;
+// the pictures of the loading screen, the level choice and its open settings panel. The store
+// starts as a grown-up leaves it after the first launch (policy accepted, ads question answered):
+// the player does not answer for them.
 #include "run_binary.h"
 
 #include <sstream>
@@ -65,10 +66,14 @@ class RoundTripRun : public ::testing::Test {
         };
         first = launch("first");
         second = launch("second");
+        // The player always takes the first card, so the train's own round trip starts in it.
+        train = runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
+                            "prefs.txt", "--scene", "Train", "--trace", "train.trace", "--seconds", "60"},
+                           dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
     static inline std::unique_ptr<TempDir> dir;
-    static inline RunResult first, second;
+    static inline RunResult first, second, train;
 };
 
 TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceTheBathroomAndBack) {
@@ -135,6 +140,29 @@ TEST(RoundTripTour, OfflineThePlayerGoesOnFromLevelToLevel) {
             EXPECT_EQ(visits[i].count("level next-arrow"), 1) << visits[i].scene << " played to its arrow";
         }
     }
+}
+
+TEST_F(RoundTripRun, TheTrainFromItsStartThroughTheLoadingScreenBackToTheLevelChoice) {
+    ASSERT_EQ(train.status, 0) << train.err;
+    // The story ends at the level choice, where the player goes on into the first card.
+    auto lines = traceOf(*dir / "train.trace");
+    const auto choice = std::find_if(lines.begin(), lines.end(),
+                                     [](const Line& l) { return l.event.rfind("scene 2 ", 0) == 0; });
+    ASSERT_NE(choice, lines.end());
+    lines.erase(std::find_if(choice, lines.end(), [&](const Line& l) { return l.time > choice->time; }),
+                lines.end());
+    const std::vector<Visit> visits = visitsOf(lines);
+    std::vector<std::string> scenes;
+    for (const Visit& v : visits)
+        scenes.push_back(v.scene);
+    ASSERT_EQ(scenes, (std::vector<std::string>{"5 Train", "10 Loading", "2 SelectionAfterLevel"}));
+    EXPECT_EQ(visits[0].count("level next-arrow"), 1) << "the whole train";
+    EXPECT_TRUE(std::any_of(visits[1].events.begin(), visits[1].events.end(), [](const std::string& e) {
+        return e.rfind("ads banner load ", 0) == 0;
+    })) << "the loading screen asks for its banner";
+    EXPECT_EQ(visits[1].count("ads interstitial show"), 0) << "the first request of this launch";
+    EXPECT_EQ(storeWrites(lines), (std::vector<std::string>{"rate.events"}))
+        << "the visit of the level choice";
 }
 
 struct Rect {

@@ -27,13 +27,12 @@ inline void answerGrownUpsQuestions(Prefs& prefs) {
 class FrontEndTest : public AdsTest {
   protected:
     explicit FrontEndTest(std::unique_ptr<AdProvider> provider = std::make_unique<ScriptedAds>())
-        : AdsTest(std::move(provider)) {
+        : AdsTest(std::move(provider), registerGameComponents) {
         GameManager::ResetForTests();
         Loading::ResetForTests();
         _1MainMenu::ResetForTests();
         SoundManager::instance = nullptr;
         BgSoundController::instance = nullptr;
-        registerGameComponents(registry);
         world.setSceneLibrary(&library);
         if (auto err = library.openIndex()) ADD_FAILURE() << *err;
     }

@@ -1,5 +1,6 @@
 // The level choice as its scene file lays it out: the first level press wins and loads 0.2 s
-// later, directly; locked cards and levels the game does not hold do nothing.
+// later, directly; the train's card opens the train; locked cards and levels the game does not
+// hold do nothing.
 #include "front_end_fixture.h"
 #include "frontend/selection.h"
 
@@ -33,6 +34,12 @@ TEST_F(SelectionTest, TheDressUpCardLeadsIntoTheDressUpRoom) {
     tap("Levels/DressUp");
     frames(14);
     EXPECT_EQ(world.scene().name, "DressUp");
+}
+
+TEST_F(SelectionTest, TheTrainCardLoadsTheTrain) {
+    tap("Levels/Train");
+    frames(14);
+    EXPECT_EQ(world.scene().name, "Train");
 }
 
 TEST_F(SelectionTest, LockedCardsAndLevelsNotInTheGameDoNothing) {

@@ -99,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, UnderPanelTest,
                                            UnderPanelCase{"MainMenu", "Canvas/PolicyBtn"},
                                            UnderPanelCase{"Selection", "Back"},
                                            UnderPanelCase{"Bathroom", "Tools/wipper"},
-                                           UnderPanelCase{"Bathroom", "Canvas/NextScene", true}),
+                                           UnderPanelCase{"Bathroom", "Canvas/NextScene", true},
+                                           UnderPanelCase{"Train", "Tools/Wiper"},
+                                           UnderPanelCase{"Train", "Canvas/NextScene", true},
+                                           UnderPanelCase{"Kitchen", "Garbage/Spot0/Garbage"}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.scene) + "_" + info.param.below;
                              std::replace(name.begin(), name.end(), '/', '_');

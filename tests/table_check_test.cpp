@@ -1,9 +1,12 @@
 // The level tables fit their directors, and the check names what does not fit.
 #include "interaction/table_check.h"
-#include "interaction/test_level_tools.h"
 #include "interaction_fixture.h"
+#include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
+#include "levels/test_level/test_level_tools.h"
+#include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
 
 namespace sq::test {
@@ -15,19 +18,31 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     const std::pair<const char*, const DragTable*> drags[] = {
         {"test", &testDragTable()},
         {"bathroom", &bathRoomDragTable()},
-        {"kitchen", &kitchenDragTable()},
         {"train", &trainDragTable()},
+        {"kitchen", &kitchenDragTable()},
     };
     const std::pair<const char*, const DirtTable*> dirts[] = {
         {"test", &testDirtTable()},
         {"bathroom", &bathRoomDirtTable()},
-        {"kitchen", &kitchenDirtTable()},
         {"train", &trainDirtTable()},
+        {"kitchen", &kitchenDirtTable()},
     };
     for (const auto& [level, table] : drags)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " tools";
     for (const auto& [level, table] : dirts)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " dirt";
+    EXPECT_EQ(tableProblems(registry, bathRoomTasks()), std::vector<std::string>{}) << "bathroom tasks";
+    EXPECT_EQ(tableProblems(registry, trainTasks()), std::vector<std::string>{}) << "train tasks";
+    EXPECT_EQ(tableProblems(registry, kitchenTasks()), std::vector<std::string>{}) << "kitchen tasks";
+}
+
+TEST(TableCheck, ATableOfADirectorThatDoesNotExistFailsEvenWhenEmpty) {
+    Registry registry;
+    registerGameComponents(registry);
+    const std::vector<std::string> missing{"director 'KitchenMian' is not registered"};
+    EXPECT_EQ(tableProblems(registry, DragTable{.director = "KitchenMian"}), missing);
+    EXPECT_EQ(tableProblems(registry, DirtTable{.director = "KitchenMian"}), missing);
+    EXPECT_EQ(tableProblems(registry, DragTable{.director = "BathRoomMain"}), std::vector<std::string>{});
 }
 
 TEST(TableCheck, NamesWhatDoesNotFit) {
@@ -65,6 +80,24 @@ TEST(TableCheck, NamesWhatDoesNotFit) {
     EXPECT_EQ(tableProblems(registry, dirt), dirtProblems);
     EXPECT_EQ(tableProblems(registry, DirtTable{.director = "Nobody", .rows = {{.tool = "x"}}}),
               std::vector<std::string>{"director 'Nobody' is not registered"});
+
+    const TaskTable<ProbeMain> tasks{
+        .counts = {{"Hnits", 2}},
+        .rows = {
+            {.report = "Cleaned", .counter = "Placed", .pieces = "Hint", .tool = "Hints", .dirt = "LoopClip"},
+            {.taps = "Hints", .counter = "count", .pieces = "Hnits", .clip = "Hint"},
+            {.tool = "Hint"}}};
+    const std::vector<std::string> taskProblems{
+        "counts: ProbeMain has no list field 'Hnits'",
+        "task 'Cleaned': ProbeMain has no int field 'Placed'",
+        "task 'Cleaned': ProbeMain has no object field 'Hints'",
+        "task 'Cleaned': ProbeMain has no object or list field 'LoopClip'",
+        "task 'Hints': ProbeMain has no text field 'Hint'",
+        "task 'Hints': ProbeMain has no int field 'count'",
+        "task 'Cleaned': its counter counts to no size in the table's counts",
+        "task '': a row is either a report or taps",
+    };
+    EXPECT_EQ(tableProblems(registry, tasks), taskProblems);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/scene_library.h"
 #include "engine/world.h"
 #include "interaction/draggable_tool.h"
-#include "interaction/test_level_main.h"
+#include "levels/test_level/test_level_main.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 namespace sq::test {
 
 class TestLevelTest : public ::testing::Test {
-protected:
+  protected:
     TestLevelTest() {
         GameManager::ResetForTests();
         SoundManager::instance = nullptr;

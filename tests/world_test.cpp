@@ -1,6 +1,9 @@
 // The world: look-ups, re-parenting, deferred destroys, calls by name, triggers and pointer routing.
 #include "engine_fixture.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace sq::test {
 namespace {
 
@@ -14,7 +17,7 @@ TEST_F(WorldTest, FindsByExactNameAndPath) {
     EXPECT_EQ(world.findPath("Shelf/Towel")->name(), "Towel");
     EXPECT_EQ(world.findPath("shelf/Towel"), nullptr);
     EXPECT_EQ(world.findPath("Shelf/Towel/Nothing"), nullptr);
-    EXPECT_EQ(world.findByName("Germ"), nullptr);        // inactive is skipped by default
+    EXPECT_EQ(world.findByName("Germ"), nullptr); // inactive is skipped by default
     EXPECT_EQ(world.findByName("Germ", false), &hidden);
     EXPECT_FALSE(hidden.activeInHierarchy());
     shelf.setActive(false);
@@ -66,6 +69,12 @@ TEST_F(WorldTest, CallsByNameAndDelayedCalls) {
     EXPECT_TRUE(world.call(rec, "Add", 5));
     EXPECT_FALSE(world.call(rec, "Nope"));
     EXPECT_EQ(rec.count, 6);
+    const auto& lines = world.trace().lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.ends_with("log no operation 'Nope' on Recorder"); }),
+              1)
+        << "a misspelt name says so, once";
     world.invoke(rec, "Bump", 0.2f);
     frames(11);
     EXPECT_EQ(rec.count, 6);
@@ -75,6 +84,36 @@ TEST_F(WorldTest, CallsByNameAndDelayedCalls) {
     world.destroy(o); // the owner goes first: the call is dropped
     frames(20);
     EXPECT_EQ(countOf("o:Bump"), 2);
+}
+
+// A type whose operations are not methods of its own, as a task table registers them.
+class Counter : public Component {
+  public:
+    static constexpr const char* kTypeName = "Counter";
+    static void describe(ComponentInfo<Counter>& c) {
+        c.op("Twice", std::function<void(Counter&)>([](Counter& k) { k.count += 2; }))
+            .op("By", std::function<void(Counter&, int)>([](Counter& k, int n) { k.count += n; }));
+    }
+    int count = 0;
+};
+
+TEST_F(WorldTest, CallableOperationsAreCalledByNameLikeMethods) {
+    registry.add<Counter>();
+    auto& k = world.addComponent<Counter>(world.create("k"));
+    EXPECT_TRUE(world.call(k, "Twice"));
+    EXPECT_TRUE(world.call(k, "By", 5));
+    EXPECT_EQ(k.count, 7);
+    EXPECT_TRUE(k.type().op("By")->takesInt);
+}
+
+TEST(RegistryDeathTest, ATypeNameRegisteredTwiceStopsTheProgram) {
+    EXPECT_DEATH(
+        {
+            Registry r;
+            r.add<Counter>();
+            r.add<Counter>();
+        },
+        "component type 'Counter' is registered twice");
 }
 
 TEST_F(WorldTest, AWaitAskedForDuringAFrameLastsItsWholeTime) {
@@ -155,7 +194,8 @@ TEST_F(WorldTest, PressGoesToTheTopmostColliderAndDragsFollowIt) {
     back.sprite = Sprite{.order = 10};
     front.sprite = Sprite{.order = 20};
     dragged.sprite = Sprite{.layer = "DragLayer", .order = 0};
-    for (GameObject* o : {&back, &front, &dragged}) world.addComponent<Recorder>(*o);
+    for (GameObject* o : {&back, &front, &dragged})
+        world.addComponent<Recorder>(*o);
     frames(1);
     pointer(PointerAction::Down, 0, 0);
     frames(1);
@@ -227,8 +267,8 @@ TEST(CameraTest, LetterboxesTheDesignAreaIntoAnyWindow) {
 }
 
 TEST(LinkTest, OnlyPlainWebAndStoreLinksAreOpened) {
-    for (const char* good : {"https://example.org/privacy", "http://example.org", "market://details?id=",
-                             "market://details?id=org.example.squeaky"})
+    for (const char* good : {"https://example.org/privacy", "http://example.org",
+                             "market://details?id=", "market://details?id=org.example.squeaky"})
         EXPECT_TRUE(isOpenableLink(good)) << good;
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://x\n",
                             "-x https://a", "https://a;'rm'", "HTTPS://shouting", "", "https://a\"b"})

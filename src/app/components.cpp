@@ -15,13 +15,15 @@
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
 #include "interaction/tap_target.h"
-#include "interaction/test_level_main.h"
-#include "interaction/test_level_tools.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/bathroom/bathroom_tools.h"
 #include "levels/dressup/dressup_main.h"
 #include "levels/dressup/dressup_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
+#include "levels/test_level/test_level_main.h"
+#include "levels/test_level/test_level_tools.h"
+#include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
 
 namespace sq {
@@ -50,10 +52,12 @@ void registerGameComponents(Registry& registry) {
     registry.add<BathRoomCollision>();
 
     // Kitchen
+    registry.add<KitchenMain>();
     registry.add<Kitchendrag>();
     registry.add<Kitchencollision>();
 
     // Train
+    registry.add<TrainMain>();
     registry.add<TrainDrag>();
     registry.add<TrainCollision>();
 

@@ -57,10 +57,10 @@ void DemoShow::nextLeg() {
     Tween& t = leg.what == TweenProperty::Move    ? tw.move(*w, leg.to, leg.seconds)
                : leg.what == TweenProperty::Scale ? tw.scale(*w, leg.to, leg.seconds)
                                                   : tw.rotate(*w, leg.to, leg.seconds);
-    t.setEase(leg.ease).onComplete([this] {
+    t.setEase(leg.ease).onComplete(guarded([this] {
         Step = (Step + 1) % static_cast<int>(kLegs.size());
         nextLeg();
-    });
+    }));
     if (Step == 0) { // once round the loop: a colour pulse, yoyo, on the sprite's own track
         w->sprite->color = {1, 1, 1, 1};
         tw.color(*w, {1, 0.8f, 0.6f, 1}, 0.6f).setEase(Ease::InOutSine).setLoops(2, LoopType::Yoyo);

@@ -2,6 +2,7 @@
 // a component reaches its object and the world through gameObject() and world().
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace sq {
@@ -36,15 +37,45 @@ public:
     // Active and enabled: the hooks run.
     [[nodiscard]] bool isActiveAndEnabled() const;
 
+    // fn, kept to run later (a tween's completion, a click listener, a delayed call), runs only while
+    // this component is still in its scene: once it is destroyed, or freed with its scene, the call
+    // does nothing. The one way anything that outlives a call reaches back to its component.
+    template <class F> [[nodiscard]] auto guarded(F fn) const;
+
     bool enabled = true;
 
 private:
     friend class World;
+    friend class ComponentWatch;
+    // Points at this component for as long as it exists; watchers hold it weakly.
+    std::shared_ptr<Component*> life_ = std::make_shared<Component*>(this);
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
 };
+
+// Watches a component from something that may outlive it: get() is the component while it is in
+// its scene, nullptr once it has been destroyed or freed. An empty watch never holds.
+class ComponentWatch {
+public:
+    ComponentWatch() = default;
+    explicit ComponentWatch(const Component& c) : life_(c.life_) {}
+    [[nodiscard]] Component* get() const {
+        const std::shared_ptr<Component*> c = life_.lock();
+        return c && !(*c)->destroyed() ? *c : nullptr;
+    }
+    [[nodiscard]] bool alive() const { return get() != nullptr; }
+
+private:
+    std::weak_ptr<Component*> life_;
+};
+
+template <class F> auto Component::guarded(F fn) const {
+    return [watch = ComponentWatch(*this), fn = std::move(fn)]() mutable {
+        if (watch.alive()) fn();
+    };
+}
 
 } // namespace sq

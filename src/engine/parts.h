@@ -3,6 +3,7 @@
 // They hold no behaviour of their own; the world steps, routes, draws and plays them.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/ids.h"
 #include "engine/math.h"
 
@@ -100,7 +101,7 @@ struct Button {
     float held = 0;             // real seconds the current press has lasted on the button
     std::vector<WiredCall> onClick;
     struct Listener {
-        const Component* owner; // removed with its component
+        ComponentWatch owner; // heard only while its component is there
         std::function<void()> fn;
     };
     std::vector<Listener> listeners;

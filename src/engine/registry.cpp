@@ -2,6 +2,8 @@
 #include "engine/registry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 namespace sq {
@@ -21,6 +23,12 @@ const OpInfo* ComponentType::op(std::string_view n) const {
 const ComponentType* Registry::find(std::string_view name) const {
     const auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
+}
+
+void Registry::failTwice(std::string_view name) {
+    std::fprintf(stderr, "squeaky: component type '%.*s' is registered twice\n", static_cast<int>(name.size()),
+                 name.data());
+    std::abort();
 }
 
 std::vector<std::string> Registry::closest(std::string_view name, std::size_t most) const {

@@ -92,6 +92,13 @@ public:
         t_.fields.back().clip = true;
         return *this;
     }
+    // A class-wide value (a static member): every instance reads and writes the same one.
+    template <class V> ComponentInfo& field(std::string name, V* shared) {
+        t_.fields.push_back({std::move(name), fieldKindOf<V>(),
+                             [shared](Component&, const FieldValue& v) { *shared = std::get<V>(v); },
+                             [shared](const Component&) -> FieldValue { return *shared; }});
+        return *this;
+    }
     ComponentInfo& op(std::string name, void (C::*fn)()) {
         t_.ops.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<C&>(c).*fn)(); }});
         return *this;
@@ -99,6 +106,16 @@ public:
     ComponentInfo& op(std::string name, void (C::*fn)(int), std::string indexes = {}) {
         t_.ops.push_back({std::move(name), true, [fn](Component& c, int a) { (static_cast<C&>(c).*fn)(a); },
                           std::move(indexes)});
+        return *this;
+    }
+    // An operation that is not a method of its own: one a table row stands for, for instance.
+    ComponentInfo& op(std::string name, std::function<void(C&)> fn) {
+        t_.ops.push_back({std::move(name), false, [fn = std::move(fn)](Component& c, int) { fn(static_cast<C&>(c)); }});
+        return *this;
+    }
+    ComponentInfo& op(std::string name, std::function<void(C&, int)> fn) {
+        t_.ops.push_back(
+            {std::move(name), true, [fn = std::move(fn)](Component& c, int a) { fn(static_cast<C&>(c), a); }});
         return *this;
     }
 
@@ -109,7 +126,9 @@ private:
 class Registry {
 public:
     // T has `static constexpr const char* kTypeName` and `static void describe(ComponentInfo<T>&)`.
+    // A name registered twice is a programming error: the second class would silently win.
     template <class T> void add() {
+        if (find(T::kTypeName)) failTwice(T::kTypeName);
         auto t = std::make_unique<ComponentType>();
         t->name = T::kTypeName;
         t->make = [] { return std::make_unique<T>(); };
@@ -124,6 +143,7 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
 private:
+    [[noreturn]] static void failTwice(std::string_view name);
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::map<std::string, ComponentType*, std::less<>> byName_;
 };

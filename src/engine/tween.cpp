@@ -1,5 +1,6 @@
-// tween.cpp: stepping tweens. New tweens started by a step join at the next step; killed ones
-// are swept after the pass, so steps may start, kill or load freely.
+// tween.cpp: stepping tweens. Tweens a completion step starts join the same pass with the time
+// left over in that frame; others started during a pass join at the next. Killed ones are swept
+// after the pass, so steps may start, kill or load freely.
 #include "engine/tween.h"
 
 #include "engine/world.h"
@@ -13,9 +14,22 @@ Tween& Tweens::add(GameObject& o, TweenProperty p, float seconds) {
     t->target_ = o.id();
     t->prop_ = p;
     t->duration_ = std::max(0.0f, seconds);
+    if (stepping_) {
+        t->fresh_ = true;
+        t->carry_ = carry_;
+    }
     Tween& ref = *t;
     tweens_.push_back(std::move(t));
     return ref;
+}
+
+Tween& Tween::alsoOnComplete(std::function<void()> fn) {
+    if (!onComplete_) return onComplete(std::move(fn));
+    onComplete_ = [first = std::move(onComplete_), then = std::move(fn)] {
+        first();
+        then();
+    };
+    return *this;
 }
 
 Tween& Tweens::move(GameObject& o, const Vec3& to, float s) { Tween& t = add(o, TweenProperty::Move, s); t.toV = to; return t; }
@@ -78,64 +92,86 @@ void Tweens::apply(Tween& t, GameObject& o, float k) const {
     }
 }
 
+namespace {
+// Zero-length tweens whose completions start each other would never let a pass end: past this many
+// joins in one pass, the rest wait for the next frame.
+constexpr std::size_t kMostJoinsPerPass = 10000;
+} // namespace
+
 void Tweens::step(float dt, float unscaledDt) {
-    const std::size_t n = tweens_.size(); // tweens started during this pass wait for the next
-    for (std::size_t i = 0; i < n; ++i) {
+    stepping_ = true;
+    std::size_t joins = 0;
+    // Tweens that completion steps start are appended and reached in this same pass.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = *tweens_[i];
-        if (t.dead_ || t.paused_) continue;
-        GameObject* o = world_.find(t.target_);
-        if (!o || (t.prop_ == TweenProperty::Color && !o->sprite)) { // its object is gone: end quietly
-            t.dead_ = true;
-            continue;
-        }
-        const float d = t.unscaled_ ? unscaledDt : dt;
-        if (d <= 0 && t.started_) continue;
-        t.elapsed_ += d;
-        if (!t.started_) {
-            if (t.elapsed_ < t.delay_) continue;
-            t.elapsed_ -= t.delay_;
-            t.started_ = true;
-            capture(t, *o);
-            if (t.onStart_) {
-                const auto fn = t.onStart_;
-                fn();
-                world_.flush();
-                o = world_.find(t.target_);
-                if (t.dead_ || !o) continue;
-            }
-        }
-        bool done = false;
-        while (true) {
-            const bool reverse = t.loopType_ == LoopType::Yoyo && (t.loopsDone_ % 2 == 1);
-            // Frame times summed in floats fall a hair short of the end: count that as arrived.
-            const float k = t.duration_ > 0 ? t.elapsed_ / t.duration_ : 1.0f;
-            if (k < 1 - 1e-5f) {
-                apply(t, *o, reverse ? 1 - k : k);
-                break;
-            }
-            ++t.loopsDone_;
-            if (t.loops_ >= 0 && t.loopsDone_ >= std::max(1, t.loops_)) {
-                apply(t, *o, reverse ? 0.0f : 1.0f);
-                done = true;
-                break;
-            }
-            if (t.duration_ <= 0) { // an endless zero-length loop would never let go
-                apply(t, *o, reverse ? 0.0f : 1.0f);
-                t.elapsed_ = 0;
-                break;
-            }
-            t.elapsed_ -= t.duration_;
-        }
-        if (done) {
-            t.dead_ = true;
-            if (t.onComplete_) {
-                const auto fn = std::move(t.onComplete_);
-                fn();
-                world_.flush();
-            }
+        const float frame = t.unscaled_ ? unscaledDt : dt;
+        if (!t.fresh_) {
+            advance(t, frame, frame);
+        } else if (t.carry_ >= 0 && ++joins <= kMostJoinsPerPass) {
+            advance(t, t.carry_ * frame, frame);
         }
     }
+    stepping_ = false;
+    for (auto& t : tweens_) t->fresh_ = false;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->dead_; }), tweens_.end());
+}
+
+void Tweens::advance(Tween& t, float d, float frame) {
+    if (t.dead_ || t.paused_) return;
+    GameObject* o = world_.find(t.target_);
+    if (!o || (t.prop_ == TweenProperty::Color && !o->sprite)) { // its object is gone: end quietly
+        t.dead_ = true;
+        return;
+    }
+    if (d <= 0 && t.started_) return;
+    t.elapsed_ += d;
+    if (!t.started_) {
+        if (t.elapsed_ < t.delay_) return;
+        t.elapsed_ -= t.delay_;
+        t.started_ = true;
+        capture(t, *o);
+        if (t.onStart_) {
+            const auto fn = t.onStart_;
+            fn();
+            world_.flush();
+            o = world_.find(t.target_);
+            if (t.dead_ || !o) return;
+        }
+    }
+    while (true) {
+        const bool reverse = t.loopType_ == LoopType::Yoyo && (t.loopsDone_ % 2 == 1);
+        // Frame times summed in floats fall a hair short of the end: count that as arrived.
+        const float k = t.duration_ > 0 ? t.elapsed_ / t.duration_ : 1.0f;
+        if (k < 1 - 1e-5f) {
+            apply(t, *o, reverse ? 1 - k : k);
+            return;
+        }
+        ++t.loopsDone_;
+        if (t.loops_ >= 0 && t.loopsDone_ >= std::max(1, t.loops_)) {
+            apply(t, *o, reverse ? 0.0f : 1.0f);
+            complete(t, frame);
+            return;
+        }
+        if (t.duration_ <= 0) { // an endless zero-length loop would never let go
+            apply(t, *o, reverse ? 0.0f : 1.0f);
+            t.elapsed_ = 0;
+            return;
+        }
+        t.elapsed_ -= t.duration_;
+    }
+}
+
+void Tweens::complete(Tween& t, float frame) {
+    t.dead_ = true;
+    if (!t.onComplete_) return;
+    // What the frame held after the end, as a share of it, so a tween on the other clock gets the same instant.
+    const float left = std::max(0.0f, t.elapsed_ - t.duration_);
+    const float share = frame > 0 ? std::min(1.0f, left / frame) : 0.0f;
+    const auto fn = std::move(t.onComplete_);
+    const float outer = std::exchange(carry_, share);
+    fn();
+    world_.flush();
+    carry_ = outer;
 }
 
 } // namespace sq

@@ -1,6 +1,10 @@
 // tween.h: animations of one property of one object towards a target value.
 // A tween is bound to its object: when the object is gone the tween ends quietly. Steps run on
 // start (after the delay) and on completion; they may start or kill tweens or load a scene.
+//
+// Leftover time carries over: a tween started by a completion step begins at the instant the
+// finished one ended, not at the next frame. The part of the frame after that end is already on
+// its clock, so a chain of tweens keeps time however its steps fall between frames.
 #pragma once
 
 #include "engine/easing.h"
@@ -29,6 +33,8 @@ public:
     Tween& setLoops(int count, LoopType type = LoopType::Restart) { loops_ = count; loopType_ = type; return *this; }
     Tween& onStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
     Tween& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+    // Adds a completion step after the ones already set.
+    Tween& alsoOnComplete(std::function<void()> fn);
     // Runs on the unscaled clock (UI animations that play while the game is paused).
     Tween& setUnscaled() { unscaled_ = true; return *this; }
 
@@ -50,6 +56,10 @@ private:
     int loopsDone_ = 0;
     LoopType loopType_ = LoopType::Restart;
     bool unscaled_ = false, started_ = false, paused_ = false, dead_ = false;
+    // Started during a step pass: it joins that pass only when a completion started it, with the
+    // share of the frame that was left after that completion (carry_), else it waits for the next.
+    bool fresh_ = false;
+    float carry_ = -1;
     std::function<void()> onStart_, onComplete_;
 };
 
@@ -75,10 +85,15 @@ public:
 
 private:
     Tween& add(GameObject& o, TweenProperty p, float seconds);
+    // Advances one tween by d seconds of its clock; frame is the whole frame's length on that clock.
+    void advance(Tween& t, float d, float frame);
+    void complete(Tween& t, float frame);
     void apply(Tween& t, GameObject& o, float k) const;
     void capture(Tween& t, GameObject& o) const;
     World& world_;
     std::vector<std::unique_ptr<Tween>> tweens_;
+    bool stepping_ = false;
+    float carry_ = -1; // while a completion step runs: the share of the frame left after it, else < 0
 };
 
 } // namespace sq

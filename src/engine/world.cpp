@@ -236,22 +236,21 @@ void World::deliver(Component& c, const std::function<void(Component&)>& hook) {
 // ---- Calls and buttons -----------------------------------------------------------------------
 
 bool World::call(Component& c, std::string_view method, std::optional<int> arg) {
+    if (c.destroyed_) return false;
     const OpInfo* op = c.type().op(method);
-    if (!op || c.destroyed_) return false;
+    if (!op) { // a misspelt name in a table or a scene must not pass unnoticed
+        log("no operation '" + std::string(method) + "' on " + c.type().name);
+        return false;
+    }
     deliver(c, [&](Component& target) { op->call(target, arg.value_or(0)); });
     return true;
 }
 
 void World::invoke(Component& c, std::string method, float seconds) {
-    GameObject& o = c.gameObject();
-    const ObjectId owner = o.id();
-    Component* target = &c;
-    scheduler_.after(seconds, TimeKind::Game, owner, [this, owner, target, method = std::move(method)] {
-        GameObject* obj = find(owner);
-        if (!obj) return;
-        for (const auto& p : obj->components())
-            if (p.get() == target && !p->destroyed()) { call(*p, method); return; }
-    });
+    scheduler_.after(seconds, TimeKind::Game, c.gameObject().id(),
+                     [this, watch = ComponentWatch(c), method = std::move(method)] {
+                         if (Component* target = watch.get()) call(*target, method);
+                     });
 }
 
 void World::clickButton(GameObject& b) {
@@ -267,7 +266,7 @@ void World::clickButton(GameObject& b) {
     if (!still || !still->button) return;
     const auto listeners = still->button->listeners;
     for (const auto& l : listeners) {
-        if (!l.owner || l.owner->destroyed()) continue;
+        if (!l.owner.alive()) continue;
         l.fn();
         flush();
     }
@@ -275,7 +274,7 @@ void World::clickButton(GameObject& b) {
 
 void World::addClickListener(GameObject& b, const Component& owner, std::function<void()> fn) {
     if (!b.button) b.button.emplace();
-    b.button->listeners.push_back({&owner, std::move(fn)});
+    b.button->listeners.push_back({ComponentWatch(owner), std::move(fn)});
 }
 
 // ---- Services --------------------------------------------------------------------------------
@@ -475,18 +474,11 @@ void World::frame(float realDt) {
 
 void World::collectGarbage() {
     if (garbage_.empty() && componentGarbage_.empty()) return;
-    // Listeners of components about to be freed go first, so no button calls into freed memory.
-    std::vector<const Component*> dying;
-    for (const auto& c : componentGarbage_) dying.push_back(c.get());
-    for (const auto& o : garbage_)
-        for (const auto& c : o->components_) dying.push_back(c.get());
-    forEachObject([&](GameObject& o) {
+    // Listeners whose components have gone are never heard again: let them go with them.
+    forEachObject([](GameObject& o) {
         if (!o.button) return;
         auto& ls = o.button->listeners;
-        ls.erase(std::remove_if(ls.begin(), ls.end(),
-                                [&](const Button::Listener& l) {
-                                    return std::find(dying.begin(), dying.end(), l.owner) != dying.end();
-                                }),
+        ls.erase(std::remove_if(ls.begin(), ls.end(), [](const Button::Listener& l) { return !l.owner.alive(); }),
                  ls.end());
     });
     auto cs = std::move(componentGarbage_);

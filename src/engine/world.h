@@ -81,7 +81,8 @@ public:
     }
     Component& addComponent(GameObject& o, std::string_view typeName);
 
-    // Calls a public operation of a component by name (what buttons in scene files do).
+    // Calls a public operation of a component by name (what buttons in scene files do). A name the
+    // component does not have logs one line naming it and returns false.
     bool call(Component& c, std::string_view method, std::optional<int> arg = std::nullopt);
     // Delayed call by method name, in game time; dropped if the component is gone by then.
     void invoke(Component& c, std::string method, float seconds);

@@ -32,7 +32,7 @@ const DirtRow* CleaningContact::rowFor(const GameObject& other) const {
 void CleaningContact::onTriggerEnter(GameObject& other) {
     const DirtRow* r = rowFor(other);
     if (!r) return;
-    SoundManager* sound = SoundManager::instance;
+    SoundManager* sound = SoundManager::current();
     const Component* director = findDirector(world(), table_.director);
     switch (r->enter) {
     case DirtEnter::LoopSound:
@@ -73,7 +73,7 @@ void CleaningContact::onTriggerStay(GameObject& other) {
 
 void CleaningContact::onTriggerExit(GameObject& other) {
     const DirtRow* r = rowFor(other);
-    if (r && r->exitStopsLoop && SoundManager::instance) SoundManager::instance->StopLoop();
+    if (SoundManager* sound = SoundManager::current(); r && r->exitStopsLoop && sound) sound->StopLoop();
 }
 
 void CleaningContact::sprayClean(const DirtRow& row, bool withChild) {
@@ -87,7 +87,7 @@ void CleaningContact::sprayClean(const DirtRow& row, bool withChild) {
 
 void CleaningContact::finish(const DirtRow& row) {
     GameObject& dirt = gameObject();
-    if (row.finishStopsLoop && SoundManager::instance) SoundManager::instance->StopLoop();
+    if (SoundManager* sound = SoundManager::current(); row.finishStopsLoop && sound) sound->StopLoop();
     if (row.finish == DirtFinish::ColliderOff) {
         if (dirt.collider) dirt.collider->enabled = false;
     } else {

@@ -13,12 +13,6 @@ bool inputLocked() {
     return GameManager::Instance().ForUI;
 }
 
-void setLayerFrom(GameObject& o, const std::string& layer) {
-    if (o.sprite) o.sprite->layer = layer;
-    for (GameObject* c : o.children())
-        if (c->activeSelf()) setLayerFrom(*c, layer); // inactive children keep theirs
-}
-
 } // namespace
 
 ToolContext DraggableTool::context() const {
@@ -33,7 +27,7 @@ std::vector<const DropZone*> DraggableTool::openZones() const {
 }
 
 void DraggableTool::changeMySortingLayer(const std::string& myLayer) {
-    setLayerFrom(gameObject(), myLayer);
+    changeSortingLayer(gameObject(), myLayer);
 }
 
 void DraggableTool::onPointerDown() {
@@ -45,7 +39,7 @@ void DraggableTool::onPointerDown() {
     changeMySortingLayer("DragLayer");
     w.tweens().pause(tool.id(), TweenTarget::Sprite);        // the director's hint blink waits
     if (tool.sprite) tool.sprite->color = Color{1, 1, 1, 1}; // a blink paused half-way never leaves it grey
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
     if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->press, context());
 }
 
@@ -81,16 +75,14 @@ void DraggableTool::onPointerUp() {
     if (inputLocked() || placed) return;
     GameObject& tool = gameObject();
     World& w = world();
-    if (SoundManager* s = SoundManager::instance) s->StopLoop();
+    if (SoundManager* s = SoundManager::current()) s->StopLoop();
     if (tool.collider) tool.collider->enabled = false; // neither pressed nor cleaning on the way home
     // The trip's end finds this component only while it is still on the tool: a director may
     // retire the tool, or give it a fresh component, while it flies.
     w.tweens()
         .move(tool, previousPosition, kReturnHomeSeconds)
         .setEase(Ease::Linear)
-        .onComplete([token = std::weak_ptr<DraggableTool*>(self_)] {
-            if (const auto self = token.lock(); self && !(*self)->destroyed()) (*self)->returnHome();
-        });
+        .onComplete(guarded([this] { returnHome(); }));
     if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->release, context());
 }
 

@@ -7,7 +7,6 @@
 #include "engine/registry.h"
 #include "interaction/drag_table.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,6 @@ private:
     bool placed = false;
     Vec3 previousPosition;
     const DragTable& table_;
-    std::shared_ptr<DraggableTool*> self_ = std::make_shared<DraggableTool*>(this); // for the trip home
 };
 
 } // namespace sq

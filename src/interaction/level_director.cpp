@@ -40,4 +40,10 @@ void removeDragAndCollider(World& world, GameObject& tool) {
     world.removeCollider(tool);
 }
 
+void changeSortingLayer(GameObject& o, const std::string& layer) {
+    if (o.sprite) o.sprite->layer = layer;
+    for (GameObject* child : o.children())
+        if (child->activeSelf()) changeSortingLayer(*child, layer);
+}
+
 } // namespace sq

@@ -28,4 +28,8 @@ class World;
 // either or both are already gone.
 void removeDragAndCollider(World& world, GameObject& tool);
 
+// Puts the sprites of the object and of its active descendants on the sorting layer; the sprites
+// of inactive children keep theirs.
+void changeSortingLayer(GameObject& o, const std::string& layer);
+
 } // namespace sq

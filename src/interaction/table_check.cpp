@@ -44,11 +44,23 @@ const ComponentType* director(const Registry& r, std::string_view name, std::vec
     return d;
 }
 
+// What each use of a name in a task table accepts, in the order of FieldUse.
+struct Use {
+    FieldKind kind, orKind;
+    const char* what;
+};
+constexpr Use kUses[] = {
+    {FieldKind::Object, FieldKind::Object, "object"},
+    {FieldKind::Object, FieldKind::ObjectList, "object or list"},
+    {FieldKind::ObjectList, FieldKind::ObjectList, "list"},
+    {FieldKind::Int, FieldKind::Int, "int"},
+    {FieldKind::String, FieldKind::String, "text"},
+};
+
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
     std::vector<std::string> out;
-    if (table.extras.empty() && table.zones.empty()) return out;
     const ComponentType* d = director(registry, table.director, out);
     if (!d) return out;
     for (const ToolExtras& e : table.extras) {
@@ -104,7 +116,6 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
 
 std::vector<std::string> tableProblems(const Registry& registry, const DirtTable& table) {
     std::vector<std::string> out;
-    if (table.rows.empty()) return out;
     const ComponentType* d = director(registry, table.director, out);
     if (!d) return out;
     for (const DirtRow& r : table.rows) {
@@ -116,6 +127,20 @@ std::vector<std::string> tableProblems(const Registry& registry, const DirtTable
         const FieldInfo* clip = sound ? d->field(r.clip) : nullptr;
         if (sound && (!clip || clip->kind != FieldKind::String))
             out.push_back(where + ": " + d->name + " has no text field " + quoted(r.clip));
+    }
+    return out;
+}
+
+std::vector<std::string> fieldProblems(const Registry& registry, std::string_view directorName,
+                                       const std::vector<NamedField>& names) {
+    std::vector<std::string> out;
+    const ComponentType* d = director(registry, directorName, out);
+    if (!d) return out;
+    for (const NamedField& n : names) {
+        const FieldInfo* f = d->field(n.name);
+        const Use& use = kUses[static_cast<std::size_t>(n.use)];
+        if (!f || (f->kind != use.kind && f->kind != use.orKind))
+            out.push_back(n.where + ": " + d->name + " has no " + use.what + " field " + quoted(n.name));
     }
     return out;
 }

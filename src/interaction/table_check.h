@@ -1,12 +1,16 @@
 // table_check.h: checks a level's tables against its director's registered fields and
-// operations, so a misspelt method, hint or clip name fails a test instead of silently doing
-// nothing in the game.
+// operations, so a misspelt method, hint, clip or list name fails a test instead of silently doing
+// nothing in the game. The director is looked up first: a table of a director that does not exist
+// fails, empty or not.
 #pragma once
 
 #include "interaction/dirt_table.h"
 #include "interaction/drag_table.h"
+#include "interaction/task_table.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sq {
@@ -23,5 +27,42 @@ class World;
 // item ends) in every direction, so a drop on or near the outline places the item.
 constexpr float kZoneReach = 0.6f;
 [[nodiscard]] std::vector<std::string> zoneProblems(const World& world, const DragTable& table);
+
+// A name a task table gives, and what the director's field of that name must be.
+enum class FieldUse : std::uint8_t { Object, ObjectOrList, List, Count, Text };
+struct NamedField {
+    std::string where;
+    std::string_view name;
+    FieldUse use;
+};
+[[nodiscard]] std::vector<std::string> fieldProblems(const Registry& registry, std::string_view director,
+                                                     const std::vector<NamedField>& names);
+
+template <class D>
+[[nodiscard]] std::vector<std::string> tableProblems(const Registry& registry, const TaskTable<D>& table) {
+    std::vector<NamedField> names;
+    std::vector<std::string> out;
+    for (const PieceCount& c : table.counts)
+        names.push_back({"counts", c.list, FieldUse::List});
+    for (const TaskRow<D>& row : table.rows) {
+        const std::string where = "task '" + std::string(row.report.empty() ? row.taps : row.report) + "'";
+        const auto name = [&](std::string_view field, FieldUse use) {
+            if (!field.empty()) names.push_back({where, field, use});
+        };
+        name(row.taps, FieldUse::List);
+        name(row.clip, FieldUse::Text);
+        name(row.counter, FieldUse::Count);
+        name(row.tool, FieldUse::Object);
+        name(row.next, FieldUse::Object);
+        name(row.dirt, FieldUse::ObjectOrList);
+        if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
+            out.push_back(where + ": its counter counts to no size in the table's counts");
+        if (row.report.empty() == row.taps.empty())
+            out.push_back(where + ": a row is either a report or taps");
+    }
+    std::vector<std::string> fields = fieldProblems(registry, D::kTypeName, names);
+    fields.insert(fields.end(), out.begin(), out.end());
+    return fields;
+}
 
 } // namespace sq

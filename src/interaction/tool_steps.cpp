@@ -22,7 +22,7 @@ void run(const ToolStep& s, const ToolContext& c) {
     }
     if (!c.director) return; // a scene without its director: nothing to show or play
     if (s.action == ToolAction::PlayLoop) {
-        if (SoundManager::instance) SoundManager::instance->PlayLoop(directorText(*c.director, s.field));
+        if (SoundManager* sound = SoundManager::current()) sound->PlayLoop(directorText(*c.director, s.field));
         return;
     }
     for (GameObject* o : directorObjects(*c.director, s.field)) {

@@ -2,18 +2,18 @@
 // the level and its counters, and walks the child through the room: each finished task retires
 // its tool, cheers and brings the next tool in; once the next tool has arrived it blinks and it
 // and its dirt come alive. The toilet seat and the tub open close-up views whose germs are tapped
-// away; four items go onto the shelf; then the next arrow leads on.
+// away; four items go onto the shelf; then the next arrow leads on. The tasks are the rows of its
+// table (bathroom_tasks.cpp), beside the tool and dirt tables.
 //
-// The tools and dirt call the public handlers by name. Nothing here is a state machine: what the
-// child may do next follows from which colliders are enabled, which views are shown and the
-// counters.
+// The tools and dirt call the reports by name. Nothing here is a state machine: what the child may
+// do next follows from which colliders are enabled, which views are shown and the counters.
 #pragma once
 
 #include "engine/object.h"
 #include "engine/registry.h"
+#include "interaction/task_table.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,64 +89,21 @@ class BathRoomMain : public Component {
     std::string NextArrowSound;
     std::string GermSound;
 
-    // Reports of the tools and dirt.
-    void WiperCleanComplete();
-    void VeccumCleanComplete();
-    void ClothCleanComplete();
-    void SprayerCleanComplete();
-    void ClothCleaner1CleanComplete();
-    void BrushCleanComplete();
-    void ScretchRemoveComplete();
-    void BathClothCleanComplete();
-    void BathSprayerCleanComplete();
-    void BathBrushCleanComplete();
-    void BathTubBrushCleanComplete();
-    void LowerTowelPlaced();
-    void ShelfTowalPlaced();
-    void BathCleanerPlaced();
-    void SeatCleanerPlaced();
+    // The reports of the tools and dirt (WiperCleanComplete, VeccumCleanComplete, ...) are the
+    // rows of the level's task table, registered by name in describe().
     void NextBtn();
     void NextSceneLoading();
 
     void start() override;
     void update(float dt) override;
+    [[nodiscard]] std::string validate() const override;
 
   private:
-    using Step = std::function<void()>;
-
-    // The director's vocabulary.
-    void retire(const ObjRef& tool, const Vec3& to, Step then);
-    void bringIn(const ObjRef& tool, const Vec3& to, Step then, float delay = 0);
-    void blink(const ObjRef& tool);
-    void pulse(const ObjRef& dirt, float scale);
-    void cheer() const;
-    void stopLoop() const;
-    void playEffect(const std::string& clip) const;
-    void note(const std::string& step);
-    static void show(const ObjRef& o, bool shown);
-    static void ChangeMySortingLayer(const std::string& layer, GameObject& o);
-    [[nodiscard]] Step guarded(Step step) const;
-
-    // Tasks whose tool has just arrived.
-    void vacuumReady();
-    void clothReady();
-    void sprayerReady();
-    void secondClothReady();
-    void brushReady();
-    void rollerReady();
-    void seatClothReady();
-    void seatSprayerReady();
-    void seatBrushReady();
-    void tubBrushReady();
-
-    // Taps.
-    void tapGerms(const std::vector<ObjRef>& germs, std::int32_t& count, std::int32_t threshold,
-                  const Vec3& at, void (BathRoomMain::*followUp)());
-    void popGerm(GameObject& germ, bool last, void (BathRoomMain::*followUp)());
     void openSeatView();
     void openTubView();
-    void seatGermsGone();
-    void tubGermsGone();
 };
+
+// The bathroom's tasks, in the order the child meets them (bathroom_tasks.cpp).
+[[nodiscard]] const TaskTable<BathRoomMain>& bathRoomTasks();
 
 } // namespace sq

@@ -11,14 +11,14 @@ namespace sq {
 [[nodiscard]] const DirtTable& kitchenDirtTable();
 
 class Kitchendrag final : public DraggableTool {
-public:
+  public:
     static constexpr const char* kTypeName = "Kitchendrag";
     static void describe(ComponentInfo<Kitchendrag>& c) { describeFields(c); }
     Kitchendrag() : DraggableTool(kitchenDragTable()) {}
 };
 
 class Kitchencollision final : public CleaningContact {
-public:
+  public:
     static constexpr const char* kTypeName = "Kitchencollision";
     static void describe(ComponentInfo<Kitchencollision>& c) { describeFields(c); }
     Kitchencollision() : CleaningContact(kitchenDirtTable()) {}

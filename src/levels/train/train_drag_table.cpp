@@ -1,13 +1,72 @@
-// train_drag_table.cpp: the train's tools: press and release extras and drop zones.
+// train_drag_table.cpp: the train's tools and items: what pressing and letting go of each one
+// shows, and the two places the items go: garbage into the bin, tools into the tool box.
+#include "interaction/level_director.h"
+#include "levels/train/train_main.h"
 #include "levels/train/train_tools.h"
 
 namespace sq {
+namespace {
+
+// The sprayer's fan comes on with the press; its droplets must be started as well.
+void startSpray(const ToolContext& c) {
+    if (!c.director) return;
+    for (GameObject* o : directorObjects(*c.director, "Particles"))
+        if (o->particles) o->particles->play();
+}
+
+// Every garbage item and every tool item shares its name: the director is told which one landed.
+void garbageIn(Component& director, GameObject& item) {
+    if (auto* train = dynamic_cast<TrainMain*>(&director)) train->GarbageInCan(item);
+}
+void toolIn(Component& director, GameObject& item) {
+    if (auto* train = dynamic_cast<TrainMain*>(&director)) train->ToolsInCan(item);
+}
+
+} // namespace
 
 const DragTable& trainDragTable() {
     static const DragTable table{
         .director = "TrainMain",
-        .extras = {},
-        .zones = {},
+        .extras =
+            {
+                // Once picked up, the wiper's own hint is gone for good; the mud shows its hints.
+                {.tool = "Wiper",
+                 .press = {{ToolAction::Deactivate, "WiperIndicator"},
+                           {ToolAction::Activate, "MudIndicator"}},
+                 .release = {{ToolAction::Deactivate, "MudIndicator"}}},
+                {.tool = "Tools",
+                 .press = {{ToolAction::Activate, "BoxIndicator"}},
+                 .release = {{ToolAction::Deactivate, "BoxIndicator"}}},
+                {.tool = "Garbage",
+                 .press = {{ToolAction::Activate, "DustBinIndicator"}},
+                 .release = {{ToolAction::Deactivate, "DustBinIndicator"}}},
+                {.tool = "Roller",
+                 .press = {{ToolAction::Activate, "ScrachIndicator"}},
+                 .release = {{ToolAction::Deactivate, "ScrachIndicator"}}},
+                // The let-go has already stopped the spray loop.
+                {.tool = "Sprayer",
+                 .press = {{ToolAction::PlayLoop, "SpraySound"},
+                           {ToolAction::Activate, "Particles"},
+                           {ToolAction::Custom, {}, 0, startSpray}},
+                 .release = {{ToolAction::Deactivate, "Particles"}}},
+            },
+        .zones =
+            {
+                {.tool = "Garbage",
+                 .xMin = 0.63f,
+                 .xMax = 1.79f,
+                 .yMin = -3.45f,
+                 .yMax = -2.47f,
+                 .method = "GarbageInCan",
+                 .callWithItem = garbageIn},
+                {.tool = "Tools",
+                 .xMin = -3.1f,
+                 .xMax = -0.5f,
+                 .yMin = -3.41f,
+                 .yMax = -1.43f,
+                 .method = "ToolsInCan",
+                 .callWithItem = toolIn},
+            },
     };
     return table;
 }

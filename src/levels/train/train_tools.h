@@ -11,14 +11,14 @@ namespace sq {
 [[nodiscard]] const DirtTable& trainDirtTable();
 
 class TrainDrag final : public DraggableTool {
-public:
+  public:
     static constexpr const char* kTypeName = "TrainDrag";
     static void describe(ComponentInfo<TrainDrag>& c) { describeFields(c); }
     TrainDrag() : DraggableTool(trainDragTable()) {}
 };
 
 class TrainCollision final : public CleaningContact {
-public:
+  public:
     static constexpr const char* kTypeName = "TrainCollision";
     static void describe(ComponentInfo<TrainCollision>& c) { describeFields(c); }
     TrainCollision() : CleaningContact(trainDirtTable()) {}

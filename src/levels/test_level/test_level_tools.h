@@ -12,14 +12,14 @@ namespace sq {
 [[nodiscard]] const DirtTable& testDirtTable();
 
 class TestDrag final : public DraggableTool {
-public:
+  public:
     static constexpr const char* kTypeName = "TestDrag";
     static void describe(ComponentInfo<TestDrag>& c) { describeFields(c); }
     TestDrag() : DraggableTool(testDragTable()) {}
 };
 
 class TestCollision final : public CleaningContact {
-public:
+  public:
     static constexpr const char* kTypeName = "TestCollision";
     static void describe(ComponentInfo<TestCollision>& c) { describeFields(c); }
     TestCollision() : CleaningContact(testDirtTable()) {}

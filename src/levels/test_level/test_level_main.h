@@ -6,14 +6,13 @@
 
 #include "engine/registry.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace sq {
 
 class TestLevelMain : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "TestLevelMain";
     static void describe(ComponentInfo<TestLevelMain>& c);
 
@@ -41,15 +40,8 @@ public:
     void start() override;
     void update(float dt) override;
 
-private:
+  private:
     void germTapped();
-    // Tween completions reach the director only while it exists.
-    template <class F> auto guarded(F fn) {
-        return [token = std::weak_ptr<TestLevelMain*>(self_), fn] {
-            if (const auto self = token.lock(); self && !(*self)->destroyed()) fn(**self);
-        };
-    }
-    std::shared_ptr<TestLevelMain*> self_ = std::make_shared<TestLevelMain*>(this);
 };
 
 } // namespace sq

@@ -1,8 +1,8 @@
-// bathroom_bench.cpp: what the bathroom costs. Loading its scene file, warm and cold (goal: under
+// level_bench.cpp: what each level costs. Loading its scene file, warm and cold (goal: under
 // 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
 // drawing one frame of the room at 1280x720 with SDL's software renderer.
 //
-//   build-*/squeaky_bench --benchmark_filter=Bathroom
+//   build-*/squeaky_bench --benchmark_filter=Level
 #include "app/components.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -41,8 +41,10 @@ struct Game {
         (void)library.openIndex();
         world.setSceneLibrary(&library);
     }
+    explicit Game(std::string scene) : Game() { this->scene = std::move(scene); }
+    std::string scene = "Bathroom";
     bool load(benchmark::State& state) {
-        if (auto err = world.loadSceneNow("Bathroom")) {
+        if (auto err = world.loadSceneNow(scene)) {
             state.SkipWithError(err->c_str());
             return false;
         }
@@ -50,18 +52,20 @@ struct Game {
     }
 };
 
-void BathroomSceneLoad(benchmark::State& state) {
-    Game g;
+void LevelSceneLoad(benchmark::State& state, const char* scene) {
+    Game g(scene);
     for (auto _ : state)
         if (!g.load(state)) return;
 }
-BENCHMARK(BathroomSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoad, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // The first load of a run: the scene library has read no art sizes yet.
-void BathroomSceneLoadCold(benchmark::State& state) {
+void LevelSceneLoadCold(benchmark::State& state, const char* scene) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto g = std::make_unique<Game>();
+        auto g = std::make_unique<Game>(scene);
         state.ResumeTiming();
         if (!g->load(state)) return;
         state.PauseTiming();
@@ -69,12 +73,14 @@ void BathroomSceneLoadCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BathroomSceneLoadCold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelSceneLoadCold, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 // One frame each: the player's look at the room and the world's frame. The level starts again
 // whenever the player has finished it, outside the timing.
-void BathroomFrameUnderAutoplay(benchmark::State& state) {
-    Game g;
+void LevelFrameUnderAutoplay(benchmark::State& state, const char* scene) {
+    Game g(scene);
     if (!g.load(state)) return;
     auto player = std::make_unique<Autoplay>();
     std::int64_t levels = 0;
@@ -92,11 +98,15 @@ void BathroomFrameUnderAutoplay(benchmark::State& state) {
     }
     state.counters["levels"] = static_cast<double>(levels);
 }
-BENCHMARK(BathroomFrameUnderAutoplay)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Bathroom, "Bathroom")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20000);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Train, "Train")->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Kitchen, "Kitchen")->Unit(benchmark::kMicrosecond)->Iterations(4900);
 
-// Drawing the room a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
+// Drawing the level a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
 // offscreen window with the software renderer; the world's own frame (a few microseconds) is in it.
-void BathroomDrawSoftware1280x720(benchmark::State& state) {
+void LevelDrawSoftware1280x720(benchmark::State& state, const char* scene) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -109,10 +119,10 @@ void BathroomDrawSoftware1280x720(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Game g;
+    Game g(scene);
     if (!g.load(state)) return;
     Autoplay player;
-    for (int i = 0; i < 60 * 12; ++i) { // the vacuum at work
+    for (int i = 0; i < 60 * 12; ++i) { // a few tasks in: the bathroom's vacuum, the train's tools
         player.step(g.world);
         g.world.frame(kDt);
     }
@@ -124,7 +134,9 @@ void BathroomDrawSoftware1280x720(benchmark::State& state) {
     }
     state.SetLabel(display->rendererName());
 }
-BENCHMARK(BathroomDrawSoftware1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Train, "Train")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sq

@@ -1,0 +1,20 @@
+"""The bathroom's drawing kit and art, reused by import: svgkit for the shapes, and the bathroom's
+own modules (loaded under their own names, so they do not clash with this folder's)."""
+import importlib.util
+import os
+import sys
+
+BATHROOM_ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bathroom_art")
+if BATHROOM_ART not in sys.path:
+    sys.path.append(BATHROOM_ART)  # svgkit, and what the bathroom's modules import
+
+
+def bathroom(name):
+    """The bathroom's art module `name` (tools, dirt, items, extras)."""
+    key = "bathroom_" + name
+    if key not in sys.modules:
+        spec = importlib.util.spec_from_file_location(key, os.path.join(BATHROOM_ART, name + ".py"))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        sys.modules[key] = module
+    return sys.modules[key]

@@ -1,0 +1,80 @@
+"""Writes the train's SVG art into assets/art/train/: python3 tools/train_art/build.py
+
+The train's own drawings are here; the cleaning tools, the stains, the scratches, the hints and
+the next arrow are the bathroom's drawings (tools/bathroom_art), imported and written again
+under the train's names so each level keeps its art in its own folder."""
+import importlib.util
+import os
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
+import cargo  # noqa: E402
+import grime  # noqa: E402
+import landscape  # noqa: E402
+import train  # noqa: E402
+import dirt as bath_dirt  # noqa: E402
+import extras as bath_extras  # noqa: E402
+import items as bath_items  # noqa: E402
+import tools as bath_tools  # noqa: E402
+
+OUT = os.path.join(HERE, "..", "..", "assets", "art", "train")
+
+SHARED = {
+    "wiper.svg": (bath_tools.wiper, "the wiper, ocean blue"),
+    "cloth.svg": (bath_tools.cloth, "first cloth, pink"),
+    "cloth2.svg": (bath_tools.cloth2, "second cloth, sunny yellow"),
+    "sprayer.svg": (bath_tools.sprayer, "spray bottle, leaf green, nozzle to the left"),
+    "roller.svg": (bath_tools.roller, "paint roller, sky-blue sleeve"),
+    "spray_particles.svg": (bath_extras.spray_particles, "spray fan of the sprayer, tip on its right edge"),
+    "stain.svg": (bath_dirt.stain, "brown stain with a drip, sprayed by the sprayer"),
+    "stain_spot.svg": (bath_dirt.stain_spot, "dark heart of a stain, child 0, wiped by the second cloth"),
+    "scratch.svg": (bath_dirt.scratch, "scratches in the paint, painted over by the roller"),
+    "scratch_hint.svg": (bath_extras.scratch_hint, "dashed ring round a scratch or a splat of mud"),
+    "hint_ring.svg": (bath_extras.hint_ring, "glowing ring with a pointing hand: pick up the wiper"),
+    "place_hint.svg": (bath_items.place_hint, "glowing arrow pointing down at the bin or the box"),
+    "next_arrow.svg": (bath_extras.next_arrow, "next arrow, green, pointing right"),
+}
+
+MODULES = [landscape, train, cargo, grime]
+
+def _bathroom_build():
+    """The bathroom's build script, under a name of its own (this file is also called build)."""
+    spec = importlib.util.spec_from_file_location("bathroom_build", os.path.join(HERE, "..", "bathroom_art", "build.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+UNSUPPORTED = _bathroom_build().UNSUPPORTED  # what the game's rasterizer ignores or draws wrong
+
+
+def all_art():
+    for m in MODULES:
+        for name, (make, what) in m.ART.items():
+            yield name, make(), what
+    for name, (make, what) in SHARED.items():
+        yield name, make(), what
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    rows = list(all_art())
+    for name, art, _ in rows:
+        svg = art.text()
+        bad = [u for u in UNSUPPORTED if u in svg]
+        if bad:
+            sys.exit(f"{name}: uses {', '.join(bad)}")
+        with open(os.path.join(OUT, name), "w") as f:
+            f.write(svg)
+    with open(os.path.join(OUT, "MANIFEST.md"), "w") as f:
+        f.write("# Train art\n\nWritten by `tools/train_art/build.py` (do not edit by hand; change the scripts and "
+                "rebuild). 100 px per world unit, pivot at the SVG origin.\n\n| file | size (units) | what |\n|---|---|---|\n")
+        for name, art, what in sorted(rows, key=lambda r: r[0]):
+            f.write(f"| `{name}` | {art.w / 100:.2f} x {art.h / 100:.2f} | {what} |\n")
+
+
+if __name__ == "__main__":
+    main()
