@@ -3,12 +3,33 @@
 #include "bathroom_scene_fixture.h"
 #include "interaction/table_check.h"
 #include "levels/bathroom/bathroom_tools.h"
+#include "levels/kitchen/kitchen_tools.h"
+#include "levels/train/train_tools.h"
+
+#include <tuple>
 
 namespace sq::test {
 namespace {
 
-TEST_F(BathroomScene, EveryDropZoneHoldsItsOutlineWithRoomAllRound) {
-    EXPECT_EQ(zoneProblems(world, bathRoomDragTable()), std::vector<std::string>{});
+// One level's scene, loaded for a look at its zones.
+struct LoadedLevel : LevelScene {
+    LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
+    void TestBody() override {}
+    [[nodiscard]] std::vector<std::string> problems(const DragTable& table) const {
+        return zoneProblems(world, table);
+    }
+};
+
+TEST(DropZones, EveryZoneWithAnOutlineHoldsItWithRoomAllRound) {
+    const std::tuple<const char*, const char*, const DragTable*> levels[] = {
+        {"Bathroom", "BathRoomMain", &bathRoomDragTable()},
+        {"Kitchen", "KitchenMain", &kitchenDragTable()},
+        {"Train", "TrainMain", &trainDragTable()},
+    };
+    for (const auto& [scene, director, table] : levels) {
+        const LoadedLevel level(scene, director);
+        EXPECT_EQ(level.problems(*table), std::vector<std::string>{}) << scene;
+    }
     for (const DropZone& z : bathRoomDragTable().zones)
         EXPECT_FALSE(z.outline.empty()) << z.tool << " shows no outline";
 }

@@ -58,6 +58,14 @@ DropZone zone(std::string_view tool, float xMin, float xMax, float yMin, float y
         .tool = tool, .xMin = xMin, .xMax = xMax, .yMin = yMin, .yMax = yMax, .method = method, .arg = arg};
 }
 
+// An appliance's zone names the outline that shows its spot.
+DropZone applianceZone(std::string_view tool, float xMin, float xMax, float yMin, float yMax,
+                       std::string_view method, std::string_view outline) {
+    DropZone z = zone(tool, xMin, xMax, yMin, yMax, method);
+    z.outline = outline;
+    return z;
+}
+
 } // namespace
 
 const DragTable& kitchenDragTable() {
@@ -113,10 +121,11 @@ const DragTable& kitchenDragTable() {
                  .method = "GarbageInCan",
                  .callWithItem = garbageInCan,
                  .after = {{ToolAction::Deactivate, "DustBinIndicator"}}},
-                zone("Coffee Mechine", 1.257f, 2.919f, -1.534f, 0.199f, "CoffeePlaced"),
-                zone("Owan", -5.07f, -4.63f, -2.19f, -0.62f, "OwenPlaced"),
-                zone("Mixer", -3.95f, -3.08f, -1.8f, -0.14f, "MixerPlaced"),
-                zone("Juicer Mechine", -6.84f, -6.21f, -2.57f, -0.76f, "JuicerPlaced"),
+                // Each appliance's spot takes it from all round its outline.
+                applianceZone("Coffee Mechine", 1.257f, 3.11f, -1.57f, 0.35f, "CoffeePlaced", "Coffee1"),
+                applianceZone("Owan", -5.63f, -4.01f, -2.26f, -0.54f, "OwenPlaced", "Owen1"),
+                applianceZone("Mixer", -4.19f, -2.47f, -2.16f, 0.36f, "MixerPlaced", "Mixer1"),
+                applianceZone("Juicer Mechine", -6.88f, -5.56f, -2.57f, -0.47f, "JuicerPlaced", "Juicer1"),
                 zone("PizzaBox", -2.88f, -2.11f, -4.09f, -2.52f, "PizzaBoxPlace"),
                 zone("SendwitchBox", -2.88f, -2.11f, -4.09f, -2.52f, "SendWitchBoxPlaced"),
                 zone("Tomato1", -0.81f, 0.51f, -4.15f, -2.87f, "AllTomatoPlaced", 1),
