@@ -350,7 +350,7 @@ def main():
         "# The bin rolls in first and the garbage goes into it; every tool after it waits just off",
         "# screen until the one before has finished. The appliances go onto the counters, the table and",
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/settings_popup.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/settings_popup.yaml, pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

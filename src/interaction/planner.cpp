@@ -20,12 +20,6 @@ bool blinking(World& w, const GameObject& o) {
     return false;
 }
 
-bool tapLive(const GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
-    if (o.ui) return o.button && o.button->interactable;
-    return o.colliderLive();
-}
-
 int countOf(const std::map<ObjectId, int>& m, ObjectId id) {
     const auto it = m.find(id);
     return it == m.end() ? 0 : it->second;
@@ -60,7 +54,7 @@ Move tapMove(const World& w, const PlanMemory& memory) {
     bool nextTaken = false;
     w.forEachObject([&](GameObject& o) {
         const auto* t = o.get<TapTarget>();
-        if (!t || !tapLive(o) || countOf(memory.taps, o.id()) >= t->Taps) return;
+        if (!t || !waitsForTap(o) || countOf(memory.taps, o.id()) >= t->Taps) return;
         if (t->Next) {
             const bool taken = memory.waysTaken.contains(o.path());
             if (!next || (nextTaken && !taken)) {
@@ -77,6 +71,12 @@ Move tapMove(const World& w, const PlanMemory& memory) {
 }
 
 } // namespace
+
+bool waitsForTap(const GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    if (o.ui) return o.button && o.button->interactable;
+    return o.colliderLive();
+}
 
 Vec2 centreOf(const GameObject& o) {
     if (o.collider) return o.colliderBounds().center();
@@ -130,7 +130,7 @@ std::optional<DropSpot> dropSpot(const DraggableTool& tool) {
 }
 
 Move nextMove(World& w, const PlanMemory& memory) {
-    if (GameObject* close = w.findByName(kAdClose); close && tapLive(*close))
+    if (GameObject* close = w.findByName(kAdClose); close && waitsForTap(*close))
         return {MoveKind::CloseAd, nullptr, close, centreOf(*close)};
     if (Move m = toolMove(w, memory); m.kind != MoveKind::None) return m;
     return tapMove(w, memory);

@@ -57,6 +57,8 @@ struct PlanMemory {
 // The live piece of the tool's dirt nearest to `from`, leaving out `skipped`.
 [[nodiscard]] GameObject* nearestDirt(const World& world, GameObject& tool, Vec2 from,
                                       const std::set<ObjectId>& skipped = {});
+// The object waits for a tap: active, with a live collider or an interactable UI button.
+[[nodiscard]] bool waitsForTap(const GameObject& o);
 // Where a carried item goes while one of its zones is open: its outline, or the zone's centre.
 struct DropSpot {
     Vec2 at;
