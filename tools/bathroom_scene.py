@@ -156,8 +156,9 @@ VACUUM_DUST = [("dust.svg", -7.9, -2.7), ("dust2.svg", -6.5, -4.4), ("dust.svg",
 FLOOR_DIRT = [(-7.4, -3.6), (-4.2, -4.45), (-1.3, -3.35), (4.4, -3.9), (7.0, -3.45)]
 # The two high stains sit below the ad strip along the top, not behind it.
 STAINS = [(-4.05, 3.15), (-0.1, 1.3), (0.45, 3.2), (2.5, 2.25), (7.8, 1.05)]
-# The second web hangs at the mirror's top corner: the screen's top-right corner is the gear's.
-COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 6.2, 4.25)]
+# The second web hangs above the mirror, a good unit clear of the gear in the screen's top-right
+# corner: rubbing it never opens the settings.
+COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 5.3, 4.25)]
 SCRATCHES = [(-8.0, 0.3), (-5.75, 0.6), (-6.7, -1.2)]
 
 
