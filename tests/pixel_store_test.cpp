@@ -1,6 +1,7 @@
 // pixel_store_test.cpp: art kept on disk comes back as it went in, a damaged or foreign file is
 // ignored and written anew, the folder is private, writes leave no half files, and the folder
 // stays under its cap with the least recently used files going first.
+#include "engine/cache_dir.h"
 #include "engine/sdl/pixel_store.h"
 #include "temp_dir.h"
 
@@ -153,7 +154,7 @@ TEST(PixelStore, TheUsersCacheFolderFollowsTheXdgRules) {
     for (const auto& c : cases) {
         c.xdg ? ::setenv("XDG_CACHE_HOME", c.xdg, 1) : ::unsetenv("XDG_CACHE_HOME");
         c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
-        EXPECT_EQ(sdl::userCacheDir().string(), c.expected) << (c.xdg ? c.xdg : "-");
+        EXPECT_EQ(userCacheDir().string(), c.expected) << (c.xdg ? c.xdg : "-");
     }
     savedXdg ? ::setenv("XDG_CACHE_HOME", xdg.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
     savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");

@@ -150,7 +150,7 @@ TEST_F(MusicTest, OneBgSoundSurvivesALoadAndTheNewCopyGoesBeforeAnythingStarts) 
     EXPECT_EQ(world.find(music), &first) << "the first music object lives on";
     EXPECT_EQ(MusicProbe::seen, (std::vector<ObjectId>{music, music})) << "no start hook finds the copy";
     EXPECT_EQ(MusicProbe::copies, 1);
-    EXPECT_EQ(BgSoundController::Instance(), first.get<BgSoundController>());
+    EXPECT_EQ(BgSoundController::instance, first.get<BgSoundController>());
     EXPECT_EQ(sink.of(music), std::vector<std::string>{"play music_loop"}) << "the music never restarts";
     EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "play music_loop"), 1)
         << "the copy never starts";

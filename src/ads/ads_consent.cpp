@@ -2,8 +2,8 @@
 #include "ads/ads_consent.h"
 
 #include "ads/mob_ads_network.h"
+#include "core/pref_keys.h"
 #include "engine/world.h"
-#include "frontend/main_menu.h"
 
 namespace sq {
 
@@ -11,11 +11,11 @@ namespace {
 constexpr std::int32_t kPolicyAccepted = 100;
 
 bool policyAccepted(const World& world) {
-    return world.prefs().getInt("PolicyOff") == kPolicyAccepted;
+    return world.prefs().getInt(pref::kPolicyOff) == kPolicyAccepted;
 }
 
 // The main menu blocks its back key while the gate shows.
-void setMenuPolicy(bool showing) { _1MainMenu::isPolicy = showing; }
+void setMenuPolicy(bool showing) { AdsConsent::gateShowing = showing; }
 
 void startAds() {
     if (!MobAdsNetwork::instance) return;
@@ -47,7 +47,7 @@ void AdsConsent::start() {
 
 void AdsConsent::ButtonTapped() {
     if (policyAccepted(world())) return; // accepted before: the gate is not up
-    world().prefs().setInt("PolicyOff", kPolicyAccepted);
+    world().prefs().setInt(pref::kPolicyOff, kPolicyAccepted);
     gameObject().setActive(false);
     setMenuPolicy(false);
     startAds();
@@ -69,7 +69,7 @@ void ConcentAndPolicy::awake() {
 }
 
 void ConcentAndPolicy::start() {
-    if (world().prefs().hasKey("ConsentSet")) {
+    if (world().prefs().hasKey(pref::kConsentSet)) {
         if (MobAdsNetwork::instance && policyAccepted(world())) MobAdsNetwork::instance->InitializeAds();
         consentPanel->setActive(false);
     } else {
@@ -78,13 +78,13 @@ void ConcentAndPolicy::start() {
 }
 
 void ConcentAndPolicy::Accept() {
-    world().prefs().setInt("ConsentSet", 1);
+    world().prefs().setInt(pref::kConsentSet, 1);
     consentPanel->setActive(false);
     answered();
 }
 
 void ConcentAndPolicy::Decline() {
-    world().prefs().setInt("ConsentSet", 0);
+    world().prefs().setInt(pref::kConsentSet, 0);
     consentPanel->setActive(false);
     answered();
 }

@@ -16,6 +16,9 @@ class AdsConsent : public Component {
     static void describe(ComponentInfo<AdsConsent>& c);
 
     ObjRef PolicyButton; // the gate's accept button
+    // True while the gate covers the menu; only the gate writes it. The menu reads it as its
+    // `isPolicy`, so the gate needs nothing of the menu.
+    static inline bool gateShowing = false;
 
     void ButtonTapped();
     void start() override;

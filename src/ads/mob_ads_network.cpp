@@ -2,6 +2,7 @@
 // rewarded ads and the store page.
 #include "ads/mob_ads_network.h"
 
+#include "core/pref_keys.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -122,8 +123,8 @@ void MobAdsNetwork::InitializeWithTimeDelay() {
 }
 
 void MobAdsNetwork::UpdateConsentFlag() {
-    if (sdk_ && world().prefs().hasKey("ConsentSet"))
-        sdk_->setMediationConsent(world().prefs().getInt("ConsentSet") == 1);
+    if (sdk_ && world().prefs().hasKey(pref::kConsentSet))
+        sdk_->setMediationConsent(world().prefs().getInt(pref::kConsentSet) == 1);
 }
 
 void MobAdsNetwork::onInitialized() {
@@ -141,7 +142,7 @@ AdRequest MobAdsNetwork::CreateAdRequest() {
     AdRequestBuilder request = sdk_->requestBuilder();
     request.AddKeyword("game");
     // Personalised only on a stored Accept: absent (never answered) and Decline both ask for npa.
-    if (world().prefs().getInt("ConsentSet") != 1) request.AddExtra("npa", "1");
+    if (world().prefs().getInt(pref::kConsentSet) != 1) request.AddExtra("npa", "1");
     request.TagForChildDirectedTreatment(true); // the players are young children, always
     return request.Build();
 }
@@ -281,7 +282,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 // ---- Store page ------------------------------------------------------------------------------
 
 void MobAdsNetwork::RateUs() {
-    world().openLink("market://details?id=" + PackageName);
+    world().openLink(storePageLink(PackageName));
 }
 
 } // namespace sq

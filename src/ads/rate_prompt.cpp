@@ -64,7 +64,7 @@ void RatePrompt::close() {
 void RatePrompt::RateNow() {
     close();
     world().prefs().setInt(kAnsweredKey, 1);
-    world().openLink("market://details?id=" + PackageName);
+    world().openLink(storePageLink(PackageName));
 }
 
 void RatePrompt::Later() {

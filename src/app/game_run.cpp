@@ -9,6 +9,7 @@
 #include "app/quit_signals.h"
 #include "app/script_player.h"
 #include "core/game_manager.h"
+#include "engine/cache_dir.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
 #include "engine/sdl/display.h"
@@ -16,7 +17,6 @@
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
-#include "engine/sdl/pixel_store.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/world.h"
 
@@ -94,7 +94,7 @@ std::filesystem::path prefsPath(const CommandLine& o) {
 // left behind unless it asks to.
 std::filesystem::path artCacheDir(bool headless) {
     if (const char* dir = std::getenv("SQUEAKY_CACHE")) return dir;
-    return headless ? std::filesystem::path() : sdl::userCacheDir();
+    return headless ? std::filesystem::path() : userCacheDir();
 }
 
 } // namespace

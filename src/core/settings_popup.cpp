@@ -2,10 +2,30 @@
 #include "core/settings_popup.h"
 
 #include "core/game_manager.h"
+#include "core/pref_keys.h"
 #include "core/sound_manager.h"
 #include "engine/world.h"
 
 namespace sq {
+
+namespace {
+constexpr std::int32_t kOn = 1, kOff = 0; // a toggle reads on only as kOn: anything else is off
+constexpr float kAudible = 1, kSilent = 0;
+constexpr float kPaused = 0, kRunning = 1; // time scales
+constexpr float kHomeDelaySeconds = 0.25f; // the click is heard before the menu replaces the scene
+constexpr int kMainMenuScene = 0, kSelectionScene = 1;
+
+bool isOn(const Prefs& prefs, const char* toggle) {
+    return prefs.getInt(toggle) == kOn;
+}
+
+// Turns a toggle on when it did not read on, else off, and says whether it is on now.
+bool flip(Prefs& prefs, const char* toggle) {
+    const bool on = !isOn(prefs, toggle);
+    prefs.setInt(toggle, on ? kOn : kOff);
+    return on;
+}
+} // namespace
 
 void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
     c.field("SettingPanelPopup", &SettingPopup::SettingPanelPopup)
@@ -74,31 +94,31 @@ void SettingPopup::start() {
     if (SettingCloseButton) SettingCloseButton->setActive(false);
 
     Prefs& prefs = w.prefs();
-    if (prefs.getInt("IsFirstTime") == 1) {
+    if (isOn(prefs, pref::kIsFirstTime)) {
         SoundManager* s = SoundManager::current();
-        if (prefs.getInt("Music") == 1) {
-            setEffectVolumes(1);
+        if (isOn(prefs, pref::kMusic)) {
+            setEffectVolumes(kAudible);
             showIcon(MusicButton, MusicOn);
             if (s) s->PlayExtraSounds();
         } else {
-            setEffectVolumes(0);
+            setEffectVolumes(kSilent);
             showIcon(MusicButton, MusicOff);
             if (s) s->StopExtraSounds();
         }
-        const bool music = prefs.getInt("Volume") == 1;
-        setMusicVolume(music ? 1.0f : 0.0f);
+        const bool music = isOn(prefs, pref::kVolume);
+        setMusicVolume(music ? kAudible : kSilent);
         showIcon(VolumeButton, music ? VolumeOn : VolumeOff);
-        showIcon(VibrationButton, prefs.getInt("Vibration") == 1 ? VibrationOn : VibrationOff);
+        showIcon(VibrationButton, isOn(prefs, pref::kVibration) ? VibrationOn : VibrationOff);
         return;
     }
     // First run. The toggles go in before the marker: a crash between the writes must not leave
     // the marker without the toggles it stands for (the game would then start silent).
-    prefs.setInt("Music", 1);
-    prefs.setInt("Volume", 1);
-    prefs.setInt("Vibration", 1);
-    prefs.setInt("IsFirstTime", 1);
-    setEffectVolumes(1);
-    setMusicVolume(1);
+    prefs.setInt(pref::kMusic, kOn);
+    prefs.setInt(pref::kVolume, kOn);
+    prefs.setInt(pref::kVibration, kOn);
+    prefs.setInt(pref::kIsFirstTime, kOn);
+    setEffectVolumes(kAudible);
+    setMusicVolume(kAudible);
 }
 
 void SettingPopup::settingPanelOpen() {
@@ -108,76 +128,70 @@ void SettingPopup::settingPanelOpen() {
     bringToFront(*SettingPanelPopup);
     bringToFront(*SettingCloseButton); // over the panel too, wherever the scene keeps it
     click();
-    if (SoundManager* s = SoundManager::current()) world().audio().setVolume(*s->loopSource, 0);
+    if (SoundManager* s = SoundManager::current()) world().audio().setVolume(*s->loopSource, kSilent);
     gm.ForUI = true;
     SettingCloseButton->setActive(true);
     if (SoundManager* s = SoundManager::current()) s->StopExtraSounds();
-    world().setTimeScale(0);
+    world().setTimeScale(kPaused);
 }
 
 void SettingPopup::settingPanelClose() {
     click();
     SoundManager* s = SoundManager::current();
-    if (world().prefs().getInt("Music") == 1) {
-        if (s) world().audio().setVolume(*s->loopSource, 1);
+    if (isOn(world().prefs(), pref::kMusic)) {
+        if (s) world().audio().setVolume(*s->loopSource, kAudible);
         if (s) s->PlayExtraSounds();
     } else {
-        if (s) world().audio().setVolume(*s->loopSource, 0);
+        if (s) world().audio().setVolume(*s->loopSource, kSilent);
         if (s) s->StopExtraSounds();
     }
     GameManager::Instance().ForUI = false;
     SettingPanelPopup->setActive(false);
     SettingCloseButton->setActive(false);
-    world().setTimeScale(1);
+    world().setTimeScale(kRunning);
 }
 
 void SettingPopup::MusicBtn() {
     click();
-    Prefs& prefs = world().prefs();
-    const int value = prefs.getInt("Music") == 1 ? 0 : 1;
-    prefs.setInt("Music", value);
-    setEffectVolumes(static_cast<float>(value));
-    showIcon(MusicButton, value == 1 ? MusicOn : MusicOff);
+    const bool on = flip(world().prefs(), pref::kMusic);
+    setEffectVolumes(on ? kAudible : kSilent);
+    showIcon(MusicButton, on ? MusicOn : MusicOff);
 }
 
 void SettingPopup::VolumeBtn() {
     click();
-    Prefs& prefs = world().prefs();
-    const int value = prefs.getInt("Volume") == 1 ? 0 : 1;
-    prefs.setInt("Volume", value);
-    setMusicVolume(static_cast<float>(value));
-    showIcon(VolumeButton, value == 1 ? VolumeOn : VolumeOff);
+    const bool on = flip(world().prefs(), pref::kVolume);
+    setMusicVolume(on ? kAudible : kSilent);
+    showIcon(VolumeButton, on ? VolumeOn : VolumeOff);
 }
 
 void SettingPopup::VibrationBtn() {
     click();
-    Prefs& prefs = world().prefs();
-    const int value = prefs.getInt("Vibration") == 1 ? 0 : 1;
-    prefs.setInt("Vibration", value);
-    showIcon(VibrationButton, value == 1 ? VibrationOn : VibrationOff);
+    const bool on = flip(world().prefs(), pref::kVibration);
+    showIcon(VibrationButton, on ? VibrationOn : VibrationOff);
 }
 
 void SettingPopup::HomeBtn() {
     click();
-    world().setTimeScale(1);
+    world().setTimeScale(kRunning);
     GameManager::Instance().ForUI = false;
-    world().invoke(*this, "waitingforSound", 0.25f);
+    world().invoke(*this, "waitingforSound", kHomeDelaySeconds);
 }
 
 void SettingPopup::waitingforSound() {
     GameManager::Instance().ForUI = false;
     world().tweens().killAll();
-    world().loadScene(0);
+    world().loadScene(kMainMenuScene);
 }
 
 void SettingPopup::BackBtnPress() {
     click();
     // Leaving a paused panel this way would load the selection screen at time scale 0, where
     // its timed level load never comes: run the clock again first.
-    world().setTimeScale(1);
+    world().setTimeScale(kRunning);
     GameManager::Instance().ForUI = false;
     world().tweens().killAll();
-    world().loadScene(1);
+    world().loadScene(kSelectionScene);
 }
 
 } // namespace sq

@@ -55,7 +55,6 @@ class BgSoundController : public Component {
     static void describe(ComponentInfo<BgSoundController>&) {}
 
     static inline BgSoundController* instance = nullptr;
-    static BgSoundController* Instance() { return instance; }
 
     void awake() override;
     ~BgSoundController() override;

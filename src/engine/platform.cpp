@@ -1,4 +1,5 @@
-// platform.cpp: which links the game may hand to the machine's opener; the calendar day.
+// platform.cpp: which links the game may hand to the machine's opener, the store's page of an
+// app, and the calendar day.
 #include "engine/platform.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ bool isOpenableLink(const std::string& url) {
         const auto c = static_cast<unsigned char>(ch);
         return c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\';
     });
+}
+
+std::string storePageLink(const std::string& package) {
+    return "market://details?id=" + package;
 }
 
 } // namespace sq

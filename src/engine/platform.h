@@ -24,6 +24,9 @@ class Platform {
 // http, https and the store's market scheme, with nothing that could reach a shell or a file.
 [[nodiscard]] bool isOpenableLink(const std::string& url);
 
+// The store's page of the app `package` (the menu's and the rate prompt's rate buttons).
+[[nodiscard]] std::string storePageLink(const std::string& package);
+
 enum class Network { Machine, Online, Offline };
 
 class RecordingPlatform : public Platform {

@@ -630,6 +630,34 @@ void World::releasePress() {
 
 // ---- Particles and sprite animation ----------------------------------------------------------
 
+namespace {
+
+// How each style of particle moves. Stars burst all round and fall; bubbles float up and keep
+// rising; spray fans out along the nozzle (backwards for a negative speed) and sinks slowly.
+struct ParticleMotion {
+    float lift;    // added to the upward start speed, units per second
+    float size;    // before the size spread, world units
+    float gravity; // units per second squared, up positive
+};
+
+ParticleMotion motionOf(const std::string& style) {
+    if (style == "bubbles") return {.lift = 0.8f, .size = 0.25f, .gravity = 0.6f};
+    if (style == "spray") return {.lift = 0, .size = 0.3f, .gravity = -1.0f};
+    return {.lift = 0, .size = 0.3f, .gravity = -4.0f};
+}
+
+constexpr std::size_t kMaxLiveParticles = 512;              // per emitter: a looping one adds no more beyond
+constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f; // radians
+constexpr float kSprayFan = 0.9f;                           // radians across the spray
+// Each particle's own share of its emitter's values, picked at random in [least, least + range).
+constexpr float kLeastSpeed = 0.5f;
+constexpr float kLeastLife = 0.7f, kLifeRange = 0.6f;
+constexpr float kLeastSize = 0.6f, kSizeRange = 0.8f;
+constexpr float kSpinRange = 360; // degrees per second, half of it each way
+constexpr float kSideDrag = 1.5f; // share of the sideways speed lost per second
+
+} // namespace
+
 void World::stepParticlesAndAnimations(float dt) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     forEachObject([&](GameObject& o) {
@@ -648,30 +676,32 @@ void World::stepParticlesAndAnimations(float dt) {
         }
         if (!o.particles) return;
         Particles& ps = *o.particles;
+        const ParticleMotion motion = motionOf(ps.style);
         if (ps.playing && o.activeInHierarchy()) {
             if (ps.loop) ps.emitCarry += static_cast<float>(ps.count) * dt;
             const Vec3 origin = o.position();
-            const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray";
-            while (ps.emitCarry >= 1 && ps.live.size() < 512) {
+            const bool spray = ps.style == "spray";
+            while (ps.emitCarry >= 1 && ps.live.size() < kMaxLiveParticles) {
                 ps.emitCarry -= 1;
                 Particle q;
-                const float angle = spray ? (unit(rng_) - 0.5f) * 0.9f + (ps.speed < 0 ? 3.14159f : 0.0f)
-                                          : unit(rng_) * 6.28318f;
-                const float speed = std::abs(ps.speed) * (0.5f + 0.5f * unit(rng_));
+                // Picked in this order from the world's random numbers, so a seed repeats a burst.
+                const float angle = spray
+                                        ? (unit(rng_) - 0.5f) * kSprayFan + (ps.speed < 0 ? kHalfTurn : 0.0f)
+                                        : unit(rng_) * kFullTurn;
+                const float speed = std::abs(ps.speed) * (kLeastSpeed + (1 - kLeastSpeed) * unit(rng_));
                 q.pos = {origin.x, origin.y};
-                q.vel = {std::cos(angle) * speed, std::sin(angle) * speed + (bubbles ? 0.8f : 0.0f)};
-                q.life = ps.life * (0.7f + 0.6f * unit(rng_));
-                q.size = (bubbles ? 0.25f : 0.3f) * (0.6f + 0.8f * unit(rng_));
-                q.spin = (unit(rng_) - 0.5f) * 360;
+                q.vel = {std::cos(angle) * speed, std::sin(angle) * speed + motion.lift};
+                q.life = ps.life * (kLeastLife + kLifeRange * unit(rng_));
+                q.size = motion.size * (kLeastSize + kSizeRange * unit(rng_));
+                q.spin = (unit(rng_) - 0.5f) * kSpinRange;
                 ps.live.push_back(q);
             }
             if (!ps.loop) ps.playing = false;
         }
-        const float gravity = ps.style == "bubbles" ? 0.6f : (ps.style == "spray" ? -1.0f : -4.0f);
         for (Particle& q : ps.live) {
             q.age += dt;
-            q.vel.y += gravity * dt;
-            q.vel.x *= 1 - std::min(1.0f, dt * 1.5f);
+            q.vel.y += motion.gravity * dt;
+            q.vel.x *= 1 - std::min(1.0f, dt * kSideDrag);
             q.pos.x += q.vel.x * dt;
             q.pos.y += q.vel.y * dt;
             q.angle += q.spin * dt;

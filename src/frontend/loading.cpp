@@ -11,6 +11,13 @@
 
 namespace sq {
 
+namespace {
+constexpr float kFillSeconds = 5;                  // the bar, empty to full, in game time
+constexpr float kFillPerSecond = 1 / kFillSeconds; // of the bar
+constexpr float kAdAt = 0.4f;                      // of the bar: the interstitial is asked for 2 s in
+constexpr Vec3 kPictureEnd{-1.64f, 0.33f, 0};      // the travelling picture arrives as the bar fills
+} // namespace
+
 void Loading::describe(ComponentInfo<Loading>& c) {
     c.field("LoadingText", &Loading::LoadingText)
         .field("LoadingAdText", &Loading::LoadingAdText)
@@ -20,7 +27,7 @@ void Loading::describe(ComponentInfo<Loading>& c) {
 }
 
 void Loading::start() {
-    world().tweens().move(*TranMove, {-1.64f, 0.33f, 0}, 5).onComplete([] {});
+    world().tweens().move(*TranMove, kPictureEnd, kFillSeconds);
     if (MobAdsNetwork::instance) MobAdsNetwork::instance->showBanner();
     if (world().online() && LoadingAd) LoadingAdText->setActive(true);
     else LoadingText->setActive(true);
@@ -32,8 +39,8 @@ void Loading::update(float dt) {
     if (!Bar->sprite) return;
     float& fill = Bar->sprite->fill;
     if (!isLoading || fill >= 1) return;
-    fill = std::clamp(fill + dt * 0.2f, 0.0f, 1.0f);
-    if (fill >= 0.4f && !AdsDisplayed) {
+    fill = std::clamp(fill + dt * kFillPerSecond, 0.0f, 1.0f);
+    if (fill >= kAdAt && !AdsDisplayed) {
         AdsDisplayed = true;
         if (LoadingAd && MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitial();
     }

@@ -5,6 +5,7 @@
 #include "frontend/main_menu.h"
 
 #include "core/game_manager.h"
+#include "core/pref_keys.h"
 #include "core/sound_manager.h"
 #include "engine/world.h"
 #include "frontend/loading.h"
@@ -25,7 +26,6 @@ constexpr Vec3 kPlayPulseScale{0.9f, 0.9f, 1};
 constexpr float kPlayPulseSeconds = 0.8f;
 constexpr float kPlayWaitSeconds = 1.0f; // lets "lets play" be heard before the screen changes
 constexpr int kSceneAfterPlay = 1;
-constexpr const char* kStoreLink = "market://details?id=";
 
 } // namespace
 
@@ -88,7 +88,7 @@ void _1MainMenu::PlayBtnPress() {
     GameManager& gm = GameManager::Instance();
     if (gm.ForUI) return; // a second tap during the wait, or a popup is open
     gm.ForUI = true;
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->LetsPlay);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->LetsPlay);
     forLoadingScene();
 }
 
@@ -117,7 +117,7 @@ void _1MainMenu::PolicyOkBtnPress() {
 
 void _1MainMenu::RateUs() {
     buttonClick();
-    world().openLink(kStoreLink + GooglePackageLoc);
+    world().openLink(storePageLink(GooglePackageLoc));
 }
 
 void _1MainMenu::YesBtnPress() {
@@ -142,7 +142,7 @@ void _1MainMenu::VisitWebsitePolicy() {
 }
 
 void _1MainMenu::buttonClick() const {
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
 }
 
 void _1MainMenu::startIntro() const {
@@ -157,11 +157,11 @@ void _1MainMenu::startIntro() const {
 
 void _1MainMenu::firstRun() const {
     Prefs& prefs = world().prefs();
-    const std::int32_t isFirst = prefs.getInt("IsFirst");
+    const std::int32_t isFirst = prefs.getInt(pref::kIsFirst);
     world().log(std::to_string(isFirst));
     if (isFirst != 0) return;
-    prefs.setInt("IsFirst", 1);
-    prefs.setInt("Level1", 1);
+    prefs.setInt(pref::kIsFirst, 1);
+    prefs.setInt(pref::kLevel1, 1);
     world().log("setting");
 }
 

@@ -3,6 +3,7 @@
 // the privacy popup, the exit popup on the back key, the store page and two web pages.
 #pragma once
 
+#include "ads/ads_consent.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 
@@ -26,8 +27,8 @@ public:
     ObjRef ExitPopup; // hidden until the back key is released
     ObjRef YesBtn;
     ObjRef NoBtn;
-    // True while the privacy-policy gate covers the menu; only that gate writes it.
-    static inline bool isPolicy = false;
+    // True while the privacy-policy gate covers the menu: the gate's own flag, which only it writes.
+    static inline bool& isPolicy = AdsConsent::gateShowing;
 
     // Web addresses, set in the scene.
     std::string PrivacyPolicyUrl;

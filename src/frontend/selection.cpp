@@ -9,6 +9,10 @@
 
 namespace sq {
 
+namespace {
+constexpr float kLoadDelaySeconds = 0.2f; // the click is heard before the level replaces the screen
+} // namespace
+
 void Selection::describe(ComponentInfo<Selection>& c) {
     c.field("mybool", &Selection::mybool)
         .op("LevelSelection", &Selection::LevelSelection)
@@ -29,7 +33,7 @@ void Selection::LevelSelection(int x) {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
     GameManager::Instance().SelectedLevel = x;
     mybool = true;
-    world().invoke(*this, "Loading", 0.2f);
+    world().invoke(*this, "Loading", kLoadDelaySeconds);
 }
 
 void Selection::Loading() {

@@ -22,6 +22,11 @@ class ParticleArt {
     std::map<std::pair<ParticleShape, int>, TexturePtr> made_;
 };
 
+// The size particle art about `pixels` across is made at: a power of two from kSmallestArt to
+// kLargestArt, so particles that grow and fade share a few pictures.
+constexpr int kSmallestArt = 16, kLargestArt = 256;
+[[nodiscard]] int particleArtSize(int pixels);
+
 // Pixels of the soft shapes, RGBA, for the texture above and for tests.
 [[nodiscard]] SurfacePtr drawParticleShape(ParticleShape shape, int size);
 

@@ -231,12 +231,4 @@ void PixelStore::trim() const {
     }
 }
 
-std::filesystem::path userCacheDir() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "squeaky";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::filesystem::path(home) / ".cache" / "squeaky";
-    return {};
-}
-
 } // namespace sq::sdl

@@ -70,8 +70,4 @@ class PixelStore {
     std::thread writer_; // started with the first save
 };
 
-// Where the game keeps its caches: $XDG_CACHE_HOME/squeaky, else ~/.cache/squeaky; empty when
-// neither can be found.
-[[nodiscard]] std::filesystem::path userCacheDir();
-
 } // namespace sq::sdl

@@ -12,6 +12,12 @@ namespace sq::sdl {
 
 namespace {
 
+// A particle is born at kBornSize of its size and reaches all of it in kPopSeconds; bubbles are a
+// little clear and swell by kBubbleGrowth of their size over their life.
+constexpr float kPopSeconds = 0.12f;
+constexpr float kBornSize = 0.4f, kPopGrowth = 0.6f;
+constexpr float kBubbleAlpha = 0.9f, kBubbleGrowth = 0.3f;
+
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -252,14 +258,12 @@ void ScenePainter::drawParticles(const GameObject& o) {
     const char* artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
     for (const Particle& q : ps.live) {
         const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
-        const float pop = std::min(1.0f, q.age / 0.12f); // grow in quickly, fade out softly
-        const float alpha = (1 - t * t) * (bubbles ? 0.9f : 1.0f);
-        const int px =
-            static_cast<int>(std::lround(q.size * ppu_ * (0.4f + 0.6f * pop) * (bubbles ? 1 + 0.3f * t : 1)));
+        const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
+        const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
+        const int px = static_cast<int>(std::lround(q.size * ppu_ * (kBornSize + kPopGrowth * pop) *
+                                                    (bubbles ? 1 + kBubbleGrowth * t : 1)));
         if (px <= 0 || alpha <= 0) continue;
-        int bucket = 16;
-        while (bucket < px && bucket < 256)
-            bucket *= 2;
+        const int bucket = particleArtSize(px);
         ArtCache::Art* art =
             artFile && art_.exists(artFile) ? art_.get(artFile, bucket, bucket, now_) : nullptr;
         SDL_Texture* tex = art ? art_.textureOf(*art) : nullptr;

@@ -1,0 +1,91 @@
+// The folders of src/ include each other only the ways docs/architecture.md allows, and the check
+// that says so names the file, the include and the rule of every break.
+#include "layer_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace sq::test {
+namespace {
+
+TEST(LayerRules, TheGameKeepsToItsLayers) {
+    const SourceTree tree = readSourceTree(std::filesystem::path(SQUEAKY_SOURCE_DIR) / "src");
+    // A wrong root would read nothing and find nothing broken.
+    ASSERT_TRUE(tree.contains("app/game_run.cpp") && tree.contains("engine/sdl/sdl_handles.h"));
+    for (const std::string& b : layerBreaks(tree))
+        ADD_FAILURE() << b;
+}
+
+struct BreakCase {
+    const char* what;
+    SourceTree tree;
+    std::vector<std::string> breaks;
+};
+
+TEST(LayerRules, NamesEachBreak) {
+    const char* sdl = "only src/engine/sdl includes SDL, also through other headers";
+    const std::vector<BreakCase> cases{
+        {"the allowed directions",
+         {{"app/main.cpp", "#include \"levels/bath/bath.h\"\n#include \"engine/sdl/display.h\"\n"},
+          {"levels/bath/bath.h", "#include \"interaction/tool.h\"\n#include \"levels/bath/table.h\"\n"},
+          {"levels/bath/table.h", "#include <vector>\n"},
+          {"interaction/tool.h", "#include \"core/state.h\"\n"},
+          {"core/state.h", "#include \"engine/world.h\"\n"},
+          {"engine/world.h", "#include <string>\n"},
+          {"engine/sdl/display.h", "#include \"engine/world.h\"\n"},
+          {"engine/sdl/display.cpp", "#include \"engine/sdl/display.h\"\n#include <SDL.h>\n"}},
+         {}},
+        {"the engine reaching into the game",
+         {{"engine/world.cpp", "// the world\n#include \"engine/world.h\"\n# include \"core/state.h\"\n"},
+          {"engine/world.h", ""},
+          {"core/state.h", ""}},
+         {"src/engine/world.cpp:3 includes \"core/state.h\": breaks \"nothing in src/engine includes game "
+          "code\""}},
+        {"SDL through headers, in an include loop, and SDL named directly",
+         {{"app/run.cpp", "#include \"engine/sdl/store.h\"\n"},
+          {"engine/sdl/store.h", "#include \"engine/sdl/art.h\"\n"},
+          {"engine/sdl/art.h", "#include \"store.h\"\n#include \"engine/sdl/handles.h\"\n"},
+          {"engine/sdl/handles.h", "#include <SDL2/SDL.h>\n"},
+          {"core/sound.cpp", "#include \"SDL_mixer.h\"\n"}},
+         {std::string("src/app/run.cpp:1 includes \"engine/sdl/store.h\" -> engine/sdl/art.h -> "
+                      "engine/sdl/handles.h -> <SDL2/SDL.h>: breaks \"") +
+              sdl + "\"",
+          std::string("src/core/sound.cpp:1 includes \"SDL_mixer.h\": breaks \"") + sdl + "\""}},
+        {"the game past the engine's headers",
+         {{"frontend/menu.cpp", "#include \"engine/sdl/jobs.h\"\n"}, {"engine/sdl/jobs.h", ""}},
+         {"src/frontend/menu.cpp:1 includes \"engine/sdl/jobs.h\": breaks \"the game knows the engine "
+          "through "
+          "src/engine/*.h only\""}},
+        {"one level reaching into another, and the shared mechanics into a level",
+         {{"levels/kitchen/kitchen.cpp", "#include \"levels/kitchen/k.h\"\n#include \"levels/bath/b.h\"\n"},
+          {"levels/kitchen/k.h", ""},
+          {"levels/bath/b.h", ""},
+          {"interaction/tool.cpp", "#include \"levels/bath/b.h\"\n"}},
+         {"src/levels/kitchen/kitchen.cpp:2 includes \"levels/bath/b.h\": breaks \"no level includes "
+          "another\"",
+          "src/interaction/tool.cpp:1 includes \"levels/bath/b.h\": breaks \"src/interaction includes no "
+          "level\""}},
+        {"folders in a loop",
+         {{"ads/gate.cpp", "#include \"frontend/menu.h\"\n"},
+          {"frontend/menu.h", "#include \"core/state.h\"\n"},
+          {"frontend/menu.cpp", "#include \"ads/ad.h\"\n"},
+          {"core/state.h", "#include \"ads/ad.h\"\n"},
+          {"ads/ad.h", ""}},
+         {"src/ads/gate.cpp:1 includes \"frontend/menu.h\": breaks \"no two folders of src/ include each "
+          "other (no "
+          "cycle)\" (src/ads -> src/frontend -> src/ads)",
+          "src/core/state.h:1 includes \"ads/ad.h\": breaks \"no two folders of src/ include each other (no "
+          "cycle)\" "
+          "(src/core -> src/ads -> src/frontend -> src/core)",
+          "src/frontend/menu.cpp:1 includes \"ads/ad.h\": breaks \"no two folders of src/ include each other "
+          "(no "
+          "cycle)\" (src/frontend -> src/ads -> src/frontend)",
+          "src/frontend/menu.h:1 includes \"core/state.h\": breaks \"no two folders of src/ include each "
+          "other (no "
+          "cycle)\" (src/frontend -> src/core -> src/ads -> src/frontend)"}},
+    };
+    for (const BreakCase& c : cases)
+        EXPECT_EQ(layerBreaks(c.tree), c.breaks) << c.what;
+}
+
+} // namespace
+} // namespace sq::test
