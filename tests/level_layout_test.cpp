@@ -1,5 +1,5 @@
 // What a small hand needs of every level's layout: the settings gear well clear of anything a
-// tool must rub.
+// tool must rub, and the bathroom's items big enough to take.
 #include "bathroom_scene_fixture.h"
 #include "interaction/cleaning_contact.h"
 
@@ -35,6 +35,14 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
                 EXPECT_GE(gap(gearRect, o.colliderBounds()), 1.0f) << scene << " " << o.path();
             }
         });
+    }
+}
+
+TEST_F(BathroomScene, EveryItemIsTakenFromABoxAtLeastOnePointTwoAcross) {
+    for (const char* item :
+         {"Items/LowerTowel", "Items/ShelfTowal", "Items/BathCleaner", "Items/SeatCleaner"}) {
+        const Bounds b = obj(item).colliderBounds();
+        EXPECT_GE(std::min(b.width(), b.height()), 1.2f - 1e-4f) << item;
     }
 }
 

@@ -198,8 +198,9 @@ def hints():
 def items():
     x = -2.88
     return [
-        tool("LowerTowel", (x, OFF_BELOW), "towel_lower.svg", (1.3, 1.0), order=ITEM),
-        tool("ShelfTowal", (x, OFF_BELOW), "towel_shelf.svg", (1.3, 1.0), order=ITEM_TOP),
+        # Thin as the towels are drawn, a small hand takes them from a box 1.2 high at least.
+        tool("LowerTowel", (x, OFF_BELOW), "towel_lower.svg", (1.4, 1.2), order=ITEM),
+        tool("ShelfTowal", (x, OFF_BELOW), "towel_shelf.svg", (1.4, 1.2), order=ITEM_TOP),
         tool("BathCleaner", (x, OFF_BELOW), "bottle_bath.svg", (1.2, 1.3), order=ITEM),
         tool("SeatCleaner", (x, OFF_BELOW), "bottle_seat.svg", (1.2, 1.3), order=ITEM),
     ]
