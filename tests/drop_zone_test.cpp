@@ -11,15 +11,6 @@
 namespace sq::test {
 namespace {
 
-// One level's scene, loaded for a look at its zones.
-struct LoadedLevel : LevelScene {
-    LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
-    void TestBody() override {}
-    [[nodiscard]] std::vector<std::string> problems(const DragTable& table) const {
-        return zoneProblems(world, table);
-    }
-};
-
 TEST(DropZones, EveryZoneWithAnOutlineHoldsItWithRoomAllRound) {
     const std::tuple<const char*, const char*, const DragTable*> levels[] = {
         {"Bathroom", "BathRoomMain", &bathRoomDragTable()},
@@ -28,7 +19,7 @@ TEST(DropZones, EveryZoneWithAnOutlineHoldsItWithRoomAllRound) {
     };
     for (const auto& [scene, director, table] : levels) {
         const LoadedLevel level(scene, director);
-        EXPECT_EQ(level.problems(*table), std::vector<std::string>{}) << scene;
+        EXPECT_EQ(zoneProblems(level.world, *table), std::vector<std::string>{}) << scene;
     }
     for (const DropZone& z : bathRoomDragTable().zones)
         EXPECT_FALSE(z.outline.empty()) << z.tool << " shows no outline";

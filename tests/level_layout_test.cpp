@@ -6,13 +6,6 @@
 namespace sq::test {
 namespace {
 
-struct LoadedLevel : LevelScene {
-    LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
-    void TestBody() override {}
-    using LevelScene::obj;
-    using LevelScene::world;
-};
-
 // The gap between two rectangles: 0 when they touch or overlap.
 float gap(const Bounds& a, const Bounds& b) {
     const float dx = std::max({0.0f, a.minX - b.maxX, b.minX - a.maxX});
