@@ -58,8 +58,9 @@ TEST(DropZones, EveryDropTheFirstBathroomSpotsTookIsStillTaken) {
     };
     for (const auto& [tool, was] : first) {
         const auto& zones = bathRoomDragTable().zones;
+        const std::string_view name = tool;
         const auto z =
-            std::find_if(zones.begin(), zones.end(), [&](const DropZone& d) { return d.tool == tool; });
+            std::find_if(zones.begin(), zones.end(), [&](const DropZone& d) { return d.tool == name; });
         ASSERT_NE(z, zones.end()) << tool;
         EXPECT_TRUE(z->xMin <= was.minX && was.maxX <= z->xMax && z->yMin <= was.minY && was.maxY <= z->yMax)
             << tool;

@@ -18,6 +18,7 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
         {"Bathroom", "BathRoomMain"}, {"Kitchen", "KitchenMain"}, {"Train", "TrainMain"}};
     for (const auto& [scene, director] : levels) {
         LoadedLevel level(scene, director);
+        const char* name = scene;
         const GameObject& gear = level.obj("SettingPopup/SettingButton");
         ASSERT_TRUE(gear.ui) << scene;
         const Vec3 g = gear.position();
@@ -25,7 +26,7 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
                               g.y + gear.ui->size.y / 2};
         level.world.forEachObject([&](GameObject& o) {
             if (o.get<CleaningContact>() && o.collider) {
-                EXPECT_GE(gap(gearRect, o.colliderBounds()), 1.0f) << scene << " " << o.path();
+                EXPECT_GE(gap(gearRect, o.colliderBounds()), 1.0f) << name << " " << o.path();
             }
         });
     }
