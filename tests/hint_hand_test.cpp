@@ -85,6 +85,17 @@ TEST_F(HintHandTest, DrawsAboveTheRoomAndTakesNoTouch) {
     EXPECT_EQ(world.input().pressedObject(), obj("Tools/wipper").id());
 }
 
+TEST_F(HintHandTest, ShowsTheWayOnWithTheWholeHandOnScreen) {
+    GameObject& arrow = obj("Canvas/NextScene");
+    ASSERT_TRUE(autoplayUntil(240, [&] { return arrow.activeSelf(); }));
+    seconds(6.5f);
+    ASSERT_EQ(traced("hint show tap NextScene"), 1);
+    // The arrow sits in the bottom-right corner: the hand comes to it mirrored, from above left.
+    const Bounds hand = obj("HintHand/Hand").spriteBounds();
+    EXPECT_TRUE(hand.minX >= -8.89f && hand.maxX <= 8.89f && hand.minY >= -5 && hand.maxY <= 5)
+        << hand.minX << " " << hand.minY << " " << hand.maxX << " " << hand.maxY;
+}
+
 TEST(HandPose, PressesCarriesAndLetsGoWithinOneLoop) {
     const Vec2 from{0, 0}, to{4, 2};
     const float loop = handLoopSeconds(MoveKind::Carry);

@@ -16,6 +16,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kPressedScale = 0.85f; // the hand shrinks a little as it presses
 constexpr Vec2 kTapFrom{0.25f, 0.45f}; // a tap comes down onto its target from here
+// The hand hangs down and to the right of its fingertip; near the right or bottom edge of the
+// screen it is mirrored so that it stays in view.
+constexpr float kMirrorRightOf = 7.3f, kMirrorBelow = -3.0f;
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -166,6 +169,8 @@ void HintHand::show(const Move& m) {
         to_ = {m.to.x + from_.x - lands.x, m.to.y + from_.y - lands.y};
         what = m.tool->name() + " " + (m.target ? m.target->name() : std::string("spot"));
     }
+    facing_ = {std::max(from_.x, to_.x) > kMirrorRightOf ? -1.0f : 1.0f,
+               std::min(from_.y, to_.y) < kMirrorBelow ? -1.0f : 1.0f};
     if (!showing_ || what != shown_) world().trace().event("hint", "show " + what);
     showing_ = true;
     shown_ = what;
@@ -186,7 +191,7 @@ void HintHand::pose() {
     const HandPose p = handPose(kind_, from_, to_, loop_);
     hand.setPosition({p.at.x, p.at.y, 0});
     const float s = 1 - (1 - kPressedScale) * p.press;
-    hand.localScale = {s, s, 1};
+    hand.localScale = {s * facing_.x, s * facing_.y, 1};
     showSprite(part(kArt), true, p.alpha);
     const bool carries = kind_ == MoveKind::Rub || kind_ == MoveKind::Carry;
     showSprite(part(kGhost), carries, kGhostAlpha * p.alpha * p.press);

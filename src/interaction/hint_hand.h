@@ -57,6 +57,7 @@ class HintHand : public Component {
     Progress last_;
     MoveKind kind_ = MoveKind::None;
     Vec2 from_, to_;
+    Vec2 facing_{1, 1}; // -1: mirrored that way, to stay on screen
     std::string shown_; // "TOOL TARGET" of the move on show
 };
 
