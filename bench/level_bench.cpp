@@ -1,6 +1,8 @@
 // level_bench.cpp: what each level costs. Loading its scene file, warm and cold (goal: under
 // 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
-// drawing one frame of the room at 1280x720 with SDL's software renderer.
+// drawing one frame of the room at 1280x720 with SDL's software renderer; the kitchen's frames
+// while it pours and bakes (goal: under 0.3 ms) and its whole level under the player (goal: under
+// 1 s).
 //
 //   build-*/squeaky_bench --benchmark_filter=Level
 #include "app/components.h"
@@ -102,7 +104,9 @@ BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Bathroom, "Bathroom")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20000);
 BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Train, "Train")->Unit(benchmark::kMicrosecond)->Iterations(20000);
-BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Kitchen, "Kitchen")->Unit(benchmark::kMicrosecond)->Iterations(4900);
+BENCHMARK_CAPTURE(LevelFrameUnderAutoplay, Kitchen, "Kitchen")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(4900);
 
 // Drawing the level a few tasks in (dirt, tools, blinks and pulses on screen) into a 1280x720
 // offscreen window with the software renderer; the world's own frame (a few microseconds) is in it.
@@ -137,6 +141,100 @@ void LevelDrawSoftware1280x720(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Train, "Train")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
+
+// The kitchen's baking, one frame each without drawing: while the dough pours into the bowl (the
+// bowl's and the spoon's dough change size every frame), and while the oven bakes (the button
+// turns, the dough browns). Each pour or bake starts again, outside the timing, when it is over.
+struct Baking : Game {
+    Baking() : Game("Kitchen") {}
+    Component* director = nullptr;
+    bool start(benchmark::State& state) {
+        Loading::ResetForTests();
+        if (!load(state)) return false;
+        world.input().camera = Camera{1778, 1000};
+        world.findPath("OvenBGMiniGame")->setActive(true);
+        director = world.mainCamera()->get("KitchenMain");
+        return director != nullptr;
+    }
+    [[nodiscard]] bool flag(const char* field) const {
+        return std::get<bool>(director->type().field(field)->get(*director));
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world.frame(kDt);
+    }
+    void tap(const char* path) {
+        const Vec2 at = world.findPath(path)->colliderBounds().center();
+        const Vec2 s = world.input().camera.worldToScreen(at.x, at.y);
+        world.input().push({PointerAction::Down, 0, s.x, s.y});
+        world.frame(kDt);
+        world.input().push({PointerAction::Up, 0, s.x, s.y});
+        world.frame(kDt);
+    }
+    bool startPour(benchmark::State& state) {
+        if (!start(state)) return false;
+        world.call(*director, "doughAppearInBowal");
+        frames(62); // onto the bowl and tipped
+        return flag("StartFilling");
+    }
+    bool startBake(benchmark::State& state) {
+        if (!start(state)) return false;
+        world.call(*director, "doughMoveInOven");
+        frames(96); // the bowl is in the oven
+        tap("OvenBGMiniGame/OpenDoor");
+        tap("OvenBGMiniGame/OvenButten");
+        return world.findPath("OvenBGMiniGame/OvenLight")->activeSelf();
+    }
+};
+
+void KitchenFrameWhilePouring(benchmark::State& state) {
+    Baking b;
+    if (!b.startPour(state)) return state.SkipWithError("the pour did not start");
+    for (auto _ : state) {
+        b.world.frame(kDt);
+        if (!b.flag("StartFilling")) {
+            state.PauseTiming();
+            if (!b.startPour(state)) return state.SkipWithError("the pour did not start again");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(KitchenFrameWhilePouring)->Unit(benchmark::kMicrosecond)->Iterations(2400);
+
+void KitchenFrameWhileBaking(benchmark::State& state) {
+    Baking b;
+    if (!b.startBake(state)) return state.SkipWithError("the bake did not start");
+    for (auto _ : state) {
+        b.world.frame(kDt);
+        if (!b.world.findPath("OvenBGMiniGame/OvenLight")->activeSelf()) {
+            state.PauseTiming();
+            if (!b.startBake(state)) return state.SkipWithError("the bake did not start again");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(KitchenFrameWhileBaking)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// The whole kitchen under the built-in player, headless and without drawing, from its start to
+// the request for the level choice (goal: under 1 s of wall time).
+void KitchenWholeLevelAutoplayed(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<Game>("Kitchen");
+        Loading::ResetForTests();
+        if (!g->load(state)) return;
+        Autoplay player;
+        state.ResumeTiming();
+        int frames = 0;
+        while (Loading::SceneToLoad != 2 && frames++ < 60 * 300) {
+            player.step(g->world);
+            g->world.frame(kDt);
+        }
+        if (Loading::SceneToLoad != 2) return state.SkipWithError("the player did not finish the kitchen");
+        state.counters["game seconds"] = static_cast<double>(frames) * kDt;
+    }
+}
+BENCHMARK(KitchenWholeLevelAutoplayed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace sq

@@ -1,6 +1,5 @@
-// bathroom_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded with
-// every real component into a world without a window, a finger to play it with and the built-in
-// player.
+// bathroom_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded
+// with every real component into a world without a window, a finger to play it with and the built-in player.
 #pragma once
 
 #include "app/components.h"
@@ -13,11 +12,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace sq::test {
+
+// The text of one of the game's scene files.
+inline std::string sceneFileText(const std::string& file) {
+    std::ifstream in(SQUEAKY_SOURCE_DIR "/assets/scenes/" + file);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// What building a scene's text into a fresh world of the game's components says: nothing when
+// the scene is whole, else its first fault, with `file:line`.
+inline std::optional<std::string> buildSceneText(const std::string& text, const std::string& file) {
+    Registry registry;
+    registerGameComponents(registry);
+    RecordingPlatform platform;
+    Prefs prefs;
+    World world(registry, platform, prefs);
+    SceneLibrary library(SQUEAKY_SOURCE_DIR "/assets");
+    return library.buildText(text, file, world);
+}
 
 class LevelScene : public ::testing::Test {
   protected:

@@ -1,6 +1,6 @@
 // e2e_round_trip_test.cpp: the real binary between the menu and the levels, headless: the built-in
-// player from the menu through the bathroom back to the level choice, with the ads of both
-// loading visits; a second launch on the same store; offline, with no interstitial to hold it,
+// player from the menu through the bathroom and then the kitchen back to the level choice, with
+// the ads of the loading visits; a second launch on the same store; offline, with no interstitial to hold it,
 // the player going on from level to level; the train from its start back to the level choice;
 // the pictures of the loading screen, the level choice and its open settings panel. The store
 // starts as a grown-up leaves it after the first launch (policy accepted, ads question answered):
@@ -54,13 +54,14 @@ std::vector<std::string> storeWrites(const std::vector<Line>& lines) {
 
 class RoundTripRun : public ::testing::Test {
   protected:
-    // Both launches run once for the suite; the tests read what they left behind.
+    // The launches run once for the suite; the tests read what they left behind. The first two are
+    // long enough for the player to play the bathroom and then the kitchen.
     static void SetUpTestSuite() {
         dir = std::make_unique<TempDir>();
         writeFile(*dir / "prefs.txt", kGrownUpsAnswered);
         const auto launch = [](const std::string& name) {
             return runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
-                               "prefs.txt", "--trace", name + ".trace", "--seconds", "125", "--dump",
+                               "prefs.txt", "--trace", name + ".trace", "--seconds", "230", "--dump",
                                name + ".json"},
                               dir->path());
         };
@@ -76,27 +77,34 @@ class RoundTripRun : public ::testing::Test {
     static inline RunResult first, second, train;
 };
 
-TEST_F(RoundTripRun, TheMenuTheLoadingScreenTheLevelChoiceTheBathroomAndBack) {
+// The menu, the loading screen, the level choice, the bathroom, back through the loading screen
+// (the interstitial, which the player closes) to the level choice, on into the kitchen, the level
+// not played yet, and back again.
+TEST_F(RoundTripRun, TheMenuTheLevelChoiceTheBathroomTheKitchenAndBack) {
     ASSERT_EQ(first.status, 0) << first.err;
     const std::vector<Visit> visits = visitsOf(traceOf(*dir / "first.trace"));
     std::vector<std::string> scenes;
     for (const Visit& v : visits)
         scenes.push_back(v.scene);
     const std::vector<std::string> roundTrip{"0 MainMenu", "10 Loading", "1 Selection",
-                                             "3 Bathroom", "10 Loading", "2 SelectionAfterLevel"};
+                                             "3 Bathroom", "10 Loading", "2 SelectionAfterLevel",
+                                             "4 Kitchen",  "10 Loading", "2 SelectionAfterLevel"};
     ASSERT_GE(scenes.size(), roundTrip.size());
-    ASSERT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 6), roundTrip);
-    EXPECT_GE(visits[1].count("ads banner show"), 1) << "the banner on the first visit";
-    EXPECT_GE(visits[4].count("ads banner show"), 1) << "and on the second";
+    ASSERT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 9), roundTrip);
+    for (const std::size_t loading : {1, 4, 7})
+        EXPECT_GE(visits[loading].count("ads banner show"), 1) << "the banner on loading visit " << loading;
     EXPECT_EQ(visits[1].count("ads interstitial show"), 0);
     EXPECT_EQ(visits[4].count("ads interstitial show"), 1) << "the interstitial on the second visit";
+    EXPECT_EQ(visits[7].count("ads interstitial show"), 0) << "and not on the third";
     EXPECT_EQ(visits[3].count("level next-arrow"), 1) << "the whole bathroom";
+    EXPECT_EQ(visits[6].count("level next-arrow"), 1) << "the whole kitchen";
+    EXPECT_EQ(visits[6].count("level bake DoughCoocking"), 1);
     // The player closes the interstitial, as a child would: the level choice arrives with nothing
     // over it, and the player goes on into a level again.
     EXPECT_EQ(visits[4].count("ads interstitial closed"), 1);
     EXPECT_EQ(visits[5].count("ads interstitial show"), 0);
     if (scenes.size() > roundTrip.size()) {
-        EXPECT_EQ(scenes[6], "6 DressUp") << "on into the next level not played yet";
+        EXPECT_EQ(scenes[9], "6 DressUp") << "on into the next level not played yet";
     }
     EXPECT_EQ(readFile(*dir / "first.json").find(R"("path": "HouseInterstitial")"), std::string::npos)
         << "no ad left open";
@@ -114,7 +122,7 @@ TEST_F(RoundTripRun, TheFirstLaunchMarksTheStoreAndTheSecondOnlyReadsIt) {
     const auto choices = std::count_if(secondVisits.begin(), secondVisits.end(), [](const Visit& v) {
         return v.scene == "1 Selection" || v.scene == "2 SelectionAfterLevel";
     });
-    EXPECT_GE(choices, 2);
+    EXPECT_GE(choices, 3);
     EXPECT_EQ(storeWrites(secondTrace),
               std::vector<std::string>(static_cast<std::size_t>(choices), "rate.events"))
         << "the same round trip again: each visit of the level choice counted, nothing else";
@@ -126,17 +134,19 @@ TEST(RoundTripTour, OfflineThePlayerGoesOnFromLevelToLevel) {
     TempDir dir;
     writeFile(dir / "prefs.txt", kGrownUpsAnswered);
     const RunResult r = runSqueaky({"--headless", "--autoplay", "--offline", "--window", "640x360", "--prefs",
-                                    "prefs.txt", "--trace", "tour.trace", "--seconds", "100"},
+                                    "prefs.txt", "--trace", "tour.trace", "--seconds", "240"},
                                    dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<Visit> visits = visitsOf(traceOf(dir / "tour.trace"));
     const std::vector<std::string> expected = {"0 MainMenu", "10 Loading", "1 Selection",
                                                "3 Bathroom", "10 Loading", "2 SelectionAfterLevel",
+                                               "4 Kitchen",  "10 Loading", "2 SelectionAfterLevel",
                                                "6 DressUp",  "10 Loading", "2 SelectionAfterLevel"};
     ASSERT_GE(visits.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(visits[i].scene, expected[i]) << i;
-        if (visits[i].scene == "3 Bathroom" || visits[i].scene == "6 DressUp") {
+        if (visits[i].scene == "3 Bathroom" || visits[i].scene == "4 Kitchen" ||
+            visits[i].scene == "6 DressUp") {
             EXPECT_EQ(visits[i].count("level next-arrow"), 1) << visits[i].scene << " played to its arrow";
         }
     }
@@ -203,15 +213,14 @@ TEST(RoundTripPictures, LoadingScreenLevelChoiceAndTheOpenSettingsPanel) {
 
     const Picture selection = loadPicture(dir / "selection.png");
     ASSERT_TRUE(selection) << IMG_GetError();
-    const Rect kitchenLock{430, 300, 540, 420};
-    EXPECT_GT(pixelsNear(*selection, kitchenLock, 0xFFD166), 2000) << "a padlock on the kitchen";
+    const Rect kitchenCard{430, 300, 540, 420};
+    EXPECT_LT(pixelsNear(*selection, kitchenCard, 0xFFD166), 500) << "no padlock on the kitchen";
     EXPECT_TRUE(near(pixelAt(*selection, 100, 520), 0xA8E6CF)) << pixelAt(*selection, 100, 520); // wall
 
     // The panel lies over the cards, the room dimmed behind it.
     const Picture settings = loadPicture(dir / "settings.png");
     ASSERT_TRUE(settings) << IMG_GetError();
-    EXPECT_EQ(pixelsNear(*settings, kitchenLock, 0xFFD166), 0) << "the padlock is under the panel";
-    EXPECT_GT(pixelsNear(*settings, kitchenLock, 0x4FA3E0), 2000) << "the sound toggle";
+    EXPECT_GT(pixelsNear(*settings, kitchenCard, 0x4FA3E0), 2000) << "the sound toggle";
     const Rgb wall = pixelAt(*settings, 100, 520);
     EXPECT_TRUE(wall.r < 150 && wall.g < 180 && wall.b < 170) << wall;
 }

@@ -6,10 +6,8 @@
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
+#include "kitchen_counts.h"
 #include "levels/kitchen/kitchen_main.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace sq::test {
 namespace {
@@ -308,20 +306,12 @@ TEST_F(KitchenScene, TheFridgeClothsWipeTheDustThenTheStainsAndBringThePizzaBox)
 }
 
 TEST_F(KitchenScene, TheSceneMustHoldExactlySixFridgeGerms) {
-    std::ifstream in(SQUEAKY_SOURCE_DIR "/assets/scenes/kitchen.yaml");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    const std::string text = sceneFileText("kitchen.yaml");
     const std::string last = "          - KitchenBGMiniGame/FridgeGerm5\n";
     const auto cut = text.find(last);
     ASSERT_NE(cut, std::string::npos);
     const std::string five = text.substr(0, cut) + text.substr(cut + last.size());
-    Registry r;
-    registerGameComponents(r);
-    RecordingPlatform p;
-    Prefs pr;
-    World w(r, p, pr);
-    const auto err = library.buildText(five, "kitchen.yaml", w);
+    const auto err = buildSceneText(five, "kitchen.yaml");
     ASSERT_TRUE(err);
     EXPECT_NE(err->find("kitchen.yaml:"), std::string::npos) << *err;
     EXPECT_NE(err->find("FridgeGerms holds 5"), std::string::npos) << *err;
@@ -376,16 +366,7 @@ TEST_F(KitchenScene, TheBuiltInPlayerPlaysFromTheBinToThePizzaBox) {
                                             "retire ClothCleaner4",
                                             "bring-in PizzaBox"};
     EXPECT_EQ(steps, expected);
-    for (const auto& [field, n] :
-         std::initializer_list<std::pair<const char*, int>>{{"garbagcount", 5},
-                                                            {"DustCleanCounter", 7},
-                                                            {"SprayerCleanCounter", 5},
-                                                            {"Cleaner1Count", 5},
-                                                            {"MopCounter", 5},
-                                                            {"BrushCounter", 2},
-                                                            {"FridgeGermsCount", 6},
-                                                            {"FridgeDustCount", 8},
-                                                            {"FridgeStainCount", 7}})
+    for (const auto& [field, n] : kKitchenCleaningCounts)
         EXPECT_EQ(counter(field), n) << field;
     EXPECT_EQ(obj("DustBin").children().size(), 5u);
     EXPECT_EQ(traced("sound effect pop"), 6);

@@ -316,6 +316,10 @@ const BadCase kBadScenes[] = {
     {"object that is not a map", "objects:\n  - just a name\n", "bad.yaml:2: an object is a map"},
     {"box and circle", "objects:\n  - {name: a, collider: {box: [1, 1], circle: 1}}\n",
      "either a 'box' or a 'circle'"},
+    {"pivot outside the sprite", "objects:\n  - {name: a, sprite: {size: [1, 1], pivot: [0.5, 2]}}\n",
+     "sprite 'pivot' wants two numbers from 0 to 1"},
+    {"empty collider list", "objects:\n  - {name: a, collider: []}\n",
+     "a list of colliders needs at least one"},
     {"negative size", "objects:\n  - {name: a, sprite: {size: [-1, 1]}}\n",
      "sprite 'size' wants sizes of 0 or more"},
     {"absurd particle count", "objects:\n  - {name: a, particles: {count: 100000000}}\n",
@@ -482,6 +486,42 @@ TEST(SceneLibrary, WorldLoadsScenesByIndexAndName) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, "broken.yaml:1: object 'Tub': unknown component 'Nope'");
     EXPECT_EQ(s.rootNames(), std::vector<std::string>{"Persist"});
+}
+
+// A sprite whose pivot stands at its bottom grows upwards at any drawn size, so a level can fill
+// a bowl from the bottom up; and an object's spare colliders each take over when the one before
+// is removed, as the scene gave them.
+TEST(SceneLibrary, AStandingSpriteGrowsUpAndSpareCollidersTakeOver) {
+    Stage s;
+    s.scene("pivot.yaml", "objects:\n"
+                          "  - {name: a, sprite: {image: towel.svg, size: [4, 2], pivot: [0.5, 0]}}\n"
+                          "  - {name: b, collider: [{box: [1, 1]}, {box: [2, 2], enabled: false}]}\n");
+    ASSERT_EQ(s.library.buildFile("pivot.yaml", s.world), std::nullopt);
+    Sprite& art = *s.world.findPath("a")->sprite;
+    const struct { float height, minY, maxY; } sizes[] = {{2, 0, 2}, {3.5f, 0, 3.5f}, {0.25f, 0, 0.25f}};
+    for (const auto& z : sizes) {
+        setDrawnSize(art, {4, z.height});
+        EXPECT_FLOAT_EQ(art.rect.minX, -2) << z.height;
+        EXPECT_FLOAT_EQ(art.rect.minY, z.minY) << z.height;
+        EXPECT_FLOAT_EQ(art.rect.maxY, z.maxY) << z.height;
+    }
+
+    GameObject& b = *s.world.findPath("b");
+    ASSERT_TRUE(b.collider);
+    EXPECT_EQ(b.collider->size, (Vec2{1, 1}));
+    const struct {
+        bool has;
+        float size;
+        bool enabled;
+    } removals[] = {{true, 2, false}, {false, 0, false}, {false, 0, false}};
+    for (const auto& r : removals) {
+        s.world.removeCollider(b);
+        s.world.flush();
+        ASSERT_EQ(b.collider.has_value(), r.has);
+        if (!r.has) continue;
+        EXPECT_EQ(b.collider->size, (Vec2{r.size, r.size}));
+        EXPECT_EQ(b.collider->enabled, r.enabled);
+    }
 }
 
 TEST(SceneLibrary, ArtRectComesFromTheViewBox) {

@@ -1,6 +1,5 @@
 // The level choice as its scene file lays it out: the first level press wins and loads 0.2 s
-// later, directly; the train's card opens the train; locked cards and levels the game does not
-// hold do nothing.
+// later, directly; each card opens its level; levels the game does not hold do nothing.
 #include "front_end_fixture.h"
 #include "frontend/selection.h"
 
@@ -30,21 +29,20 @@ TEST_F(SelectionTest, TwoLevelsChosenWithinAFifthOfASecondLoadOnlyTheFirst) {
     EXPECT_EQ(world.scene().index, 3) << "the second choice never comes";
 }
 
-TEST_F(SelectionTest, TheDressUpCardLeadsIntoTheDressUpRoom) {
-    tap("Levels/DressUp");
-    frames(14);
-    EXPECT_EQ(world.scene().name, "DressUp");
+TEST_F(SelectionTest, EachCardLeadsIntoItsLevel) {
+    for (const auto& [card, index] : {std::pair<const char*, int>{"Levels/Bathroom", 3},
+                                      {"Levels/Kitchen", 4},
+                                      {"Levels/Train", 5},
+                                      {"Levels/DressUp", 6}}) {
+        open("Selection");
+        tap(card);
+        frames(14);
+        EXPECT_EQ(world.scene().index, index) << card;
+    }
 }
 
-TEST_F(SelectionTest, TheTrainCardLoadsTheTrain) {
-    tap("Levels/Train");
-    frames(14);
-    EXPECT_EQ(world.scene().name, "Train");
-}
-
-TEST_F(SelectionTest, LockedCardsAndLevelsNotInTheGameDoNothing) {
+TEST_F(SelectionTest, LevelsNotInTheGameDoNothing) {
     const std::size_t from = mark();
-    tap("Levels/Kitchen");
     choose(42); // no such scene
     frames(30);
     EXPECT_EQ(world.scene().name, "Selection");

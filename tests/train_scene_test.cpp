@@ -7,9 +7,7 @@
 #include "interaction/level_director.h"
 #include "levels/train/train_main.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace sq::test {
@@ -359,10 +357,7 @@ TEST_F(TrainScene, TheBinTheBoxTheExtinguisherAndItsCapNeverTakeAPressMeantForAn
 }
 
 TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
-    std::ifstream in(SQUEAKY_SOURCE_DIR "/assets/scenes/train.yaml");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string scene = text.str();
+    const std::string scene = sceneFileText("train.yaml");
     std::size_t line = 1;
     for (std::size_t i = 0; i < scene.find("- type: TrainMain"); ++i)
         line += scene[i] == '\n' ? 1 : 0;
@@ -385,13 +380,7 @@ TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
         const auto at = broken.find(c.from);
         ASSERT_NE(at, std::string::npos);
         broken.replace(at, c.from.size(), c.to);
-        Registry registry;
-        registerGameComponents(registry);
-        RecordingPlatform platform;
-        Prefs prefs;
-        World world(registry, platform, prefs);
-        SceneLibrary library(SQUEAKY_SOURCE_DIR "/assets");
-        EXPECT_EQ(library.buildText(broken, "train.yaml", world), where + c.error);
+        EXPECT_EQ(buildSceneText(broken, "train.yaml"), where + c.error);
     }
 }
 

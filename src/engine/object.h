@@ -18,7 +18,7 @@ namespace sq {
 class World;
 
 class GameObject {
-public:
+  public:
     GameObject(World& world, ObjectId id, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -32,7 +32,9 @@ public:
     // Hierarchy.
     [[nodiscard]] GameObject* parent() const { return parent_; }
     [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
-    [[nodiscard]] GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    [[nodiscard]] GameObject* child(std::size_t i) const {
+        return i < children_.size() ? children_[i] : nullptr;
+    }
     [[nodiscard]] GameObject* findChild(std::string_view name) const;
     // Re-parents keeping the world position, rotation and scale (nullptr: make it a root).
     void setParent(GameObject* parent);
@@ -56,6 +58,7 @@ public:
     // Parts.
     std::optional<Sprite> sprite;
     std::optional<Collider> collider;
+    std::vector<Collider> spareColliders; // in turn take the place of a removed collider
     std::optional<AudioSource> audio;
     std::optional<Particles> particles;
     std::optional<UiElement> ui;
@@ -82,7 +85,7 @@ public:
     [[nodiscard]] bool persistent() const { return persistent_; }
     [[nodiscard]] bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class World;
     World* world_;
     ObjectId id_;
@@ -105,7 +108,7 @@ private:
 // Scene files set these by path. Through -> a dead reference reaches a detached stand-in object,
 // so a fault in a scene never crashes the game (the scene checker reports such faults).
 class ObjRef {
-public:
+  public:
     ObjRef() = default;
     ObjRef(World* world, ObjectId id) : world_(world), id_(id) {}
     explicit ObjRef(GameObject* object);
@@ -116,7 +119,7 @@ public:
     [[nodiscard]] ObjectId id() const { return id_; }
     friend bool operator==(const ObjRef& a, const ObjRef& b) { return a.id_ == b.id_; }
 
-private:
+  private:
     World* world_ = nullptr;
     ObjectId id_;
 };

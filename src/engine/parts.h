@@ -26,34 +26,47 @@ class Component;
 }
 
 struct Sprite {
-    std::string image;          // art path under assets/art, e.g. "bathroom/wiper.svg"
-    Color color;                // multiplies the art; alpha fades it
-    bool shown = true;          // hidden sprites are not drawn but keep their state
+    std::string image; // art path under assets/art, e.g. "bathroom/wiper.svg"
+    Color color;       // multiplies the art; alpha fades it
+    bool shown = true; // hidden sprites are not drawn but keep their state
     std::string layer = "Default";
-    int order = 0;              // order within the layer, higher on top
+    int order = 0;                         // order within the layer, higher on top
     Bounds rect{-0.5f, -0.5f, 0.5f, 0.5f}; // drawn rectangle in local units around the pivot
-    float fill = 1;             // horizontal fill amount 0..1 (progress bars)
+    Vec2 anchor{0.5f, 0.5f};               // where the pivot lies in the rectangle, 0..1 from its lower left
+    float fill = 1;                        // horizontal fill amount 0..1 (progress bars)
     bool flipX = false;
 };
+
+// The drawn width and height of a sprite, in local units.
+[[nodiscard]] inline Vec2 drawnSize(const Sprite& s) {
+    return {s.rect.maxX - s.rect.minX, s.rect.maxY - s.rect.minY};
+}
+
+// Draws the sprite at a new size, its pivot kept where the art puts it: art that stands on its
+// pivot grows upwards. A width or height of 0 or less draws nothing.
+inline void setDrawnSize(Sprite& s, Vec2 size) {
+    s.rect = {-s.anchor.x * size.x, -s.anchor.y * size.y, (1 - s.anchor.x) * size.x,
+              (1 - s.anchor.y) * size.y};
+}
 
 enum class ColliderShape : std::uint8_t { Box, Circle };
 
 struct Collider {
     ColliderShape shape = ColliderShape::Box;
-    Vec2 size{1, 1};            // box size in local units
-    Vec2 offset;                // centre relative to the object, local units
-    float radius = 0.5f;        // circle radius in local units
+    Vec2 size{1, 1};     // box size in local units
+    Vec2 offset;         // centre relative to the object, local units
+    float radius = 0.5f; // circle radius in local units
     bool enabled = true;
 };
 
 struct AudioSource {
-    std::string clip;           // sound path under assets/sounds without extension, e.g. "hit"
+    std::string clip; // sound path under assets/sounds without extension, e.g. "hit"
     bool loop = false;
     float volume = 1;
     bool playOnAwake = false;
-    bool playing = false;       // a looping or playing clip on this source (not one-shots)
-    bool music = false;         // drawn from the music stream rather than an effect channel
-    bool awakeDone = false;     // playOnAwake has been honoured
+    bool playing = false;   // a looping or playing clip on this source (not one-shots)
+    bool music = false;     // drawn from the music stream rather than an effect channel
+    bool awakeDone = false; // playOnAwake has been honoured
 };
 
 struct Particle {
@@ -63,12 +76,12 @@ struct Particle {
 
 struct Particles {
     std::string style = "stars"; // "stars", "bubbles", "spray"
-    int count = 24;             // particles per burst, or per second when looping
-    float speed = 3;            // initial speed in units per second
-    float life = 1;             // seconds each particle lives
-    bool loop = false;          // emit continuously while playing
+    int count = 24;              // particles per burst, or per second when looping
+    float speed = 3;             // initial speed in units per second
+    float life = 1;              // seconds each particle lives
+    bool loop = false;           // emit continuously while playing
     bool playing = false;
-    float emitCarry = 0;        // fractional particles owed to a looping emitter
+    float emitCarry = 0; // fractional particles owed to a looping emitter
     std::vector<Particle> live;
     void play() {
         playing = true;
@@ -79,13 +92,13 @@ struct Particles {
 
 // An object with a UI element is drawn on the canvas above the world and hit-tested before it.
 struct UiElement {
-    Vec2 size{1, 1};            // hit rectangle in design units, centred on the object
-    bool modal = false;         // while shown, swallows every press outside the panel's own buttons
+    Vec2 size{1, 1};    // hit rectangle in design units, centred on the object
+    bool modal = false; // while shown, swallows every press outside the panel's own buttons
 };
 
 // A call wired to a button in a scene file: a public operation of a component, found by name.
 struct WiredCall {
-    ObjectId object;            // the object holding the component
+    ObjectId object; // the object holding the component
     std::string component;
     std::string method;
     bool hasArg = false;
@@ -109,15 +122,15 @@ struct Button {
 
 struct TextLabel {
     std::string text;
-    float size = 0.5f;          // glyph height in design units
+    float size = 0.5f; // glyph height in design units
     Color color{0.29f, 0.23f, 0.32f, 1};
-    float width = 0;            // wrap width in design units, 0 = no wrap
+    float width = 0; // wrap width in design units, 0 = no wrap
 };
 
 struct SpriteAnimation {
     std::vector<std::string> frames; // art paths cycled at fps
     float fps = 6;
-    float wiggle = 0;           // degrees of a gentle sway, for creatures
+    float wiggle = 0; // degrees of a gentle sway, for creatures
     float wiggleSpeed = 4;
     bool enabled = true;
     float time = 0;

@@ -39,6 +39,13 @@ Vec2 readSize(const ValueContext& c, const YAML::Node& n, const std::string& wha
     return v;
 }
 
+// Where a sprite's pivot lies in its drawn rectangle: [0, 0] its lower left, [1, 1] its upper right.
+Vec2 readPivot(const ValueContext& c, const YAML::Node& n) {
+    const Vec2 v = readVec2(c, n, "sprite 'pivot'");
+    if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) c.fail(n, "sprite 'pivot' wants two numbers from 0 to 1");
+    return v;
+}
+
 float readNonNegative(const ValueContext& c, const YAML::Node& n, const std::string& what) {
     const float v = readFloat(c, n, what);
     if (v < 0) c.fail(n, what + " wants a number of 0 or more");
@@ -252,7 +259,7 @@ void Builder::requireArt(const ValueContext& c, const YAML::Node& at, const std:
 
 void Builder::sprite(const ValueContext& c, GameObject& o, const YAML::Node& n) {
     Sprite s;
-    std::optional<Vec2> size;
+    std::optional<Vec2> size, pivot;
     YAML::Node imageNode;
     eachKey(c, n, "sprite",
             {{"image",
@@ -264,6 +271,7 @@ void Builder::sprite(const ValueContext& c, GameObject& o, const YAML::Node& n) 
              {"layer", [&](const YAML::Node& v) { s.layer = readString(c, v, "sprite 'layer'"); }},
              {"order", [&](const YAML::Node& v) { s.order = readInt(c, v, "sprite 'order'"); }},
              {"size", [&](const YAML::Node& v) { size = readSize(c, v, "sprite 'size'"); }},
+             {"pivot", [&](const YAML::Node& v) { pivot = readPivot(c, v); }},
              {"shown", [&](const YAML::Node& v) { s.shown = readBool(c, v, "sprite 'shown'"); }},
              {"fill", [&](const YAML::Node& v) { s.fill = readFloat(c, v, "sprite 'fill'"); }},
              {"flipX", [&](const YAML::Node& v) { s.flipX = readBool(c, v, "sprite 'flipX'"); }}});
@@ -272,13 +280,33 @@ void Builder::sprite(const ValueContext& c, GameObject& o, const YAML::Node& n) 
         const ArtInfo& art = files_.art(s.image);
         if (!size && !art.rect)
             c.fail(imageNode, "art file '" + s.image + "' has no usable viewBox; give the sprite a size");
-        if (!size) s.rect = *art.rect;
+        s.rect = *art.rect;
+        const Vec2 artSize = drawnSize(s);
+        if (artSize.x > 0 && artSize.y > 0) s.anchor = {-s.rect.minX / artSize.x, -s.rect.minY / artSize.y};
     }
-    if (size) s.rect = {-size->x / 2, -size->y / 2, size->x / 2, size->y / 2};
+    // A sized sprite is centred on its pivot unless the scene says where the pivot lies in it.
+    if (size || pivot) {
+        s.anchor = pivot.value_or(size ? Vec2{0.5f, 0.5f} : s.anchor);
+        setDrawnSize(s, size.value_or(drawnSize(s)));
+    }
     o.sprite = std::move(s);
 }
 
+// One collider, or a list of them: the first acts; each one after it takes over, disabled or
+// not as the scene says, when the one before is removed.
 void Builder::collider(const ValueContext& c, GameObject& o, const YAML::Node& n) {
+    if (n.IsSequence()) {
+        if (n.size() == 0) c.fail(n, "a list of colliders needs at least one");
+        for (const YAML::Node& one : n) {
+            const std::optional<Collider> before = o.collider;
+            collider(c, o, one);
+            if (before) {
+                o.spareColliders.push_back(*o.collider);
+                o.collider = before;
+            }
+        }
+        return;
+    }
     Collider col;
     bool box = false, circle = false;
     eachKey(c, n, "collider",

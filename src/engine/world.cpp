@@ -30,7 +30,8 @@ World::World(Registry& registry, Platform& platform, Prefs& prefs)
 
 World::~World() {
     // Components may look at the world while they go: destroy them before the rest of it.
-    for (auto& slot : slots_) slot.object.reset();
+    for (auto& slot : slots_)
+        slot.object.reset();
     garbage_.clear();
     componentGarbage_.clear();
 }
@@ -70,10 +71,14 @@ GameObject* World::findPath(std::string_view path) const {
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!at) {
             for (GameObject* r : rootOrder_)
-                if (!r->destroyed_ && r->name_ == part) { at = r; break; }
+                if (!r->destroyed_ && r->name_ == part) {
+                    at = r;
+                    break;
+                }
         } else {
             at = at->findChild(part);
         }
@@ -97,7 +102,8 @@ void visit(GameObject& o, const std::function<void(GameObject&)>& fn) {
     fn(o);
     // Copy: fn may create children.
     const std::vector<GameObject*> kids = o.children();
-    for (GameObject* c : kids) visit(*c, fn);
+    for (GameObject* c : kids)
+        visit(*c, fn);
 }
 } // namespace
 
@@ -124,7 +130,8 @@ std::vector<GameObject*> World::roots() const {
 
 void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
     const std::vector<GameObject*> rs = roots();
-    for (GameObject* r : rs) visit(*r, fn);
+    for (GameObject* r : rs)
+        visit(*r, fn);
 }
 
 void World::removeFromParent(GameObject& o) {
@@ -145,13 +152,15 @@ void World::destroy(GameObject& o) {
 
 void World::destroy(Component& c) {
     if (c.destroyed_ || &c.gameObject() == nowhere_.get()) return;
-    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c) == pendingComponentDestroy_.end())
+    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c) ==
+        pendingComponentDestroy_.end())
         pendingComponentDestroy_.push_back(&c);
 }
 
 void World::removeCollider(GameObject& o) {
     if (&o == nowhere_.get()) return;
-    if (std::find(pendingColliderRemoval_.begin(), pendingColliderRemoval_.end(), &o) == pendingColliderRemoval_.end())
+    if (std::find(pendingColliderRemoval_.begin(), pendingColliderRemoval_.end(), &o) ==
+        pendingColliderRemoval_.end())
         pendingColliderRemoval_.push_back(&o);
 }
 
@@ -170,7 +179,8 @@ void World::bringToFront(GameObject& o) {
 Component& World::addComponent(GameObject& o, std::string_view typeName) {
     const ComponentType* type = registry_.find(typeName);
     if (!type) {
-        std::fprintf(stderr, "squeaky: no component type '%.*s'\n", static_cast<int>(typeName.size()), typeName.data());
+        std::fprintf(stderr, "squeaky: no component type '%.*s'\n", static_cast<int>(typeName.size()),
+                     typeName.data());
         std::abort(); // a programming error: code asked for a type nobody registered
     }
     std::unique_ptr<Component> c = type->make();
@@ -190,9 +200,11 @@ Component& World::addComponent(GameObject& o, std::string_view typeName) {
 void World::destroyNow(GameObject& o) {
     if (o.destroyed_) return;
     const std::vector<GameObject*> kids = o.children_;
-    for (GameObject* c : kids) destroyNow(*c);
+    for (GameObject* c : kids)
+        destroyNow(*c);
     o.destroyed_ = true;
-    for (auto& c : o.components_) c->destroyed_ = true;
+    for (auto& c : o.components_)
+        c->destroyed_ = true;
     audio_.forget(o.id_);
     removeFromParent(o);
     Slot& slot = slots_[o.id_.index];
@@ -202,13 +214,15 @@ void World::destroyNow(GameObject& o) {
 }
 
 void World::applyDestroys() {
-    while (!pendingComponentDestroy_.empty() || !pendingColliderRemoval_.empty() || !pendingDestroy_.empty()) {
+    while (!pendingComponentDestroy_.empty() || !pendingColliderRemoval_.empty() ||
+           !pendingDestroy_.empty()) {
         const auto comps = std::exchange(pendingComponentDestroy_, {});
         for (Component* c : comps) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
             auto& list = c->object_->components_;
-            const auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            const auto it =
+                std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
                 componentGarbage_.push_back(std::move(*it));
                 list.erase(it);
@@ -216,15 +230,23 @@ void World::applyDestroys() {
         }
         const auto colliders = std::exchange(pendingColliderRemoval_, {});
         for (GameObject* o : colliders)
-            if (!o->destroyed_) o->collider.reset();
+            if (!o->destroyed_) {
+                o->collider.reset();
+                if (!o->spareColliders.empty()) {
+                    o->collider = o->spareColliders.front();
+                    o->spareColliders.erase(o->spareColliders.begin());
+                }
+            }
         const auto objects = std::exchange(pendingDestroy_, {});
-        for (GameObject* o : objects) destroyNow(*o);
+        for (GameObject* o : objects)
+            destroyNow(*o);
     }
 }
 
 void World::flush() {
     applyDestroys();
-    while (!loading_ && (pendingIndex_ || pendingName_)) applyPendingLoad();
+    while (!loading_ && (pendingIndex_ || pendingName_))
+        applyPendingLoad();
 }
 
 void World::deliver(Component& c, const std::function<void(Component&)>& hook) {
@@ -328,8 +350,10 @@ void World::applyPendingLoad() {
     const auto index = std::exchange(pendingIndex_, std::nullopt);
     const auto name = std::exchange(pendingName_, std::nullopt);
     std::optional<std::string> err;
-    if (index) err = loadSceneNow(*index);
-    else if (name) err = loadSceneNow(*name);
+    if (index)
+        err = loadSceneNow(*index);
+    else if (name)
+        err = loadSceneNow(*name);
     if (err) {
         error_ = *err;
         log("scene load failed: " + *err);
@@ -352,7 +376,8 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     for (GameObject* r : roots())
         if (!r->persistent_) destroyNow(*r);
     pendingDestroy_.clear();
-    pendingComponentDestroy_.erase(std::remove_if(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(),
+    pendingComponentDestroy_.erase(std::remove_if(pendingComponentDestroy_.begin(),
+                                                  pendingComponentDestroy_.end(),
                                                   [](const Component* c) { return c->destroyed_; }),
                                    pendingComponentDestroy_.end());
     auto err = library_->build(*e, *this);
@@ -448,7 +473,8 @@ void World::frame(float realDt) {
     if (steps == 10) clock_.fixedAccumulator = 0; // a stalled frame does not owe a burst of steps
 
     // 3. Waits that came due, then 4. per-frame hooks.
-    scheduler_.step(clock_.deltaTime, clock_.unscaledDeltaTime, [this](ObjectId owner) { return find(owner) != nullptr; });
+    scheduler_.step(clock_.deltaTime, clock_.unscaledDeltaTime,
+                    [this](ObjectId owner) { return find(owner) != nullptr; });
     flush();
     if (epoch == epoch_) {
         std::vector<Component*> active;
@@ -500,7 +526,8 @@ void World::routeInput() {
     if (input_.held_ && !input_.pressed_.null()) {
         if (GameObject* o = find(input_.pressed_)) {
             std::vector<Component*> cs;
-            for (const auto& c : o->components_) cs.push_back(c.get());
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
             for (Component* c : cs)
                 if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDrag(); });
         }
@@ -575,8 +602,8 @@ void World::pressAt(Vec2 screen) {
             if ((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) > r * r) return;
         }
         const Sprite* s = o.sprite ? &*o.sprite : nullptr;
-        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"), s ? s->order : 0,
-                                                   -o.position().z, seq};
+        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"),
+                                                   s ? s->order : 0, -o.position().z, seq};
         if (!best || key > bestKey) {
             best = &o;
             bestKey = key;
@@ -585,7 +612,8 @@ void World::pressAt(Vec2 screen) {
     if (!best) return;
     input_.pressed_ = best->id();
     std::vector<Component*> cs;
-    for (const auto& c : best->components_) cs.push_back(c.get());
+    for (const auto& c : best->components_)
+        cs.push_back(c.get());
     for (Component* c : cs)
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
@@ -621,7 +649,8 @@ void World::releasePress() {
     if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
         if (GameObject* o = find(oid)) {
             std::vector<Component*> cs;
-            for (const auto& c : o->components_) cs.push_back(c.get());
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
             for (Component* c : cs)
                 if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
         }
@@ -706,8 +735,9 @@ void World::stepParticlesAndAnimations(float dt) {
             q.pos.y += q.vel.y * dt;
             q.angle += q.spin * dt;
         }
-        ps.live.erase(std::remove_if(ps.live.begin(), ps.live.end(), [](const Particle& q) { return q.age >= q.life; }),
-                      ps.live.end());
+        ps.live.erase(
+            std::remove_if(ps.live.begin(), ps.live.end(), [](const Particle& q) { return q.age >= q.life; }),
+            ps.live.end());
     });
 }
 

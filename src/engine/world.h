@@ -33,12 +33,12 @@ class SceneLibrary;
 
 struct Clock {
     float timeScale = 1;
-    float deltaTime = 0;          // scaled, this frame
+    float deltaTime = 0; // scaled, this frame
     float unscaledDeltaTime = 0;
-    double time = 0;              // scaled seconds since start
-    double unscaledTime = 0;      // real seconds since start: input scripts, trace, real waits
+    double time = 0;         // scaled seconds since start
+    double unscaledTime = 0; // real seconds since start: input scripts, trace, real waits
     float fixedDeltaTime = kFixedStep;
-    bool inFixedStep = false;     // deltaTime reads the step length inside a physics step
+    bool inFixedStep = false; // deltaTime reads the step length inside a physics step
     float fixedAccumulator = 0;
     std::uint64_t frameCount = 0;
 };
@@ -49,7 +49,7 @@ struct SceneInfo {
 };
 
 class World {
-public:
+  public:
     World(Registry& registry, Platform& platform, Prefs& prefs);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -62,13 +62,15 @@ public:
     [[nodiscard]] GameObject* findPath(std::string_view path) const;
     // The first object of that name in scene order; activeOnly skips inactive ones.
     [[nodiscard]] GameObject* findByName(std::string_view name, bool activeOnly = true) const;
-    [[nodiscard]] std::vector<GameObject*> roots() const;          // scene order, live only
+    [[nodiscard]] std::vector<GameObject*> roots() const;                 // scene order, live only
     void forEachObject(const std::function<void(GameObject&)>& fn) const; // depth-first, scene order
-    [[nodiscard]] GameObject& nowhere() { return *nowhere_; }     // stand-in behind dead references
+    [[nodiscard]] GameObject& nowhere() { return *nowhere_; }             // stand-in behind dead references
     [[nodiscard]] GameObject* mainCamera() const { return findByName("Main Camera", false); }
 
     void destroy(GameObject& object);
     void destroy(Component& component);
+    // Removes the object's collider at the end of the step; its next spare collider, if it has
+    // one, takes its place.
     void removeCollider(GameObject& object);
     void markPersistent(GameObject& object);
     // Moves an object after its siblings (a root after every root): drawn and hit-tested above them.
@@ -124,17 +126,17 @@ public:
     Platform& platform() { return platform_; }
     Registry& registry() { return registry_; }
     std::mt19937& random() { return rng_; }
-    void log(const std::string& line);        // stderr and the trace
-    void openLink(const std::string& url);    // checked, traced, opened by the platform
+    void log(const std::string& line);     // stderr and the trace
+    void openLink(const std::string& url); // checked, traced, opened by the platform
     void quit();
-    void setMultiTouch(bool on);               // the platform's and the router's
+    void setMultiTouch(bool on); // the platform's and the router's
     [[nodiscard]] bool quitRequested() const { return quit_; }
     [[nodiscard]] bool online() const { return platform_.networkReachable(clock_.unscaledTime); }
 
     // Delivers a hook to a component and applies what it deferred. Skips dead or sleeping ones.
     void deliver(Component& c, const std::function<void(Component&)>& hook);
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 1;
@@ -169,9 +171,9 @@ private:
     std::mt19937 rng_{1};
     SceneLibrary* library_ = nullptr;
 
-    std::vector<Slot> slots_;                 // index 0 unused: the null handle
+    std::vector<Slot> slots_; // index 0 unused: the null handle
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<GameObject*> rootOrder_;      // roots in scene order
+    std::vector<GameObject*> rootOrder_; // roots in scene order
     std::vector<std::unique_ptr<GameObject>> garbage_;
     std::vector<std::unique_ptr<Component>> componentGarbage_;
     std::vector<GameObject*> pendingDestroy_;

@@ -28,20 +28,25 @@ def all_art():
             yield name, make(), what
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    lines = ["# Kitchen art", "", "Written by tools/kitchen_art/build.py. Drawn at 100 px per world unit, "
+def write(out, rows, title, script="tools/kitchen_art/build.py"):
+    """Writes each (name, art, what) row's SVG into `out`, and the folder's MANIFEST.md."""
+    os.makedirs(out, exist_ok=True)
+    lines = [title, "", f"Written by {script}. Drawn at 100 px per world unit, "
              "pivot at the middle unless said.", "", "| file | size (px) | what |", "|---|---|---|"]
-    for name, art, what in all_art():
+    for name, art, what in rows:
         svg = art.text()
         bad = [u for u in UNSUPPORTED if u in svg]
         if bad:
             sys.exit(f"{name}: uses {', '.join(bad)}")
-        with open(os.path.join(OUT, name), "w") as f:
+        with open(os.path.join(out, name), "w") as f:
             f.write(svg)
         lines.append(f"| {name} | {art.w:g} x {art.h:g} | {what} |")
-    with open(os.path.join(OUT, "MANIFEST.md"), "w") as f:
+    with open(os.path.join(out, "MANIFEST.md"), "w") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def main():
+    write(OUT, all_art(), "# Kitchen art")
 
 
 if __name__ == "__main__":

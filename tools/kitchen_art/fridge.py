@@ -64,7 +64,7 @@ def fridge_view():
         y = -s * 100
         a.add(rect(x0 + 6, y - 4, x1 - x0 - 12, 20, rx=8, fill=GLASS, **outlined(width=5)),
               rect(x0 + 20, y, 120, 5, rx=2.5, fill=WHITE))
-    crisper = -SHELVES[0] * 100 + 95
+    crisper = -SHELVES[0] * 100 + 123  # its lid is the floor the boxes and tomatoes stand on
     a.add(rect(x0 + 20, crisper, x1 - x0 - 40, y1 - crisper - 16, rx=20, fill=MINT, fill_opacity=0.45,
                stroke=OUTLINE, stroke_width=INNER + 1),
           rect(x0 + 180, crisper + 16, 160, 16, rx=8, fill=WHITE, fill_opacity=0.7))

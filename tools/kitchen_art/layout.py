@@ -14,4 +14,4 @@ WINDOW = (-4.9, 2.2, 2.8, 2.3)  # centre x, centre y, width, height
 
 # The inside of the fridge in its close-up: the cold box, its shelves' tops, the door to the right.
 FRIDGE_BOX = (-3.75, 1.25, -4.35, 3.45)  # x from, x to, y from, y to
-SHELVES = (-2.75, -1.2, 0.25, 1.8)
+SHELVES = (-2.37, -0.97, 0.44, 2.09)  # the food stands on them (second_half.SHELVES)

@@ -160,7 +160,9 @@ void KitchenMain::describe(ComponentInfo<KitchenMain>& c) {
 }
 
 std::string KitchenMain::validate() const {
-    return taskCountProblems(*this, kitchenTasks().counts);
+    if (std::string problems = taskCountProblems(*this, kitchenTasks().counts); !problems.empty())
+        return problems;
+    return bakingFault();
 }
 
 // ---- The bin and the garbage ---------------------------------------------------------------------

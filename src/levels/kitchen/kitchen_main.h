@@ -15,6 +15,7 @@
 #include "engine/registry.h"
 #include "interaction/task_table.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -188,10 +189,21 @@ class KitchenMain : public Component {
     void garbageLanded(GameObject& item);
     void tapFridge(const Vec3& p);
 
+    // The food's groups (kitchen_stocking.cpp).
+    struct FoodGroup;
+    static const std::array<FoodGroup, 11> kFoodGroups;
+    void countIn(std::size_t group, int index);
+    void putAway(std::size_t group, int index, bool leadsOn);
+    [[nodiscard]] std::vector<ChainStep> nextGroupIn(std::size_t group);
+    void groupArrived(std::size_t group);
+
     // The oven's taps and the pouring (kitchen_baking.cpp).
     void tapOven(const Vec3& p);
+    void shutDoor();
+    void bake();
     void pour(float dt);
     void CallingSpoon();
+    [[nodiscard]] std::string bakingFault() const;
 };
 
 // The kitchen's tasks, in the order the child meets them (kitchen_tasks.cpp), with the rows of
