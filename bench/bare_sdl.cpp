@@ -1,9 +1,11 @@
 // bare_sdl.cpp: the yardstick for start-up: the least an SDL2 program does to show one frame of
-// art and text — a 1280x720 window with the software renderer, one SVG, one line of text, one
-// present, exit. bench/startup.sh runs it side by side with the game.
+// art and text with sound ready, as such a program is usually written — SDL2 with its image, font
+// and mixer libraries, a 1280x720 window with SDL's default renderer, the audio device open, one
+// SVG, one line of text, one present, exit. bench/startup.sh runs it side by side with the game.
 //   bare_sdl [FILE.svg [WIDTH HEIGHT]]   (default: the demo box at 100 x 100)
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +14,13 @@
 int main(int argc, char** argv) {
     const char* svg = argc > 1 ? argv[1] : "assets/art/demo/box.svg";
     const int w = argc > 3 ? std::atoi(argv[2]) : 100, h = argc > 3 ? std::atoi(argv[3]) : 100;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0 || TTF_Init() != 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1280, 720, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     SDL_RWops* rw = SDL_RWFromFile(svg, "rb");
     SDL_Surface* art = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    Mix_CloseAudio();
     TTF_Quit();
     SDL_Quit();
     return 0;

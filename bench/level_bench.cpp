@@ -1,8 +1,9 @@
 // level_bench.cpp: what each level costs. Loading its scene file, warm and cold (goal: under
 // 30 ms), one frame of play under the built-in player without drawing (goal: under 0.3 ms), and
-// drawing one frame of the room at 1280x720 with SDL's software renderer; the kitchen's frames
-// while it pours and bakes (goal: under 0.3 ms) and its whole level under the player (goal: under
-// 1 s).
+// drawing one frame of the room at 1280x720 with SDL's software renderer, whole (as headless
+// pictures are) and redrawing only what changed (as a window does; goal: 0.8 ms in the bathroom),
+// a frame under the open settings panel (goal: 0.1 ms); the kitchen's frames while it pours and
+// bakes (goal: under 0.3 ms) and its whole level under the player (goal: under 1 s).
 //
 //   build-*/squeaky_bench --benchmark_filter=Level
 #include "app/components.h"
@@ -141,6 +142,84 @@ void LevelDrawSoftware1280x720(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Bathroom, "Bathroom")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Train, "Train")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LevelDrawSoftware1280x720, Kitchen, "Kitchen")->Unit(benchmark::kMillisecond);
+
+// As a window draws with the software renderer: only the rectangles where something changed.
+std::unique_ptr<sdl::Display> openChangesOnly(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    auto display = sdl::Display::open(
+        {.headless = true,
+         .width = 1280,
+         .height = 720,
+         .artDir = SQUEAKY_SOURCE_DIR "/assets/art",
+         .redrawChanges = true},
+        [](const std::string&) {}, error);
+    if (!display) state.SkipWithError(error.c_str());
+    return display;
+}
+
+// A busy frame of play: the player at work, the dirt pulsing, the tool moving.
+void LevelDrawChangesOnly1280x720(benchmark::State& state, const char* scene) {
+    const sdl::SdlSession session(true);
+    const auto display = openChangesOnly(state);
+    if (!display) return;
+    Game g(scene);
+    if (!g.load(state)) return;
+    Autoplay player;
+    for (int i = 0; i < 60 * 12; ++i) {
+        player.step(g.world);
+        g.world.frame(kDt);
+        display->draw(g.world);
+    }
+    double pixels = 0;
+    for (auto _ : state) {
+        player.step(g.world);
+        g.world.frame(kDt);
+        display->draw(g.world);
+        display->present();
+        pixels += static_cast<double>(display->lastDrawnPixels());
+    }
+    state.counters["drawn px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(LevelDrawChangesOnly1280x720, Bathroom, "Bathroom")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(LevelDrawChangesOnly1280x720, Kitchen, "Kitchen")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(LevelDrawChangesOnly1280x720, Train, "Train")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// The level choice with the settings panel open: the game stands still under it.
+void SettingsPanelFrame(benchmark::State& state) {
+    const sdl::SdlSession session(true);
+    const auto display = openChangesOnly(state);
+    if (!display) return;
+    Game g("Selection");
+    if (!g.load(state)) return;
+    GameObject* button = g.world.findPath("SettingPopup/SettingButton");
+    if (!button) {
+        state.SkipWithError("no settings button");
+        return;
+    }
+    g.world.frame(kDt);
+    g.world.clickButton(*button);
+    for (int i = 0; i < 120; ++i) { // the panel comes in and settles
+        g.world.frame(kDt);
+        display->draw(g.world);
+    }
+    double pixels = 0;
+    for (auto _ : state) {
+        g.world.frame(kDt);
+        display->draw(g.world);
+        display->present();
+        pixels += static_cast<double>(display->lastDrawnPixels());
+    }
+    state.counters["drawn px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SettingsPanelFrame)->Unit(benchmark::kMicrosecond);
 
 // The kitchen's baking, one frame each without drawing: while the dough pours into the bowl (the
 // bowl's and the spoon's dough change size every frame), and while the oven bakes (the button

@@ -37,12 +37,13 @@ enum class Store { Answered, AsItIs };
 // One headless run on the menu with `script` as its input; smaller window unless a picture is wanted.
 // The store is made as a grown-up leaves it after the first launch, or left as the test made it.
 MenuRun play(const TempDir& dir, const std::string& script, Store store = Store::Answered,
-             bool fullSize = false) {
+             bool fullSize = false, const std::vector<std::string>& more = {}) {
     writeFile(dir / "input.txt", script);
     if (store == Store::Answered) writeFile(dir / "prefs.txt", kGrownUpsAnswered);
     std::vector<std::string> args{"--headless", "--input", "input.txt", "--trace",
                                   "trace.txt",  "--prefs", "prefs.txt", "--offline"};
     if (!fullSize) args.insert(args.end(), {"--window", "640x360"}); // same world, fewer pixels to draw
+    args.insert(args.end(), more.begin(), more.end());
     const RunResult r = runSqueaky(args, dir.path());
     MenuRun run{r.status, r.err, {}};
     std::istringstream in(readFile(dir / "trace.txt"));
@@ -124,6 +125,34 @@ TEST(MenuEndToEnd, BackKeyThenNoGivesTheMenuBackThenYesQuits) {
     const double quit = run.at("quit");
     EXPECT_GE(quit, 3.0);
     EXPECT_LT(quit, 3.1);
+}
+
+// Classroom mode, from --kiosk for one run or from the stored setting at every start: the back key
+// and the window's close button do nothing without the grown-ups' hold.
+TEST(MenuEndToEnd, ClassroomModeKeepsTheChildInUntilAGrownUpHoldsTheTick) {
+    const std::string script = "1.2 key back\n"
+                               "1.5 close\n"
+                               "1.8 tap @QuitGame\n" // a child's tap: nothing
+                               "2.2 press @QuitGame\n"
+                               "4.6 release\n"
+                               "9.0 quit\n";
+    for (const bool fromTheCommandLine : {true, false}) {
+        SCOPED_TRACE(fromTheCommandLine ? "--kiosk" : "stored");
+        TempDir dir;
+        if (!fromTheCommandLine) writeFile(dir / "prefs.txt", std::string(kGrownUpsAnswered) + "classroom.on=1\n");
+        const MenuRun run = play(dir, script, fromTheCommandLine ? Store::Answered : Store::AsItIs, false,
+                                 fromTheCommandLine ? std::vector<std::string>{"--kiosk"} : std::vector<std::string>{});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.at("kiosk on"), 0);
+        EXPECT_EQ(run.count("sound effect button_click"), 0) << "no exit popup";
+        EXPECT_GE(run.at("kiosk close-asked"), 1.5);
+        const double quit = run.at("quit");
+        EXPECT_GE(quit, 4.2);
+        EXPECT_LT(quit, 4.3);
+        if (fromTheCommandLine) {
+            EXPECT_EQ(readFile(dir / "prefs.txt").find("classroom"), std::string::npos) << "--kiosk stores nothing";
+        }
+    }
 }
 
 TEST(MenuEndToEnd, ADamagedStoreKeepsTheGrownUpsAnswersAndSaysWhatItLeftOut) {

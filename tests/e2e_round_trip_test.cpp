@@ -171,8 +171,8 @@ TEST_F(RoundTripRun, TheTrainFromItsStartThroughTheLoadingScreenBackToTheLevelCh
         return e.rfind("ads banner load ", 0) == 0;
     })) << "the loading screen asks for its banner";
     EXPECT_EQ(visits[1].count("ads interstitial show"), 0) << "the first request of this launch";
-    EXPECT_EQ(storeWrites(lines), (std::vector<std::string>{"rate.events"}))
-        << "the visit of the level choice";
+    EXPECT_EQ(storeWrites(lines), (std::vector<std::string>{"sticker.Train", "rate.events"}))
+        << "the finished train's sticker, then the visit of the level choice";
 }
 
 struct Rect {

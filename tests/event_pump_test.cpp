@@ -1,5 +1,6 @@
 // event_pump_test.cpp: window events into the world: fingers mapped to window units, a touch never
-// counted twice through its synthetic mouse press, Escape as the back key.
+// counted twice through its synthetic mouse press, Escape as the back key; F11 and the window's
+// close button, as they are and in kiosk mode.
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/sdl_session.h"
@@ -11,16 +12,23 @@
 namespace sq::test {
 namespace {
 
-TEST(EventPump, FingersMouseAndBackKey) {
-    sdl::SdlSession session(true);
+// A headless window 200x100 and a bare world for the pump to feed.
+struct PumpBench {
+    sdl::SdlSession session{true};
     std::string why;
-    const auto display = sdl::Display::open(
+    std::unique_ptr<sdl::Display> display = sdl::Display::open(
         {true, 200, 100, false, {}}, [](const std::string&) {}, why);
-    ASSERT_TRUE(display) << why;
     Registry registry;
     RecordingPlatform platform;
     Prefs prefs;
-    World world(registry, platform, prefs);
+    World world{registry, platform, prefs};
+    sdl::EventPump pump;
+};
+
+TEST(EventPump, FingersMouseAndBackKey) {
+    PumpBench b;
+    ASSERT_TRUE(b.display) << b.why;
+    World& world = b.world;
 
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN; // what a touch looks like as a mouse: ignored
@@ -40,14 +48,51 @@ TEST(EventPump, FingersMouseAndBackKey) {
     e.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&e);
 
-    sdl::EventPump pump;
-    pump.pump(world, *display);
+    b.pump.pump(world, *b.display);
     world.frame(1.0f / 60);
     EXPECT_EQ(world.input().camera.windowW, 200);
     EXPECT_TRUE(world.input().pointerHeld());
     EXPECT_EQ(world.input().pointerScreen(), (Vec2{100, 25})) << "the finger, not the synthetic mouse press";
     EXPECT_TRUE(world.input().backReleased());
 }
+
+struct WindowKeysCase {
+    bool kiosk;
+    bool fullscreenAfterF11;
+    bool quits; // the close button quits at once, or asks (kiosk mode)
+};
+
+class WindowKeys : public ::testing::TestWithParam<WindowKeysCase> {};
+
+TEST_P(WindowKeys, F11AndTheCloseButton) {
+    const WindowKeysCase c = GetParam();
+    PumpBench b;
+    ASSERT_TRUE(b.display) << b.why;
+    World& world = b.world;
+    sdl::Display& display = *b.display;
+    world.setKiosk(c.kiosk);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&e);
+    b.pump.pump(world, display);
+    EXPECT_EQ(display.fullscreen(), c.fullscreenAfterF11);
+    SDL_PushEvent(&e); // and once more: kiosk mode stays fullscreen
+    b.pump.pump(world, display);
+    EXPECT_EQ(display.fullscreen(), c.kiosk);
+
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    b.pump.pump(world, display);
+    EXPECT_EQ(world.quitRequested(), c.quits);
+    EXPECT_EQ(world.closeAsked(), !c.quits);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventPump, WindowKeys,
+                         ::testing::Values(WindowKeysCase{false, true, true},
+                                           WindowKeysCase{true, true, false}),
+                         [](const auto& info) { return info.param.kiosk ? "Kiosk" : "Plain"; });
 
 } // namespace
 } // namespace sq::test

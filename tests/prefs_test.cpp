@@ -1,6 +1,8 @@
 // Stored preferences: keys that must never read as another key, damaged files, and a store that
 // survives being killed in the middle of a write.
 #include "engine/prefs.h"
+#include "engine/registry.h"
+#include "engine/world.h"
 #include "temp_dir.h"
 
 #include <csignal>
@@ -170,6 +172,54 @@ TEST(Prefs, BackupHoldsThePreviousCopy) {
     EXPECT_EQ(now.values.at("Level"), 2);
     EXPECT_EQ(before.values.at("Level"), 1);
     EXPECT_EQ(written, (std::vector<std::pair<std::string, std::int32_t>>{{"Level", 1}, {"Level", 2}}));
+}
+
+// Sets several keys every frame, as a first launch does.
+class ThreeKeys : public Component {
+  public:
+    static constexpr const char* kTypeName = "ThreeKeys";
+    static void describe(ComponentInfo<ThreeKeys>&) {}
+    void update(float) override {
+        for (const char* key : {"A", "B", "C"})
+            world().prefs().setInt(key, world().prefs().getInt(key) + 1);
+    }
+};
+
+// The backup is the copy before the last write: after one write per frame it holds the state of
+// the frame before, never a state halfway through one.
+TEST(Prefs, ChangesOfOneFrameAreStoredByOneWrite) {
+    TempDir dir;
+    const auto file = dir / "prefs.txt";
+    Prefs prefs(file);
+    prefs.setInt("Before", 1);
+    prefs.setInt("Before", 2);
+    Registry registry;
+    registry.add<ThreeKeys>();
+    RecordingPlatform platform;
+    World world(registry, platform, prefs);
+    world.addComponent<ThreeKeys>(world.create("Keys"));
+    using Values = std::map<std::string, std::int32_t>;
+    world.frame(1.0f / 60);
+    EXPECT_EQ(Prefs::decode(readFile(file)).values, (Values{{"A", 1}, {"B", 1}, {"Before", 2}, {"C", 1}}));
+    EXPECT_EQ(Prefs::decode(readFile(dir / "prefs.txt.bak")).values, (Values{{"Before", 2}}));
+    world.frame(1.0f / 60);
+    EXPECT_EQ(Prefs::decode(readFile(dir / "prefs.txt.bak")).values,
+              (Values{{"A", 1}, {"B", 1}, {"Before", 2}, {"C", 1}}));
+
+    // Outside a frame a batch holds the changes until it ends; a flush writes them before that.
+    {
+        const Prefs::Batch outer = prefs.batchWrites();
+        prefs.setInt("D", 1);
+        {
+            const Prefs::Batch inner = prefs.batchWrites();
+            prefs.setInt("E", 1);
+        }
+        EXPECT_FALSE(Prefs::decode(readFile(file)).values.contains("D"));
+        prefs.flush();
+        EXPECT_EQ(Prefs::decode(readFile(file)).values.at("E"), 1);
+        prefs.setInt("F", 1);
+    }
+    EXPECT_EQ(Prefs::decode(readFile(file)).values.at("F"), 1);
 }
 
 // A file spoilt by hand or by the disk: every good line stays, a key lost with a bad line comes

@@ -212,5 +212,59 @@ TEST(Painter, ParticlesAreDrawnWithoutArtFiles) {
     EXPECT_TRUE(close(p.at(3, 3), kStage)) << p.at(3, 3);
 }
 
+// Redrawing only what changed: a still frame draws nothing; a fade, a tween, a turn, a sprite hidden
+// or one that appears draws the rectangles around it, and the picture is then what drawing it all shows.
+TEST(Painter, RedrawsOnlyWhatChanged) {
+    const struct {
+        const char* what;
+        std::function<void(Painter&, GameObject&)> change;
+    } cases[] = {
+        {"fade",
+         [](Painter& p, GameObject& a) {
+             p.world.tweens().color(a, {1, 1, 1, 0.4f}, 0.1f);
+         }},
+        {"tween",
+         [](Painter& p, GameObject& a) {
+             p.world.tweens().move(a, {-3, 1, 0}, 0.1f);
+         }},
+        {"turn",
+         [](Painter&, GameObject& a) {
+             a.localEuler = {0, 0, 30};
+         }},
+        {"hidden", [](Painter&, GameObject& a) { a.sprite->shown = false; }},
+        {"new sprite", [](Painter& p, GameObject&) { p.sprite("c", "red.svg", -4, -3).sprite->order = -1; }},
+    };
+    for (const auto& c : cases) {
+        Painter p(true);
+        p.painter->setRedrawChanges(true);
+        GameObject& a = p.sprite("a", "halves.svg", -4, 0);
+        p.sprite("b", "blue.svg", 4, 0);
+        p.paint();
+        EXPECT_TRUE(p.painter->lastDamage().whole) << c.what << ": the first frame is drawn whole";
+        p.world.frame(1.0f / 60);
+        p.paint();
+        EXPECT_FALSE(p.painter->lastDamage().whole);
+        EXPECT_TRUE(p.painter->lastDamage().rects.empty()) << c.what << ": a still frame draws something";
+
+        c.change(p, a);
+        for (int i = 0; i < 3; ++i)
+            p.world.frame(1.0f / 60);
+        p.paint();
+        const auto& damage = p.painter->lastDamage();
+        ASSERT_FALSE(damage.whole) << c.what;
+        ASSERT_FALSE(damage.rects.empty()) << c.what << ": the change was not drawn";
+        for (const SDL_Rect& r : damage.rects) // b, far from the change, is left as it is
+            EXPECT_FALSE(r.x <= 89 + 40 && r.x + r.w > 89 + 40) << c.what;
+        const std::string partly(static_cast<const char*>(p.target->pixels),
+                                 static_cast<std::size_t>(p.target->pitch * p.target->h));
+        p.painter->invalidate();
+        p.paint();
+        EXPECT_TRUE(p.painter->lastDamage().whole);
+        const std::string whole(static_cast<const char*>(p.target->pixels),
+                                static_cast<std::size_t>(p.target->pitch * p.target->h));
+        EXPECT_TRUE(partly == whole) << c.what << ": the picture differs from the one drawn whole";
+    }
+}
+
 } // namespace
 } // namespace sq::test

@@ -358,7 +358,8 @@ def main():
         "# The wiper flies in first; every tool after it waits just off screen until the one before",
         "# has finished. Tapping the toilet and then the tub opens their close-ups, whose germs are",
         "# tapped away. The four items go onto the shelf; then the duck comes and the arrow leads on.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/settings_popup.yaml, pieces/hint_hand.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

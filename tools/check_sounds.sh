@@ -12,7 +12,7 @@ PEAK_LIMIT=-1
 
 CLIPS=(button_click select_click hit wrong lets_play
   cheer_yay cheer_great_job cheer_wow cheer_super cheer_well_done
-  wiper_squeak vacuum_loop spray_loop brush_scrub sponge pop whoosh next_arrow mopping
+  wiper_squeak vacuum_loop spray_loop brush_scrub sponge pop whoosh next_arrow mopping sticker
   music_loop)
 
 faults=0

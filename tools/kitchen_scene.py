@@ -29,9 +29,9 @@ ART = "kitchen/"
 
 
 def _module(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_info = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(loader_info)
+    loader_info.loader.exec_module(module)
     return module
 
 
@@ -353,7 +353,8 @@ def main():
         "# The bin rolls in first and the garbage goes into it; every tool after it waits just off",
         "# screen until the one before has finished. The appliances go onto the counters, the table and",
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/settings_popup.yaml, pieces/hint_hand.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

@@ -342,6 +342,21 @@ make_next_arrow() {
   finish next_arrow -1
 }
 
+make_sticker() {
+  # a sticker pressed onto its card: a soft springy "boop" going up, then three twinkles (E6 G6 C7)
+  partial st.boop 0.14 0.004 0.12 sine 260:620
+  bell st.1 1318.5 0.6
+  bell st.2 1568 0.6
+  bell st.3 2093 0.9
+  at st.1 st.1d 0.10
+  at st.2 st.2d 0.17
+  at st.3 st.3d 0.24
+  mix st.m st.boop 0.7 st.1d 0.3 st.2d 0.3 st.3d 0.32
+  fx st.m st.r lowpass 9000 pad 0 0.15 reverb 25 60 40 100 0 -10
+  fadeout st.r sticker 0.25
+  finish sticker -1
+}
+
 make_wiper_squeak() {
   # rubber on glass: a triangle squeak that wobbles "squee-eek" with stick-slip flutter, over a
   # soft swish of air
@@ -514,7 +529,7 @@ make_music_loop() {
 ALL=(button_click select_click hit wrong lets_play
   cheer_yay cheer_great_job cheer_wow cheer_super cheer_well_done
   wiper_squeak vacuum_loop spray_loop brush_scrub sponge pop whoosh next_arrow mopping
-  music_loop)
+  sticker music_loop)
 
 if [ $# -eq 0 ]; then set -- "${ALL[@]}"; fi
 for clip in "$@"; do

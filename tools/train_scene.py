@@ -179,7 +179,8 @@ def main():
         "# The wiper flies in to wipe the mud off the engine; then the bin comes for the garbage, the",
         "# tools go into the tool box, which rides into the wagon with the fire extinguisher and its",
         "# cap; a cloth, a sprayer, a second cloth and a roller clean the wagon; the arrow leads on.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/settings_popup.yaml, pieces/hint_hand.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

@@ -5,7 +5,7 @@
 # Grey bars stand in for the text the game writes; they are not part of any art file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/assets/art/preview}
+out=${1:-$root/docs/mockups}
 shift || true
 if [ $# -gt 0 ]; then scales=("$@"); else scales=(72 36); fi
 tmp=$(mktemp -d)

@@ -45,7 +45,8 @@ void RatePrompt::ShowIfConditionsMet(World& world) {
     world.forEachObject([&](GameObject& o) {
         if (!prompt) prompt = o.get<RatePrompt>();
     });
-    if (!prompt) return;
+    // In kiosk mode nothing leads out of the game, the store least of all: the question waits.
+    if (!prompt || world.kiosk()) return;
     const Prefs& prefs = world.prefs();
     if (prefs.getInt(kAnsweredKey) != 0) return;
     if (prefs.getInt(kEventsKey) < prompt->minEvents) return;

@@ -167,6 +167,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.fullscreen = true;
              return std::string();
          }},
+        {"--kiosk",
+         [&] {
+             o.kiosk = true;
+             return std::string();
+         }},
         {"--verbose",
          [&] {
              o.verbose = true;
@@ -220,7 +225,8 @@ std::string usageText() {
   --frames N            stop after N frames
   --input FILE          play a script: lines "T ACTION ARGS" (T in seconds), '#' starts a comment
                           press X Y | move X Y | release | tap TARGET | drag FROM TO DURATION
-                          scrub TOOL TARGET DURATION | key back | dump FILE | screenshot FILE | quit
+                          scrub TOOL TARGET DURATION | key back | close | dump FILE | screenshot FILE
+                          quit
                         a target is X Y in world units, @Parent/Child or @NAME (@"A name" with spaces)
   --trace FILE|-        write one line per event (sounds, scenes, prefs, links...) to FILE or stdout
   --dump FILE           write the scene's state as JSON at the end
@@ -233,6 +239,8 @@ std::string usageText() {
   --autoplay            let the built-in player play
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
+  --kiosk               classroom mode for this run: fullscreen, no back key, no links out, and
+                        closing the window needs a grown-up's two-second hold
   --verbose             also write the game's own log lines to stderr (they are always in the trace)
   --check-scenes        load every scene, draw its art and decode its sounds; report each problem
   --help, --version

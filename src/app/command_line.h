@@ -26,6 +26,7 @@ struct CommandLine {
     bool autoplay = false;
     int windowW = 1280, windowH = 720;
     bool fullscreen = false;
+    bool kiosk = false;   // classroom mode for this run, whatever the stored setting says
     bool verbose = false; // the game's own log lines on stderr as well as in the trace
     bool checkScenes = false, help = false, version = false;
 };

@@ -7,10 +7,12 @@
 #include "ads/mob_ads_network.h"
 #include "ads/rate_prompt.h"
 #include "app/demo_show.h"
+#include "core/classroom.h"
 #include "core/grown_ups_gate.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
 #include "engine/registry.h"
+#include "frontend/level_sticker.h"
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
@@ -35,10 +37,12 @@ void registerGameComponents(Registry& registry) {
     registry.add<BgSoundController>();
     registry.add<SettingPopup>();
     registry.add<GrownUpsGate>();
+    registry.add<Classroom>();
 
     // Front end and scene flow
     registry.add<_1MainMenu>();
     registry.add<Selection>();
+    registry.add<LevelSticker>();
     registry.add<Loading>();
 
     // Tool interaction

@@ -8,6 +8,7 @@
 #include "app/output_files.h"
 #include "app/quit_signals.h"
 #include "app/script_player.h"
+#include "core/classroom.h"
 #include "core/game_manager.h"
 #include "engine/cache_dir.h"
 #include "engine/dump.h"
@@ -155,12 +156,14 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.trace().keepInMemory(true);
 
     world.audio().setSink(&audio);
+    // Classroom mode: asked for on the command line, or left on by a grown-up.
+    world.setKiosk(o.kiosk || Classroom::stored(world));
 
     std::string why;
-    const auto display =
-        sdl::Display::open({o.headless, o.windowW, o.windowH, o.fullscreen, assetsDir / "art", !o.headless,
-                            artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg"},
-                           logLine, why);
+    const auto display = sdl::Display::open(
+        {o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless, assetsDir / "art",
+         !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg", !o.headless},
+        logLine, why);
     if (!display) return fail(why, 1);
     sdl::EventPump events;
     const sdl::PixelSize win = display->windowSize();

@@ -59,6 +59,7 @@ const std::map<std::string, ActionSyntax, std::less<>>& actionTable() {
         {"key", {ActionKind::KeyBack, 0, false, false, "key back"}},
         {"dump", {ActionKind::Dump, 0, false, true, "dump FILE"}},
         {"screenshot", {ActionKind::Screenshot, 0, false, true, "screenshot FILE"}},
+        {"close", {ActionKind::Close, 0, false, false, "close"}},
         {"quit", {ActionKind::Quit, 0, false, false, "quit"}},
     };
     return table;

@@ -7,8 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
+    // A first start rasterizes its art on every core at once, each picture a few megabytes of
+    // buffers: taken from the heap instead of a fresh mapping each, the threads do not queue on
+    // the kernel's lock of the address space (it halved the time of the menu's first batch).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const sq::ParsedCommandLine parsed = sq::parseCommandLine(args);
     if (!parsed.error.empty()) {

@@ -134,6 +134,9 @@ std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction&
     case ActionKind::Screenshot:
         outputs_.push_back({a.kind, a.file});
         break;
+    case ActionKind::Close:
+        world.requestClose();
+        break;
     case ActionKind::Quit:
         world.quit();
         break;

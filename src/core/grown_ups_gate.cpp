@@ -55,7 +55,9 @@ Vec2 pillPoint(float w, float h, float s) {
 } // namespace
 
 void GrownUpsGate::describe(ComponentInfo<GrownUpsGate>& c) {
-    c.field("holdSeconds", &GrownUpsGate::holdSeconds).field("ringMargin", &GrownUpsGate::ringMargin);
+    c.field("holdSeconds", &GrownUpsGate::holdSeconds)
+        .field("ringMargin", &GrownUpsGate::ringMargin)
+        .field("linkOut", &GrownUpsGate::linkOut);
 }
 
 void GrownUpsGate::awake() {
@@ -63,6 +65,20 @@ void GrownUpsGate::awake() {
     if (!self.button) self.button.emplace();
     // A gate that could pass in no time would be no gate.
     self.button->holdSeconds = std::max(holdSeconds, 0.5f);
+    followKiosk(); // a banner made while the mode is on never shows for a frame
+}
+
+void GrownUpsGate::followKiosk() {
+    if (!linkOut) return;
+    GameObject& self = gameObject();
+    if (world().kiosk()) {
+        if (!self.activeSelf()) return;
+        self.setActive(false);
+        hiddenForKiosk_ = true;
+    } else if (hiddenForKiosk_) {
+        self.setActive(true);
+        hiddenForKiosk_ = false;
+    }
 }
 
 float GrownUpsGate::progress() const {

@@ -6,7 +6,10 @@
 // button is wired to runs, as before, once the hold is through.
 //
 // Put it on the button's own object (a scene's `components: [{type: GrownUpsGate}]`, or
-// addComponent for buttons made in code).
+// addComponent for buttons made in code). A gated button that leads out of the game (`linkOut`,
+// the default: a page, the store, an ad's page) is not offered at all in kiosk mode: hidden while
+// the mode lasts. The few gated buttons that stay inside (the classroom switch, the close panel's
+// tick) say `linkOut: false`.
 #pragma once
 
 #include "engine/ids.h"
@@ -25,6 +28,10 @@ class GrownUpsGate : public Component {
 
     float holdSeconds = 2;
     float ringMargin = 0.18f; // the ring's distance outside the button's rectangle; below 0 inside it
+    bool linkOut = true;
+
+    // Hides a link out in kiosk mode and shows it again after; the button is otherwise untouched.
+    void followKiosk();
 
     void awake() override;
     void update(float dt) override;
@@ -36,6 +43,7 @@ class GrownUpsGate : public Component {
     void buildRing();
     ObjectId ring_;
     std::vector<ObjectId> dots_;
+    bool hiddenForKiosk_ = false; // only what kiosk mode hid comes back when it ends
 };
 
 } // namespace sq

@@ -1,6 +1,7 @@
 // pref_keys.h: every key the game keeps in the stored preferences, with what it holds. The rate
-// prompt keeps counters of its own under keys with a '.' (ads/rate_prompt.h), which none of these
-// has, so the two never meet.
+// prompt (ads/rate_prompt.h), the level stickers (frontend/level_sticker.h) and classroom mode
+// (core/classroom.h) keep keys of their own with a '.', which none of these has, so they never
+// meet.
 #pragma once
 
 namespace sq::pref {

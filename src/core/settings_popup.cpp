@@ -1,6 +1,7 @@
 // settings_popup.cpp: open, close, the three toggles and the way home.
 #include "core/settings_popup.h"
 
+#include "core/classroom.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
@@ -41,11 +42,15 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
         .field("VibrationButton", &SettingPopup::VibrationButton)
         .field("VibrationOn", &SettingPopup::VibrationOn)
         .field("VibrationOff", &SettingPopup::VibrationOff)
+        .field("ClassroomButton", &SettingPopup::ClassroomButton)
+        .field("ClassroomOn", &SettingPopup::ClassroomOn)
+        .field("ClassroomOff", &SettingPopup::ClassroomOff)
         .op("settingPanelOpen", &SettingPopup::settingPanelOpen)
         .op("settingPanelClose", &SettingPopup::settingPanelClose)
         .op("MusicBtn", &SettingPopup::MusicBtn)
         .op("VolumeBtn", &SettingPopup::VolumeBtn)
         .op("VibrationBtn", &SettingPopup::VibrationBtn)
+        .op("ClassroomBtn", &SettingPopup::ClassroomBtn)
         .op("HomeBtn", &SettingPopup::HomeBtn)
         .op("waitingforSound", &SettingPopup::waitingforSound)
         .op("BackBtnPress", &SettingPopup::BackBtnPress);
@@ -89,6 +94,8 @@ void SettingPopup::start() {
     wire(VolumeButton, &SettingPopup::VolumeBtn);
     wire(VibrationButton, &SettingPopup::VibrationBtn);
     wire(HomeButton, &SettingPopup::HomeBtn);
+    wire(ClassroomButton, &SettingPopup::ClassroomBtn);
+    showIcon(ClassroomButton, w.kiosk() ? ClassroomOn : ClassroomOff); // --kiosk shows it on
     wire(SettingOpenButton, &SettingPopup::settingPanelOpen);
     wire(SettingCloseButton, &SettingPopup::settingPanelClose);
     if (SettingCloseButton) SettingCloseButton->setActive(false);
@@ -169,6 +176,12 @@ void SettingPopup::VibrationBtn() {
     click();
     const bool on = flip(world().prefs(), pref::kVibration);
     showIcon(VibrationButton, on ? VibrationOn : VibrationOff);
+}
+
+void SettingPopup::ClassroomBtn() {
+    click();
+    Classroom::set(world(), !world().kiosk());
+    showIcon(ClassroomButton, world().kiosk() ? ClassroomOn : ClassroomOff);
 }
 
 void SettingPopup::HomeBtn() {

@@ -1,7 +1,8 @@
 // settings_popup.h: the settings panel a scene carries. Its button opens a modal panel that
 // pauses the game, with toggles for sound effects ("Music"), background music ("Volume") and the
-// vibration icon ("Vibration"), a home button and a close button. When the scene starts it
-// applies the stored toggles, and on the very first run it creates them.
+// vibration icon ("Vibration"), a home button and a close button, and for grown-ups the classroom
+// switch (held for two seconds, on and off: see classroom.h). When the scene starts it applies
+// the stored toggles, and on the very first run it creates them.
 #pragma once
 
 #include "engine/object.h"
@@ -26,12 +27,15 @@ class SettingPopup : public Component {
     std::string VolumeOn, VolumeOff; // art of the background-music toggle
     ObjRef VibrationButton;
     std::string VibrationOn, VibrationOff; // art of the vibration toggle
+    ObjRef ClassroomButton;                // carries a GrownUpsGate that stays inside the game
+    std::string ClassroomOn, ClassroomOff; // art of the classroom switch
 
     void settingPanelOpen();
     void settingPanelClose();
     void MusicBtn();
     void VolumeBtn();
     void VibrationBtn();
+    void ClassroomBtn();
     void HomeBtn();
     void waitingforSound();
     void BackBtnPress();

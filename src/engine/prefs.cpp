@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sq {
 
@@ -213,8 +214,26 @@ void Prefs::setInt(const std::string& key, std::int32_t value) {
         return;
     }
     values_[key] = value;
-    if (!file_.empty()) persist();
+    if (!file_.empty()) {
+        if (batchDepth_ > 0)
+            unsaved_ = true;
+        else
+            persist();
+    }
     if (onWrite) onWrite(key, value);
+}
+
+Prefs::Batch::~Batch() {
+    if (--prefs_->batchDepth_ == 0) prefs_->flush();
+}
+
+void Prefs::flush() {
+    if (!std::exchange(unsaved_, false)) return;
+    persist();
+}
+
+Prefs::~Prefs() {
+    flush(); // nothing changed is ever left unwritten
 }
 
 void Prefs::persist() {

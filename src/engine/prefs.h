@@ -1,10 +1,11 @@
 // prefs.h: the stored preferences, a map from text keys to 32-bit integers that survives launches.
-// An absent key reads 0. Every write reaches the disk at once and atomically (temporary file,
-// fsync, rename; the previous copy is kept as a backup), so a crash leaves the old or the new
-// state, never a broken file. A file damaged by hand or by the disk loses only its bad lines:
-// every line that reads well is kept, a key lost with a bad line comes from the backup, each bad
-// line is logged, and the damaged file is kept beside the store as FILE.damaged. A store that is
-// a symbolic link stays one: its target is written.
+// An absent key reads 0. A write reaches the disk at once and atomically (temporary file, fsync,
+// rename; the previous copy is kept as a backup), so a crash leaves the old or the new state, never
+// a broken file. Inside a batch (batchWrites(), the world holds one for each frame and scene
+// start) the changes are written once, together, when the batch ends or at flush(). A file damaged by hand or
+// by the disk loses only its bad lines: every line that reads well is kept, a key lost with a bad line comes
+// from the backup, each bad line is logged, and the damaged file is kept beside the store as FILE.damaged. A
+// store that is a symbolic link stays one: its target is written.
 //
 // File format: "# squeaky prefs 1", then one KEY=VALUE a line; the key percent-encoded so that no
 // key can break a line or read as another key. Keys are at most 256 bytes with no control
@@ -32,7 +33,27 @@ class Prefs {
     void setInt(const std::string& key, std::int32_t value);
     [[nodiscard]] const std::map<std::string, std::int32_t>& all() const { return values_; }
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
-    // Called after every write, for the trace.
+    // Changes made while the returned batch lives are stored by one write when it ends (batches
+    // nest: the outermost one writes). A start-up setting six keys costs one write, not six.
+    class [[nodiscard]] Batch {
+      public:
+        explicit Batch(Prefs& prefs) : prefs_(&prefs) { ++prefs.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        Prefs* prefs_;
+    };
+    Batch batchWrites() { return Batch(*this); }
+    // Writes the changes a batch holds now (a scene change or a quit must not wait for its end).
+    void flush();
+    ~Prefs();
+    Prefs(const Prefs&) = default;
+    Prefs(Prefs&&) = default;
+    Prefs& operator=(const Prefs&) = default;
+    Prefs& operator=(Prefs&&) = default;
+    // Called after every change, for the trace.
     std::function<void(const std::string&, std::int32_t)> onWrite;
 
     static constexpr std::size_t kMaxKeyBytes = 256;
@@ -62,6 +83,8 @@ class Prefs {
     std::map<std::string, std::int32_t> values_;
     bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
     bool writeFailed_ = false; // the last write failed and was logged
+    int batchDepth_ = 0;
+    bool unsaved_ = false; // changed inside a batch since the last write
 };
 
 } // namespace sq

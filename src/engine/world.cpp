@@ -314,6 +314,10 @@ void World::log(const std::string& line) {
 }
 
 void World::openLink(const std::string& url) {
+    if (kiosk_) { // nothing leaves the game; the buttons that would are hidden anyway
+        log("link not opened in kiosk mode: " + url);
+        return;
+    }
     trace_.event("link", url);
     if (!isOpenableLink(url)) {
         log("link refused: " + url);
@@ -325,8 +329,25 @@ void World::openLink(const std::string& url) {
 void World::quit() {
     if (quit_) return;
     quit_ = true;
+    prefs_.flush();
     trace_.event("quit");
     platform_.quit();
+}
+
+void World::setKiosk(bool on) {
+    if (kiosk_ == on) return;
+    kiosk_ = on;
+    if (!on) closeAsked_ = false;
+    trace_.event("kiosk", on ? "on" : "off");
+}
+
+void World::requestClose() {
+    if (!kiosk_) {
+        quit();
+        return;
+    }
+    if (!closeAsked_) trace_.event("kiosk", "close-asked");
+    closeAsked_ = true;
 }
 
 void World::setMultiTouch(bool on) {
@@ -372,6 +393,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     if (!library_) return "no scene library";
     const SceneEntry* e = library_->find(name);
     if (!e) return "no scene named '" + name + "'";
+    const Prefs::Batch storeOnce = prefs_.batchWrites();
     loading_ = true;
     for (GameObject* r : roots())
         if (!r->persistent_) destroyNow(*r);
@@ -401,6 +423,7 @@ void World::beginScene(int index, std::string name) {
     loading_ = true; // a load asked for while waking waits until this scene has started
     wakeAndStart();
     loading_ = wasLoading;
+    prefs_.flush(); // what the scene stored on starting is on disk before the scene is said to run
     trace_.event("scene", std::to_string(scene_.index) + " " + scene_.name);
 }
 
@@ -449,6 +472,7 @@ void World::frame(float realDt) {
     clock_.time += clock_.deltaTime;
     ++clock_.frameCount;
     const std::uint64_t epoch = epoch_;
+    const Prefs::Batch storeOnce = prefs_.batchWrites(); // however many keys the frame changes
 
     flush();
     wakeAndStart();
@@ -518,7 +542,7 @@ void World::collectGarbage() {
 void World::routeInput() {
     input_.wentDown_ = false;
     input_.downTakenByUi_ = false;
-    input_.backReleased_ = std::exchange(input_.backQueued_, false);
+    input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
     const auto events = std::exchange(input_.queue_, {});
     for (const PointerEvent& e : events) routePointer(e);
     advanceHold();

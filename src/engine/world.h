@@ -130,6 +130,16 @@ class World {
     void openLink(const std::string& url); // checked, traced, opened by the platform
     void quit();
     void setMultiTouch(bool on); // the platform's and the router's
+    // Kiosk mode keeps the player inside the game: the back key does nothing, no link opens,
+    // and the window's close request waits for an answer (closeAsked) instead of quitting.
+    // Traced as `kiosk on` / `kiosk off` when it changes.
+    void setKiosk(bool on);
+    [[nodiscard]] bool kiosk() const { return kiosk_; }
+    // What the window's close button does: quits, or in kiosk mode asks (see closeAsked).
+    void requestClose();
+    // A close request in kiosk mode that nobody has answered yet; it outlives scene loads.
+    [[nodiscard]] bool closeAsked() const { return closeAsked_; }
+    void dismissClose() { closeAsked_ = false; }
     [[nodiscard]] bool quitRequested() const { return quit_; }
     [[nodiscard]] bool online() const { return platform_.networkReachable(clock_.unscaledTime); }
 
@@ -186,6 +196,7 @@ class World {
     std::uint64_t epoch_ = 0;
     std::string error_;
     bool quit_ = false;
+    bool kiosk_ = false, closeAsked_ = false;
     bool loading_ = false;
 };
 

@@ -13,8 +13,8 @@ def bathroom(name):
     """The bathroom's art module `name` (tools, dirt, items, extras)."""
     key = "bathroom_" + name
     if key not in sys.modules:
-        spec = importlib.util.spec_from_file_location(key, os.path.join(BATHROOM_ART, name + ".py"))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader_info = importlib.util.spec_from_file_location(key, os.path.join(BATHROOM_ART, name + ".py"))
+        module = importlib.util.module_from_spec(loader_info)
+        loader_info.loader.exec_module(module)
         sys.modules[key] = module
     return sys.modules[key]

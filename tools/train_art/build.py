@@ -42,9 +42,9 @@ MODULES = [landscape, train, cargo, grime]
 
 def _bathroom_build():
     """The bathroom's build script, under a name of its own (this file is also called build)."""
-    spec = importlib.util.spec_from_file_location("bathroom_build", os.path.join(HERE, "..", "bathroom_art", "build.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_info = importlib.util.spec_from_file_location("bathroom_build", os.path.join(HERE, "..", "bathroom_art", "build.py"))
+    module = importlib.util.module_from_spec(loader_info)
+    loader_info.loader.exec_module(module)
     return module
 
 

@@ -2,6 +2,7 @@
 #include "engine/sdl/art_cache.h"
 
 #include "engine/sdl/parallel_jobs.h"
+#include "engine/sdl/svg_bands.h"
 #include "engine/svg_structure.h"
 
 #include <SDL_image.h>
@@ -29,8 +30,8 @@ ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
                 made.surface = decodeArt(*stored);
             return made;
         }
-    RWopsPtr rw(SDL_RWFromConstMem(f.svg.data(), static_cast<int>(f.svg.size())));
-    SurfacePtr raster(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
+    // A full-screen room is the longest job of a start: drawn in bands, it is done soonest.
+    SurfacePtr raster = rasterizeSvg(f.svg, w, h, std::int64_t{w} * h >= kBandedPixels ? kArtBands : 1);
     if (!raster) {
         made.error = IMG_GetError();
         return made;
@@ -120,7 +121,7 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     // The rasterizer's version and the way its pixels are prepared: a change to either is new art.
     const SDL_version* img = IMG_Linked_Version();
     f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
-                std::to_string(img->patch) + " argb-solid-ring 1\n";
+                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) + "\n";
     if (!in || f.svg.empty()) {
         f.missing = true;
         log_("art " + image + ": cannot read " + path.string());

@@ -1,9 +1,12 @@
 // display.cpp: window, renderer, HiDPI output size, fullscreen and screenshots.
 #include "engine/sdl/display.h"
 
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_painter.h"
 
 #include <SDL_image.h>
+#include <cstdlib>
+#include <string_view>
 
 namespace sq::sdl {
 
@@ -36,7 +39,32 @@ void setIcon(Display::Impl& d) {
         d.log("icon " + d.settings.iconFile.string() + ": " + IMG_GetError());
 }
 
-bool openWindowed(Display::Impl& d, std::string& error) {
+// A graphics device node of any kind; without one, OpenGL can only be drawn by the CPU.
+bool gpuDevicePresent() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// The GL_RENDERER string of an OpenGL renderer's context ("llvmpipe (LLVM 15.0.6, 256 bits)"),
+// or nothing for a renderer of another kind.
+std::optional<std::string> glRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const std::string_view name = info.name ? info.name : "";
+    if (!name.starts_with("opengl")) return std::nullopt;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    if (!text) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(text));
+}
+
+bool openWindow(Display::Impl& d, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (d.settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     d.window.reset(SDL_CreateWindow("Squeaky", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -47,18 +75,35 @@ bool openWindowed(Display::Impl& d, std::string& error) {
     }
     SDL_SetWindowMinimumSize(d.window.get(), 320, 180);
     setIcon(d);
+    return true;
+}
+
+// SDL's software renderer on the window's own surface, with no OpenGL behind it.
+bool openSoftware(Display::Impl& d, std::string& error) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!d.window && !openWindow(d, error)) return false;
+    d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!d.renderer) error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return d.renderer != nullptr;
+}
+
+bool openWindowed(Display::Impl& d, std::string& error) {
+    const char* forced = std::getenv("SQUEAKY_RENDERER");
+    RendererFacts facts{forced ? forced : "", gpuDevicePresent(), std::nullopt};
+    d.fullscreen = d.settings.fullscreen;
+    if (chooseRenderer(facts) == RendererKind::Software) return openSoftware(d, error);
+    if (!openWindow(d, error)) return false;
     d.renderer.reset(
         SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!d.renderer)
-        d.renderer.reset(
-            SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
-    if (!d.renderer) d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!d.renderer) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return false;
-    }
-    d.fullscreen = d.settings.fullscreen;
-    return true;
+    if (!d.renderer) return openSoftware(d, error);
+    const std::optional<std::string> gl = glRendererString(d.renderer.get());
+    facts.glRenderer = gl ? std::string_view(*gl) : std::string_view("not OpenGL");
+    if (chooseRenderer(facts) == RendererKind::Accelerated) return true;
+    // OpenGL on the CPU: a new window without it, so that none of it stays loaded.
+    d.log("renderer: OpenGL here is " + *gl + ", drawing with the software renderer instead");
+    d.renderer.reset();
+    d.window.reset();
+    return openSoftware(d, error);
 }
 
 // Headless: the software renderer always, for pictures that are the same on every machine.
@@ -131,6 +176,7 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
                                           d->store.get());
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
+    d->painter->setRedrawChanges(settings.redrawChanges && d->software);
     return std::make_unique<Display>(std::move(d));
 }
 
@@ -168,15 +214,26 @@ std::string Display::rendererName() const {
 }
 
 bool Display::vsync() const {
+    // The software renderer may report vsync but never waits for the screen (nor does it present
+    // at all in a frame where nothing changed): the run loop paces it.
+    if (impl_->software) return false;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl_->renderer.get(), &info);
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void Display::toggleFullscreen() {
+    setFullscreen(!impl_->fullscreen);
+}
+
+void Display::setFullscreen(bool on) {
+    impl_->fullscreen = on;
     if (!impl_->window || impl_->settings.headless) return;
-    impl_->fullscreen = !impl_->fullscreen;
-    SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Display::fullscreen() const {
+    return impl_->fullscreen;
 }
 
 void Display::draw(const World& world) {
@@ -200,7 +257,31 @@ std::optional<std::string> Display::screenshotPng(std::string& png) const {
 }
 
 void Display::present() {
-    SDL_RenderPresent(impl_->renderer.get());
+    const ScenePainter::Damage& damage = impl_->painter->lastDamage();
+    if (!impl_->software || !impl_->window || damage.whole) {
+        SDL_RenderPresent(impl_->renderer.get());
+        return;
+    }
+    // The software renderer draws on the window's own surface: show only the parts drawn anew.
+    if (damage.rects.empty()) return;
+    SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(),
+                                 static_cast<int>(damage.rects.size()));
+}
+
+void Display::invalidate() {
+    impl_->painter->invalidate();
+}
+
+long long Display::lastDrawnPixels() const {
+    const ScenePainter::Damage& damage = impl_->painter->lastDamage();
+    if (damage.whole) {
+        const PixelSize out = outputSize();
+        return static_cast<long long>(out.w) * out.h;
+    }
+    long long n = 0;
+    for (const SDL_Rect& r : damage.rects)
+        n += static_cast<long long>(r.w) * r.h;
+    return n;
 }
 
 } // namespace sq::sdl

@@ -27,6 +27,9 @@ struct DisplaySettings {
     std::filesystem::path cacheDir;
     std::string fontFile;           // the game's font (font_lookup.h)
     std::filesystem::path iconFile; // the window's icon, an SVG; empty or unreadable: none
+    // With the software renderer, a frame draws and presents only what changed since the last
+    // one (scene_painter.h). Headless pictures are drawn whole each time.
+    bool redrawChanges = false;
 };
 
 struct PixelSize {
@@ -50,6 +53,8 @@ class Display {
     [[nodiscard]] std::string rendererName() const;
     [[nodiscard]] bool vsync() const; // presenting waits for the screen
     void toggleFullscreen();
+    void setFullscreen(bool on);
+    [[nodiscard]] bool fullscreen() const; // as last asked (headless too, where nothing changes)
 
     // Draws the world into the back buffer.
     void draw(const World& world);
@@ -57,6 +62,10 @@ class Display {
     // the file. Returns the error text on failure.
     [[nodiscard]] std::optional<std::string> screenshotPng(std::string& png) const;
     void present();
+    // The window lost what was shown (uncovered, resized): the next frame is drawn whole.
+    void invalidate();
+    // What the last draw drew anew, for the benchmarks: output pixels, all of them when whole.
+    [[nodiscard]] long long lastDrawnPixels() const;
 
   private:
     std::unique_ptr<Impl> impl_;

@@ -19,11 +19,13 @@ void EventPump::pump(World& world, Display& display) {
     const PixelSize win = display.windowSize();
     input.camera.windowW = static_cast<float>(win.w);
     input.camera.windowH = static_cast<float>(win.h);
+    // Kiosk mode, however it began, fills the screen; leaving it does not shrink the window.
+    if (world.kiosk() && !display.fullscreen()) display.setFullscreen(true);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            world.quit();
+        case SDL_QUIT: // the window's close button, or the desktop asking the game to close
+            world.requestClose();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -53,8 +55,13 @@ void EventPump::pump(World& world, Display& display) {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                 input.pushBack();
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                display.invalidate();
+            break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) display.toggleFullscreen();
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !world.kiosk()) display.toggleFullscreen();
             break;
         default:
             break;

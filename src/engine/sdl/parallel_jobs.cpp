@@ -9,11 +9,17 @@
 namespace sq::sdl {
 
 unsigned workerThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // Asked once: the C library reads a file under /sys for it each time, and frames ask often.
+    static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return threads;
 }
 
 void runJobs(std::size_t count, const std::function<void(std::size_t)>& job,
              const std::function<void()>& meanwhile) {
+    if (count == 0) { // a frame with nothing new to make: no threads at all
+        if (meanwhile) meanwhile();
+        return;
+    }
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++)

@@ -5,8 +5,10 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace sq::sdl {
 
@@ -65,33 +67,268 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     // Things waiting outside the room stay out of sight on a wide window.
     const int stageW = static_cast<int>(std::lround(kDesignWidth * ppu_));
     const int stageH = static_cast<int>(std::lround(kDesignHeight * ppu_));
-    const SDL_Rect stage{(outW - stageW) / 2, (outH - stageH) / 2, stageW, stageH};
-    stage_ = stage;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (stage.x > 0 || stage.y > 0) {
-        SDL_SetRenderDrawColor(renderer_, kMarginColor.r, kMarginColor.g, kMarginColor.b, 255);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_RenderSetClipRect(renderer_, &stage);
-    // The stage is filled first, always: skipping the fill under an opaque full-screen room left
-    // the picture blank on the software target (the fill is what brings it up to date).
-    SDL_SetRenderDrawColor(renderer_, kStageColor.r, kStageColor.g, kStageColor.b, 255);
-    SDL_RenderFillRect(renderer_, &stage);
-    const std::size_t from = 0;
-    for (std::size_t i = from; i < world2d.size(); ++i) {
-        const GameObject& o = *world2d[i].object;
-        if (o.sprite && o.sprite->shown) drawSprite(o, {});
-        if (o.text) drawText(o);
+    stage_ = {(outW - stageW) / 2, (outH - stageH) / 2, stageW, stageH};
+
+    // The frame as a list, in drawing order: the world, its particles, then the UI canvas.
+    std::vector<Drawn> items;
+    items.reserve(drawn_.size() + 8);
+    for (const Item& item : world2d) {
+        const GameObject& o = *item.object;
+        if (o.sprite && o.sprite->shown) list(items, o, Part::Sprite, Look{});
+        if (o.text) list(items, o, Part::Text, Look{});
     }
     for (const GameObject* o : bursts)
-        drawParticles(*o);
+        list(items, *o, Part::Particles, Look{});
     for (const GameObject* o : ui) {
         const bool pressed = o->button && o->button->pressed && o->button->interactable;
-        if (o->sprite && o->sprite->shown) drawSprite(*o, pressed ? Look{0.92f, 0.82f} : Look{});
-        if (o->text) drawText(*o);
-        if (o->particles && !o->particles->live.empty()) drawParticles(*o);
+        if (o->sprite && o->sprite->shown)
+            list(items, *o, Part::Sprite, pressed ? Look{0.92f, 0.82f} : Look{});
+        if (o->text) list(items, *o, Part::Text, Look{});
+        if (o->particles && !o->particles->live.empty()) list(items, *o, Part::Particles, Look{});
     }
+
+    const SDL_Rect out{0, 0, outW, outH};
+    const bool keep = redrawChanges_ && target_;
+    damage_ = keep && target_ == drawnOn_ && outW == drawnW_ && outH == drawnH_ && !drawn_.empty()
+                  ? compare(items, out)
+                  : Damage{};
+    if (damage_.whole)
+        drawAll(items, nullptr);
+    else
+        for (const SDL_Rect& r : damage_.rects)
+            drawAll(items, &r);
+    if (keep) {
+        drawn_ = std::move(items);
+        drawnOn_ = target_;
+        drawnW_ = outW;
+        drawnH_ = outH;
+    } else {
+        drawn_.clear();
+    }
+}
+
+namespace {
+
+// A running digest of the values that decide a drawn thing's pixels.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void add(std::uint64_t v) { h = (h ^ v) * 1099511628211ull; }
+    void add(float v) { add(std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
+    void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
+    void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+    void add(const std::string& text) { add(std::uint64_t{std::hash<std::string>{}(text)}); }
+    void add(const SDL_Rect& r) {
+        add(r.x);
+        add(r.y);
+        add(r.w);
+        add(r.h);
+    }
+};
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return SDL_HasIntersection(&a, &b) == SDL_TRUE;
+}
+
+bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The box around a rectangle turned by `degrees` (clockwise on screen) about a point.
+SDL_Rect turnedBounds(const SDL_Rect& r, float pivotX, float pivotY, float degrees) {
+    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const float x : {static_cast<float>(r.x), static_cast<float>(r.x + r.w)})
+        for (const float y : {static_cast<float>(r.y), static_cast<float>(r.y + r.h)}) {
+            const float dx = x - pivotX, dy = y - pivotY;
+            const float tx = pivotX + dx * c - dy * s, ty = pivotY + dx * s + dy * c;
+            minX = std::min(minX, tx);
+            maxX = std::max(maxX, tx);
+            minY = std::min(minY, ty);
+            maxY = std::max(maxY, ty);
+        }
+    const int x0 = static_cast<int>(std::floor(minX)) - 2, y0 = static_cast<int>(std::floor(minY)) - 2;
+    return {x0, y0, static_cast<int>(std::ceil(maxX)) + 2 - x0, static_cast<int>(std::ceil(maxY)) + 2 - y0};
+}
+
+} // namespace
+
+void ScenePainter::list(std::vector<Drawn>& out, const GameObject& o, Part part, const Look& look) {
+    if (auto d = describe(o, part, look)) out.push_back(*d);
+}
+
+std::optional<ScenePainter::Drawn> ScenePainter::describe(const GameObject& o, Part part, const Look& look) {
+    Drawn d{&o, part, look};
+    d.key = (whoOf(o) << 2) ^ static_cast<std::uint64_t>(part) ^ (whoOf(o) >> 62);
+    Digest dig;
+    if (part == Part::Sprite) {
+        const auto p = place(o, look);
+        if (!p) return std::nullopt;
+        const Sprite& s = *o.sprite;
+        ArtCache::Art* art = art_.get(s.image, p->w, p->h, now_, whoOf(o));
+        if (!art) return std::nullopt;
+        const int keptW = art->surface ? art->surface->w : art->runs.w > 0 ? art->runs.w : art->w;
+        const int keptH = art->surface ? art->surface->h : art->runs.h > 0 ? art->runs.h : art->h;
+        for (const int v : {keptW, keptH, p->w, p->h, p->flip})
+            dig.add(v);
+        for (const float v : {p->angle, p->fill, p->pivotX, p->pivotY, s.color.r, s.color.g, s.color.b,
+                              s.color.a, look.shrink, look.darken})
+            dig.add(v);
+        dig.add(static_cast<const void*>(art));
+        dig.add(s.image);
+        dig.add(p->dst);
+        d.bounds =
+            std::abs(p->angle) >= 0.01f ? turnedBounds(p->dst, p->pivotX, p->pivotY, -p->angle) : p->dst;
+        // Unscaled copies come out the same clipped or whole: a plain sprite copied straight onto
+        // the target (within a pixel of its size, as drawSprite does), or any at its exact size.
+        const Color& c = s.color;
+        const bool plain =
+            c.r >= 1 && c.g >= 1 && c.b >= 1 && c.a >= 1 && look.darken == 1 && look.shrink == 1;
+        const bool sized = std::abs(keptW - p->w) <= 1 && std::abs(keptH - p->h) <= 1;
+        d.exact = !p->turned &&
+                  ((target_ && plain && sized) || (look.shrink == 1 && keptW == p->w && keptH == p->h));
+    } else if (part == Part::Text) {
+        const auto t = textOf(o);
+        if (!t) return std::nullopt;
+        const TextTexture tt = text_.get(o.text->text, t->px, t->color, t->wrap);
+        const Vec3 pos = o.position();
+        const float cx = originX_ + pos.x * ppu_, cy = originY_ - pos.y * ppu_;
+        d.bounds = {static_cast<int>(std::lround(cx - static_cast<float>(tt.w) / 2)),
+                    static_cast<int>(std::lround(cy - static_cast<float>(tt.h) / 2)), tt.w, tt.h};
+        dig.add(o.text->text);
+        for (const int v : {t->px, t->wrap, int{t->color.r}, int{t->color.g}, int{t->color.b}})
+            dig.add(v);
+        dig.add(o.text->color.a);
+        dig.add(static_cast<const void*>(tt.texture));
+        dig.add(static_cast<const void*>(tt.surface));
+        dig.add(d.bounds);
+    } else {
+        d.exact = false; // scaled and turned copies
+        for (const Particle& q : o.particles->live) {
+            const auto look = particleLook(*o.particles, q);
+            if (!look) continue;
+            dig.add(look->dst);
+            dig.add(look->alpha);
+            dig.add(look->turned ? q.angle : 0.0f);
+            // A star turned inside its square reaches a little past it.
+            const int grow = look->turned ? look->dst.w / 4 + 1 : 1;
+            d.bounds = unite(d.bounds, {look->dst.x - grow, look->dst.y - grow, look->dst.w + 2 * grow,
+                                        look->dst.h + 2 * grow});
+        }
+        if (d.bounds.w <= 0) return std::nullopt;
+    }
+    d.digest = dig.h;
+    return d;
+}
+
+ScenePainter::Damage ScenePainter::compare(const std::vector<Drawn>& now, const SDL_Rect& out) const {
+    Damage damage{false, {}};
+    std::unordered_map<std::uint64_t, std::size_t> before;
+    before.reserve(drawn_.size());
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        before.emplace(drawn_[i].key, i);
+    std::vector<char> kept(drawn_.size(), 0);
+    std::vector<SDL_Rect> rects;
+    std::size_t lastIndex = 0;
+    bool first = true;
+    for (const Drawn& d : now) {
+        const auto it = before.find(d.key);
+        if (it == before.end()) {
+            rects.push_back(d.bounds);
+            continue;
+        }
+        const Drawn& was = drawn_[it->second];
+        kept[it->second] = 1;
+        // Two things that changed places in the drawing order change what covers what.
+        if (!first && it->second < lastIndex) return Damage{};
+        first = false;
+        lastIndex = it->second;
+        if (was.digest != d.digest || !SDL_RectEquals(&was.bounds, &d.bounds)) {
+            rects.push_back(was.bounds);
+            rects.push_back(d.bounds);
+        }
+    }
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        if (!kept[i]) rects.push_back(drawn_[i].bounds);
+
+    // Clipped to the picture, then merged where they meet; what is drawn scaled or turned is
+    // drawn whole, as clipping it could move its pixels.
+    const auto merge = [&out](std::vector<SDL_Rect>& rs) {
+        std::vector<SDL_Rect> in;
+        for (const SDL_Rect& r : rs)
+            if (SDL_Rect c; SDL_IntersectRect(&r, &out, &c)) in.push_back(c);
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < in.size() && !merged; ++i)
+                for (std::size_t j = i + 1; j < in.size(); ++j)
+                    if (meets(in[i], in[j])) {
+                        in[i] = unite(in[i], in[j]);
+                        in.erase(in.begin() + static_cast<std::ptrdiff_t>(j));
+                        merged = true;
+                        break;
+                    }
+        }
+        rs = std::move(in);
+    };
+    merge(rects);
+    for (int round = 0; round < 8; ++round) {
+        bool grown = false;
+        for (SDL_Rect& r : rects)
+            for (const Drawn& d : now)
+                if (!d.exact && meets(d.bounds, r) && !inside(d.bounds, r)) {
+                    r = unite(r, d.bounds);
+                    grown = true;
+                }
+        if (!grown) break;
+        merge(rects);
+    }
+    std::int64_t area = 0;
+    for (const SDL_Rect& r : rects)
+        area += std::int64_t{r.w} * r.h;
+    if (area * 10 > std::int64_t{out.w} * out.h * 6) return Damage{}; // most of it: drawn whole
+    damage.rects = std::move(rects);
+    return damage;
+}
+
+void ScenePainter::fillBackground(const SDL_Rect& area, int outW, int outH) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!inside(area, stage_) && (stage_.x > 0 || stage_.y > 0 || stage_.w < outW || stage_.h < outH)) {
+        SDL_SetRenderDrawColor(renderer_, kMarginColor.r, kMarginColor.g, kMarginColor.b, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    // The stage is filled first, always: skipping the fill under an opaque full-screen room left
+    // the picture blank on the software target (the fill is what brings it up to date).
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    SDL_SetRenderDrawColor(renderer_, kStageColor.r, kStageColor.g, kStageColor.b, 255);
+    SDL_RenderFillRect(renderer_, &clip_);
+}
+
+void ScenePainter::drawAll(const std::vector<Drawn>& items, const SDL_Rect* within) {
+    const int outW = static_cast<int>(std::lround(originX_ * 2)),
+              outH = static_cast<int>(std::lround(originY_ * 2));
+    const SDL_Rect area = within ? *within : SDL_Rect{0, 0, outW, outH};
+    if (!SDL_IntersectRect(&area, &stage_, &clip_)) clip_ = {area.x, area.y, 0, 0};
+    rendererPending_ = true;
+    fillBackground(area, outW, outH);
+    if (clip_.w > 0 && clip_.h > 0)
+        for (const Drawn& d : items) {
+            if (within && !meets(d.bounds, clip_)) continue;
+            if (d.part == Part::Sprite)
+                drawSprite(*d.object, d.look);
+            else if (d.part == Part::Text)
+                drawText(*d.object);
+            else
+                drawParticles(*d.object);
+        }
     SDL_RenderSetClipRect(renderer_, nullptr);
     rendererPending_ = true;
     flushRenderer();
@@ -197,10 +434,10 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
         const int srcW = p->fill < 1 ? p->dst.w : keptW;
         if (kept) {
             SDL_Rect src{0, 0, srcW, keptH}, dst = p->dst;
-            SDL_SetClipRect(target_, &stage_);
+            SDL_SetClipRect(target_, &clip_);
             SDL_BlitSurface(art->surface.get(), &src, target_, &dst);
         } else {
-            drawRuns(runs, srcW, target_, p->dst.x, p->dst.y, stage_);
+            drawRuns(runs, srcW, target_, p->dst.x, p->dst.y, clip_);
         }
         return copy;
     }
@@ -239,7 +476,7 @@ void ScenePainter::drawText(const GameObject& o) {
     if (tt.surface && target_) { // straight onto the software renderer's target, as sprites are
         flushRenderer();
         SDL_SetSurfaceAlphaMod(tt.surface, channel(t.color.a));
-        SDL_SetClipRect(target_, &stage_);
+        SDL_SetClipRect(target_, &clip_);
         SDL_BlitSurface(tt.surface, nullptr, target_, &dst);
         return;
     }
@@ -249,36 +486,45 @@ void ScenePainter::drawText(const GameObject& o) {
     SDL_RenderCopy(renderer_, tt.texture, nullptr, &dst);
 }
 
-void ScenePainter::drawParticles(const GameObject& o) {
-    const Particles& ps = *o.particles;
+std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Particles& ps,
+                                                                     const Particle& q) const {
     const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray";
-    const ParticleShape shape = bubbles ? ParticleShape::Bubble
-                                : spray ? ParticleShape::Drop
-                                        : ParticleShape::Star;
-    const char* artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
-    for (const Particle& q : ps.live) {
-        const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
-        const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
-        const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
-        const int px = static_cast<int>(std::lround(q.size * ppu_ * (kBornSize + kPopGrowth * pop) *
-                                                    (bubbles ? 1 + kBubbleGrowth * t : 1)));
-        if (px <= 0 || alpha <= 0) continue;
+    ParticleLook look;
+    look.shape = bubbles ? ParticleShape::Bubble : spray ? ParticleShape::Drop : ParticleShape::Star;
+    look.artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
+    look.turned = look.shape == ParticleShape::Star;
+    const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
+    const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
+    const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
+    const int px = static_cast<int>(
+        std::lround(q.size * ppu_ * (kBornSize + kPopGrowth * pop) * (bubbles ? 1 + kBubbleGrowth * t : 1)));
+    if (px <= 0 || alpha <= 0) return std::nullopt;
+    look.alpha = channel(alpha);
+    const float cx = originX_ + q.pos.x * ppu_, cy = originY_ - q.pos.y * ppu_;
+    look.dst = {static_cast<int>(std::lround(cx - static_cast<float>(px) / 2)),
+                static_cast<int>(std::lround(cy - static_cast<float>(px) / 2)), px, px};
+    return look;
+}
+
+void ScenePainter::drawParticles(const GameObject& o) {
+    for (const Particle& q : o.particles->live) {
+        const auto look = particleLook(*o.particles, q);
+        if (!look) continue;
+        const int px = look->dst.w;
         const int bucket = particleArtSize(px);
-        ArtCache::Art* art =
-            artFile && art_.exists(artFile) ? art_.get(artFile, bucket, bucket, now_) : nullptr;
+        ArtCache::Art* art = look->artFile && art_.exists(look->artFile)
+                                 ? art_.get(look->artFile, bucket, bucket, now_)
+                                 : nullptr;
         SDL_Texture* tex = art ? art_.textureOf(*art) : nullptr;
         rendererPending_ = true;
-        if (!tex) tex = particles_.get(shape, px);
+        if (!tex) tex = particles_.get(look->shape, px);
         if (!tex) continue;
-        SDL_SetTextureAlphaMod(tex, channel(alpha));
+        SDL_SetTextureAlphaMod(tex, look->alpha);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
-        const float cx = originX_ + q.pos.x * ppu_, cy = originY_ - q.pos.y * ppu_;
-        const SDL_Rect dst{static_cast<int>(std::lround(cx - static_cast<float>(px) / 2)),
-                           static_cast<int>(std::lround(cy - static_cast<float>(px) / 2)), px, px};
-        if (shape == ParticleShape::Star)
-            SDL_RenderCopyEx(renderer_, tex, nullptr, &dst, -q.angle, nullptr, SDL_FLIP_NONE);
+        if (look->turned)
+            SDL_RenderCopyEx(renderer_, tex, nullptr, &look->dst, -q.angle, nullptr, SDL_FLIP_NONE);
         else
-            SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+            SDL_RenderCopy(renderer_, tex, nullptr, &look->dst);
     }
 }
 

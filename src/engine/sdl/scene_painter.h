@@ -7,12 +7,15 @@
 #include "engine/sdl/particle_art.h"
 #include "engine/sdl/text_cache.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace sq {
 class World;
 class GameObject;
+struct Particles;
+struct Particle;
 } // namespace sq
 
 namespace sq::sdl {
@@ -30,6 +33,19 @@ class ScenePainter {
     // renderer, `target` is the surface it draws into: plain art is copied onto it directly.
     void paint(const World& world, int outW, int outH, SDL_Surface* target = nullptr);
 
+    // With a target kept from frame to frame (the software renderer's window), redraw only what
+    // changed: each frame lists what it draws where, and only the rectangles where that list
+    // differs from the last frame's are drawn again; a frame where nothing changed draws nothing.
+    void setRedrawChanges(bool on) { redrawChanges_ = on; }
+    // What the last paint drew anew: everything, some rectangles, or nothing at all.
+    struct Damage {
+        bool whole = true;
+        std::vector<SDL_Rect> rects; // when not whole; none: nothing changed
+    };
+    [[nodiscard]] const Damage& lastDamage() const { return damage_; }
+    // The target lost what was drawn on it (a window uncovered): the next paint draws it all.
+    void invalidate() { drawn_.clear(); }
+
   private:
     struct Look {
         float shrink = 1; // pressed buttons draw a little smaller
@@ -44,6 +60,23 @@ class ScenePainter {
         bool turned = false; // rotated or mirrored
     };
     [[nodiscard]] std::optional<Placement> place(const GameObject& o, const Look& look) const;
+    // One thing drawn, as the frame lists it: what it is, what it looks like and where it lands.
+    enum class Part : std::uint8_t { Sprite, Text, Particles };
+    struct Drawn {
+        const GameObject* object = nullptr;
+        Part part = Part::Sprite;
+        Look look;
+        std::uint64_t key = 0;    // the object and the part
+        std::uint64_t digest = 0; // of everything that decides its pixels
+        SDL_Rect bounds{};
+        bool exact = true; // drawn clipped, the same pixels as drawn whole (unscaled, unturned)
+    };
+    void list(std::vector<Drawn>& out, const GameObject& o, Part part, const Look& look);
+    [[nodiscard]] std::optional<Drawn> describe(const GameObject& o, Part part, const Look& look);
+    // Where this frame's list differs from the last one's; whole when it is better drawn whole.
+    [[nodiscard]] Damage compare(const std::vector<Drawn>& now, const SDL_Rect& out) const;
+    void drawAll(const std::vector<Drawn>& items, const SDL_Rect* within);
+    void fillBackground(const SDL_Rect& area, int outW, int outH);
     struct TextLook {
         int px = 0, wrap = 0;
         SDL_Color color{};
@@ -56,6 +89,14 @@ class ScenePainter {
     bool drawSprite(const GameObject& o, const Look& look);
     void drawText(const GameObject& o);
     void drawParticles(const GameObject& o);
+    struct ParticleLook {
+        SDL_Rect dst{};
+        Uint8 alpha = 255;
+        ParticleShape shape = ParticleShape::Star;
+        const char* artFile = nullptr; // nothing: drawn in code
+        bool turned = false;
+    };
+    [[nodiscard]] std::optional<ParticleLook> particleLook(const Particles& ps, const Particle& q) const;
 
     SDL_Renderer* renderer_;
     ArtCache& art_;
@@ -65,6 +106,12 @@ class ScenePainter {
     SDL_Surface* target_ = nullptr;
     bool rendererPending_ = false; // renderer draws queued but not yet on the target
     SDL_Rect stage_{};
+    SDL_Rect clip_{}; // where this pass draws: the stage, or a part of it
+    bool redrawChanges_ = false;
+    std::vector<Drawn> drawn_; // what the target shows, as last drawn
+    SDL_Surface* drawnOn_ = nullptr;
+    int drawnW_ = 0, drawnH_ = 0;
+    Damage damage_;
     float ppu_ = 72;                  // output pixels per world unit
     float originX_ = 0, originY_ = 0; // output pixel of world (0, 0)
     double now_ = 0;

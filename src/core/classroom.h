@@ -1,0 +1,45 @@
+// classroom.h: classroom mode, for a grown-up who hands the device to a child and walks away. The
+// game fills the screen and keeps the child in it: the back key and F11 do nothing (the world and
+// the event pump see to that), no link opens and every button that would lead out of the game is
+// hidden, and the window's close button brings up a grown-ups' panel whose tick must be held for
+// two seconds before the game quits.
+//
+// The mode is the world's (World::kiosk), so it lasts across scenes. It starts with `--kiosk` or
+// from the stored setting a grown-up switched in the settings panel (SettingPopup, behind the
+// grown-ups' gate both ways). Every scene of the game holds this piece (pieces/classroom.yaml).
+#pragma once
+
+#include "engine/object.h"
+#include "engine/registry.h"
+
+#include <optional>
+
+namespace sq {
+
+class World;
+
+class Classroom : public Component {
+  public:
+    static constexpr const char* kTypeName = "Classroom";
+    static void describe(ComponentInfo<Classroom>& c);
+
+    // 1: classroom mode on at every start until a grown-up switches it off. Holds a '.', as no key
+    // of the game does.
+    static constexpr const char* kStoredKey = "classroom.on";
+    [[nodiscard]] static bool stored(const World& world);
+    // Switches the mode and stores it (the settings panel's switch, once its hold is through).
+    static void set(World& world, bool on);
+
+    ObjRef ClosePanel; // modal, hidden until the window is asked to close in classroom mode
+
+    void QuitGame();   // the panel's held tick
+    void StayInGame(); // the panel's cross
+
+    void start() override;
+    void update(float dt) override;
+
+  private:
+    void hideLinksOut() const;
+};
+
+} // namespace sq

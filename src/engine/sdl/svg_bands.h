@@ -1,0 +1,30 @@
+// svg_bands.h: a large SVG rasterized in horizontal bands, one job each, over the cores. Each band
+// is the same picture with its view box moved down to the band's first row, so every band is drawn
+// with the exact transform of the one-piece raster and no seam shows. The band count is fixed, so
+// the pixels do not depend on the machine.
+#pragma once
+
+#include "engine/sdl/sdl_handles.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sq::sdl {
+
+inline constexpr int kArtBands = 8;
+// From this many pixels up (a full-screen room at 1280x720 and above) art is drawn in bands;
+// smaller pictures are drawn whole beside it, so that the batch keeps to about one thread a core.
+inline constexpr int kBandedPixels = 1024 * 576;
+
+// The document with its root's view box narrowed to the rows [top, top + rows) of the picture
+// drawn at `scale` output pixels per unit of its width and height; nothing when the root is not
+// a plain one (width, height and a view box of the same proportions, in pixels, nothing more).
+[[nodiscard]] std::optional<std::string> svgBand(std::string_view svg, double scale, int top, int rows);
+
+// The document rasterized into w x h as the one-piece IMG_LoadSizedSVG_RW would (keeping its
+// proportions inside that size), in `bands` bands when it can be; nullptr with SDL's error set
+// when it cannot be read.
+[[nodiscard]] SurfacePtr rasterizeSvg(std::string_view svg, int w, int h, int bands = kArtBands);
+
+} // namespace sq::sdl
