@@ -67,7 +67,7 @@ class RoundTripRun : public ::testing::Test {
         };
         first = launch("first");
         second = launch("second");
-        // The player always takes the first card, so the train's own round trip starts in it.
+        // The train's own round trip, from its start, on the same store.
         train = runSqueaky({"--headless", "--autoplay", "--online", "--window", "640x360", "--prefs",
                             "prefs.txt", "--scene", "Train", "--trace", "train.trace", "--seconds", "60"},
                            dir->path());
@@ -104,7 +104,7 @@ TEST_F(RoundTripRun, TheMenuTheLevelChoiceTheBathroomTheKitchenAndBack) {
     EXPECT_EQ(visits[4].count("ads interstitial closed"), 1);
     EXPECT_EQ(visits[5].count("ads interstitial show"), 0);
     if (scenes.size() > roundTrip.size()) {
-        EXPECT_EQ(scenes[9], "6 DressUp") << "on into the next level not played yet";
+        EXPECT_EQ(scenes[9], "5 Train") << "on into the next level not played yet";
     }
     EXPECT_EQ(readFile(*dir / "first.json").find(R"("path": "HouseInterstitial")"), std::string::npos)
         << "no ad left open";
@@ -134,19 +134,20 @@ TEST(RoundTripTour, OfflineThePlayerGoesOnFromLevelToLevel) {
     TempDir dir;
     writeFile(dir / "prefs.txt", kGrownUpsAnswered);
     const RunResult r = runSqueaky({"--headless", "--autoplay", "--offline", "--window", "640x360", "--prefs",
-                                    "prefs.txt", "--trace", "tour.trace", "--seconds", "240"},
+                                    "prefs.txt", "--trace", "tour.trace", "--seconds", "320"},
                                    dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<Visit> visits = visitsOf(traceOf(dir / "tour.trace"));
     const std::vector<std::string> expected = {"0 MainMenu", "10 Loading", "1 Selection",
                                                "3 Bathroom", "10 Loading", "2 SelectionAfterLevel",
                                                "4 Kitchen",  "10 Loading", "2 SelectionAfterLevel",
+                                               "5 Train",    "10 Loading", "2 SelectionAfterLevel",
                                                "6 DressUp",  "10 Loading", "2 SelectionAfterLevel"};
     ASSERT_GE(visits.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(visits[i].scene, expected[i]) << i;
         if (visits[i].scene == "3 Bathroom" || visits[i].scene == "4 Kitchen" ||
-            visits[i].scene == "6 DressUp") {
+            visits[i].scene == "5 Train" || visits[i].scene == "6 DressUp") {
             EXPECT_EQ(visits[i].count("level next-arrow"), 1) << visits[i].scene << " played to its arrow";
         }
     }
@@ -154,7 +155,7 @@ TEST(RoundTripTour, OfflineThePlayerGoesOnFromLevelToLevel) {
 
 TEST_F(RoundTripRun, TheTrainFromItsStartThroughTheLoadingScreenBackToTheLevelChoice) {
     ASSERT_EQ(train.status, 0) << train.err;
-    // The story ends at the level choice, where the player goes on into the first card.
+    // The story ends at the level choice, where the player goes on into a card it has not taken yet.
     auto lines = traceOf(*dir / "train.trace");
     const auto choice = std::find_if(lines.begin(), lines.end(),
                                      [](const Line& l) { return l.event.rfind("scene 2 ", 0) == 0; });

@@ -3,6 +3,7 @@
 
 #include "ads/house_ad_view.h"
 #include "core/grown_ups_gate.h"
+#include "engine/threads.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void HouseAds::load(AdSdk& sdk, const AdJob& job) {
     const std::filesystem::path file = artDir_.empty() ? std::filesystem::path{} : artDir_ / image;
     // Fetch the fill away from the main thread, as a network SDK does, and post what came of it.
     // The worker touches only its copies, the two results and the SDK's queue.
-    l.worker = std::jthread([&l, &sdk, fail, image, file, ad = job.ad, due = l.due, order = job.order] {
+    auto fetch = [&l, &sdk, fail, image, file, ad = job.ad, due = l.due, order = job.order] {
         std::string error;
         if (fail)
             error = "No fill.";
@@ -64,7 +65,12 @@ void HouseAds::load(AdSdk& sdk, const AdJob& job) {
         l.image = image;
         l.ok = error.empty();
         sdk.post(error.empty() ? AdEventKind::Loaded : AdEventKind::FailedToLoad, ad, error, due, order);
-    });
+    };
+    // Without threads the fetch runs here; its event still waits for its due time.
+    if (kHaveThreads)
+        l.worker = JoiningThread(std::move(fetch));
+    else
+        fetch();
     loads_.push_back(std::move(load));
 }
 
@@ -127,7 +133,7 @@ void HouseAds::frame(AdSdk& sdk) {
 
     std::erase_if(loads_, [&](const std::unique_ptr<Load>& l) {
         if (l->due > now + 1e-9) return false;
-        l->worker.join(); // its event is queued once the worker is done
+        if (l->worker.joinable()) l->worker.join(); // its event is queued once the worker is done
         if (l->ok && !l->released) fills_[l->ad] = l->image;
         return true;
     });

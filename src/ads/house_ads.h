@@ -11,18 +11,17 @@
 
 #include "ads/ad_sdk.h"
 #include "engine/ids.h"
+#include "engine/threads.h"
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace sq {
 
 enum class HouseAdsMode : std::uint8_t { House, None, Fail };
-
 
 class HouseAds : public AdProvider {
   public:
@@ -51,7 +50,7 @@ class HouseAds : public AdProvider {
         bool released = false; // main thread: the ad went while its load ran
         std::string image;     // written by the worker, read after it is joined
         bool ok = false;
-        std::jthread worker; // last: joined before the rest of the load goes
+        JoiningThread worker; // last: joined before the rest of the load goes
     };
     struct View {
         ObjectId object;

@@ -19,6 +19,8 @@
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
+#include "engine/threads.h"
+#include "engine/web/page.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -81,6 +83,9 @@ std::optional<std::string> writeScreenshot(const sdl::Display& display, const st
 // folder earlier versions used), or none.
 std::filesystem::path prefsPath(const CommandLine& o) {
     if (!o.prefsFile.empty()) return o.prefsFile;
+#ifdef __EMSCRIPTEN__
+    return web::kStoredDir / "prefs.txt"; // the page keeps the folder in its storage
+#endif
     const std::filesystem::path dir = sdl::userDataDir();
     if (dir.empty()) {
         logLine("no user data folder: preferences are kept for this run only");
@@ -95,62 +100,100 @@ std::filesystem::path prefsPath(const CommandLine& o) {
 // left behind unless it asks to.
 std::filesystem::path artCacheDir(bool headless) {
     if (const char* dir = std::getenv("SQUEAKY_CACHE")) return dir;
+    if (!kHaveThreads) return {}; // the store writes on a thread of its own
     return headless ? std::filesystem::path() : userCacheDir();
 }
 
 } // namespace
 
-int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
+// Everything a run holds, in the order it is made; it goes in the reverse order.
+struct GameRun::Parts {
+    CommandLine o;
+    std::filesystem::path assetsDir;
+    std::optional<ScriptPlayer> script;
+    std::optional<SceneLibrary> library;
+    std::optional<QuitSignals> signals; // before anything slow: a signal from here on ends the run as a quit
+    std::optional<sdl::SdlSession> session;
+    sdl::MachinePlatform platform;
+    std::optional<Prefs> prefs;
+    // The ad SDK the ad service finds on waking, with the provider --ads chose; it outlives the
+    // world, whose service lets go of it when it goes.
+    std::optional<AdSdk> ads;
+    struct Uninstall {
+        ~Uninstall() { AdSdk::current = nullptr; }
+    } uninstall;
+    std::optional<sdl::MixerAudio> audio; // outlives the world that plays through it
+    Registry registry;
+    std::optional<World> world;
+    std::unique_ptr<sdl::Display> display;
+    sdl::EventPump events;
+    std::unique_ptr<Autoplayer> autoplayer;
+
+    bool reportFirstFrame = false;
+    float fixedDt = 0;
+    bool endsWithScript = false;
+    std::chrono::steady_clock::time_point last;
+    long frames = 0;
+    bool scriptDone = false;
+};
+
+GameRun::GameRun() : p_(std::make_unique<Parts>()) {}
+GameRun::~GameRun() = default;
+
+std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesystem::path& assetsDir,
+                                        int& status) {
+    status = 0;
+    auto run = std::unique_ptr<GameRun>(new GameRun());
+    Parts& p = *run->p_;
+    p.o = o;
+    p.assetsDir = assetsDir;
+    const auto failed = [&status](const std::string& why, int code = 2) {
+        status = fail(why, code);
+        return nullptr;
+    };
     // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
-    std::future<std::vector<sdl::FontFile>> fonts =
-        std::async(std::launch::async, sdl::fontFiles, sdl::kGameFontFamilies);
+    std::future<std::vector<sdl::FontFile>> fonts = std::async(
+        kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
     // Everything that can be checked before the game starts is checked first: a bad line
     // writes nothing.
-    std::optional<ScriptPlayer> script;
     InputScript parsed;
     if (!o.inputFile.empty()) {
         std::string text;
-        if (auto err = readTextFile(o.inputFile, text)) return fail(*err);
-        ParsedScript p = parseInputScript(text, o.inputFile);
-        if (!p.error.empty()) return fail(p.error);
-        parsed = p.script;
+        if (auto err = readTextFile(o.inputFile, text)) return failed(*err);
+        ParsedScript ps = parseInputScript(text, o.inputFile);
+        if (!ps.error.empty()) return failed(ps.error);
+        parsed = ps.script;
     }
-    if (auto err = checkOutputs(o, parsed)) return fail(*err);
-    if (!o.inputFile.empty()) script.emplace(std::move(parsed));
+    if (auto err = checkOutputs(o, parsed)) return failed(*err);
+    if (!o.inputFile.empty()) p.script.emplace(std::move(parsed));
 
-    SceneLibrary library(assetsDir);
-    if (auto err = library.openIndex()) return fail(*err);
+    SceneLibrary& library = p.library.emplace(assetsDir);
+    if (auto err = library.openIndex()) return failed(*err);
     const SceneEntry* entry = o.scene.empty() ? library.find(0) : library.resolve(o.scene);
     if (!entry)
-        return fail(o.scene.empty()
-                        ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
-                        : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string());
+        return failed(o.scene.empty()
+                          ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
+                          : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string());
 
-    const QuitSignals signals; // before anything slow: a signal from here on ends the run as a quit
-    sdl::SdlSession session(o.headless);
-    if (!o.headless && !session.videoUp()) return fail("cannot start video: " + session.error(), 1);
+    p.signals.emplace();
+    const sdl::SdlSession& session = p.session.emplace(o.headless);
+    if (!o.headless && !session.videoUp()) return failed("cannot start video: " + session.error(), 1);
     const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
-    if (font.file.empty()) return fail(font.error);
+    if (font.file.empty()) return failed(font.error);
 
-    sdl::MachinePlatform platform;
+    sdl::MachinePlatform& platform = p.platform;
     platform.network = o.network;
     platform.onlineAfter = o.onlineAfter;
     platform.openLinks = !o.headless; // headless runs only trace them
     platform.verbose = o.verbose;
-    if (o.headless) platform.fixedDay = 20000; // a run must not depend on the day it is made
+    if (o.headless || o.repeatable) platform.fixedDay = 20000; // a run must not depend on the day it is made
 
-    Prefs prefs(prefsPath(o), logLine);
-    // The ad SDK the ad service finds on waking, with the provider --ads chose; it outlives the
-    // world, whose service lets go of it when it goes.
-    AdSdk ads(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
+    Prefs& prefs = p.prefs.emplace(prefsPath(o), logLine);
+    AdSdk& ads = p.ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
     AdSdk::current = &ads;
-    const struct Uninstall {
-        ~Uninstall() { AdSdk::current = nullptr; }
-    } uninstall;
-    sdl::MixerAudio audio(assetsDir / "sounds", logLine); // outlives the world that plays through it
-    Registry registry;
-    registerGameComponents(registry);
-    World world(registry, platform, prefs);
+    sdl::MixerAudio& audio = p.audio.emplace(assetsDir / "sounds", logLine);
+    registerGameComponents(p.registry);
+    World& world = p.world.emplace(p.registry, platform, prefs);
     if (o.seed) world.random().seed(*o.seed);
     world.setSceneLibrary(&library);
     world.trace().keepInMemory(true);
@@ -160,20 +203,19 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     world.setKiosk(o.kiosk || Classroom::stored(world));
 
     std::string why;
-    const auto display = sdl::Display::open(
+    p.display = sdl::Display::open(
         {o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless, assetsDir / "art",
          !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg", !o.headless},
         logLine, why);
-    if (!display) return fail(why, 1);
-    sdl::EventPump events;
-    const sdl::PixelSize win = display->windowSize();
+    if (!p.display) return failed(why, 1);
+    const sdl::PixelSize win = p.display->windowSize();
     world.input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};
 
-    if (auto err = world.loadSceneNow(entry->name)) return fail(*err);
+    if (auto err = world.loadSceneNow(entry->name)) return failed(*err);
 
     if (!o.traceFile.empty()) {
         std::FILE* out = o.traceFile == "-" ? stdout : std::fopen(o.traceFile.c_str(), "w");
-        if (!out) return fail("cannot write " + o.traceFile);
+        if (!out) return failed("cannot write " + o.traceFile);
         for (const std::string& line : world.trace().lines())
             std::fprintf(out, "%s\n", line.c_str());
         std::fflush(out);
@@ -181,70 +223,110 @@ int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
     }
     world.trace().keepInMemory(false); // long runs stream; nothing needs the lines in memory
 
-    std::unique_ptr<Autoplayer> autoplayer;
     if (o.autoplay) {
-        autoplayer = makeAutoplayer();
-        if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
+        p.autoplayer = makeAutoplayer();
+        if (!p.autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 
     // bench/startup.sh asks when the first frame reached the screen, on the wall clock.
     const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
-    const bool reportFirstFrame = report && *report == '1';
-    const float fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
-    const bool endsWithScript = script && !o.seconds && !o.frames;
-    auto last = std::chrono::steady_clock::now();
-    long frames = 0;
-    bool scriptDone = false;
-    for (;;) {
-        if (o.frames && frames >= *o.frames) break;
-        if (o.seconds && world.time().unscaledTime >= *o.seconds - 1e-4) break;
-        if (endsWithScript && scriptDone) break;
+    p.reportFirstFrame = report && *report == '1';
+    p.fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
+    p.endsWithScript = p.script && !o.seconds && !o.frames;
+    p.last = std::chrono::steady_clock::now();
+    return run;
+}
 
-        if (!display->headless()) events.pump(world, *display);
-        if (QuitSignals::raised()) world.quit();
-        if (world.quitRequested()) break;
-        if (script) {
-            if (auto err = script->beforeFrame(world)) return fail(*err);
-            // The frame that routes the last events still runs; the one after it does not.
-            scriptDone = script->finished();
+bool GameRun::frame(int& status, bool shown) {
+    Parts& p = *p_;
+    const CommandLine& o = p.o;
+    World& world = *p.world;
+    sdl::Display& display = *p.display;
+    status = 0;
+    if (o.frames && p.frames >= *o.frames) return false;
+    if (o.seconds && world.time().unscaledTime >= *o.seconds - 1e-4) return false;
+    if (p.endsWithScript && p.scriptDone) return false;
+
+    if (!display.headless()) p.events.pump(world, display);
+    if (QuitSignals::raised()) world.quit();
+    if (world.quitRequested()) return false;
+    if (p.script) {
+        if (auto err = p.script->beforeFrame(world)) {
+            status = fail(*err);
+            return false;
         }
-        if (world.quitRequested()) break;
-        if (autoplayer) autoplayer->beforeFrame(world);
-
-        float dt = fixedDt;
-        const auto now = std::chrono::steady_clock::now();
-        if (dt <= 0) dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        world.frame(dt);
-        ++frames;
-
-        // Headless, nobody sees the frames: past the first, draw only those a screenshot is taken of.
-        std::vector<ScriptOutput> outputs;
-        if (script) outputs = script->takeOutputs();
-        const bool shot = std::any_of(outputs.begin(), outputs.end(),
-                                      [](const ScriptOutput& s) { return s.kind == ActionKind::Screenshot; });
-        const bool shown = !display->headless() || frames == 1;
-        if (shown || shot) display->draw(world);
-        for (const ScriptOutput& out : outputs) {
-            const auto err = out.kind == ActionKind::Dump ? writeDump(world, out.file)
-                                                          : writeScreenshot(*display, out.file);
-            if (err) return fail(*err, 1);
-        }
-        if (shown) display->present();
-        if (frames == 1 && reportFirstFrame) reportPresent();
-        if (!world.lastError().empty()) return fail(world.lastError());
-        if (world.quitRequested()) break;
-        if (!display->headless() && !display->vsync()) // no vsync to pace us: about 60 frames a second
-            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        // The frame that routes the last events still runs; the one after it does not.
+        p.scriptDone = p.script->finished();
     }
+    if (world.quitRequested()) return false;
+    if (p.autoplayer) p.autoplayer->beforeFrame(world);
 
-    if (!o.dumpFile.empty())
-        if (auto err = writeDump(world, o.dumpFile)) return fail(*err, 1);
-    if (!o.screenshotFile.empty()) {
-        display->draw(world); // the world has not changed since the last frame shown
-        if (auto err = writeScreenshot(*display, o.screenshotFile)) return fail(*err, 1);
+    float dt = p.fixedDt;
+    const auto now = std::chrono::steady_clock::now();
+    if (dt <= 0) dt = std::min(0.1f, std::chrono::duration<float>(now - p.last).count());
+    p.last = now;
+    world.frame(dt);
+    ++p.frames;
+
+    // Headless, nobody sees the frames: past the first, draw only those a screenshot is taken of.
+    std::vector<ScriptOutput> outputs;
+    if (p.script) outputs = p.script->takeOutputs();
+    const bool shot = std::any_of(outputs.begin(), outputs.end(),
+                                  [](const ScriptOutput& s) { return s.kind == ActionKind::Screenshot; });
+    shown = (shown && !display.headless()) || p.frames == 1;
+    if (shown || shot) display.draw(world);
+    for (const ScriptOutput& out : outputs) {
+        const auto err =
+            out.kind == ActionKind::Dump ? writeDump(world, out.file) : writeScreenshot(display, out.file);
+        if (err) {
+            status = fail(*err, 1);
+            return false;
+        }
+    }
+    if (shown) display.present();
+    if (p.frames == 1 && p.reportFirstFrame) reportPresent();
+    if (!world.lastError().empty()) {
+        status = fail(world.lastError());
+        return false;
+    }
+    return !world.quitRequested();
+}
+
+void GameRun::show() {
+    p_->display->draw(*p_->world);
+    p_->display->present();
+}
+
+bool GameRun::paced() const {
+    return p_->display->headless() || p_->display->vsync();
+}
+
+const Prefs& GameRun::prefs() const {
+    return *p_->prefs;
+}
+
+int GameRun::finish() {
+    const Parts& p = *p_;
+    if (!p.o.dumpFile.empty())
+        if (auto err = writeDump(*p.world, p.o.dumpFile)) return fail(*err, 1);
+    if (!p.o.screenshotFile.empty()) {
+        p.display->draw(*p.world); // the world has not changed since the last frame shown
+        if (auto err = writeScreenshot(*p.display, p.o.screenshotFile)) return fail(*err, 1);
     }
     return 0;
+}
+
+int runGame(const CommandLine& o, const std::filesystem::path& assetsDir) {
+    int status = 0;
+    const std::unique_ptr<GameRun> run = GameRun::start(o, assetsDir, status);
+    if (!run) return status;
+    for (;;) {
+        const auto began = std::chrono::steady_clock::now();
+        if (!run->frame(status)) break;
+        if (!run->paced()) // no vsync to pace us: about 60 frames a second
+            std::this_thread::sleep_until(began + std::chrono::microseconds(16667));
+    }
+    return status != 0 ? status : run->finish();
 }
 
 } // namespace sq

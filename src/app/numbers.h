@@ -2,6 +2,8 @@
 // at all: "1.5s", "", "nan" and "inf" are refused.
 #pragma once
 
+#include "engine/float_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -10,7 +12,7 @@ namespace sq {
 
 inline bool toDouble(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, out);
+    const auto r = floatFromChars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 

@@ -1,6 +1,7 @@
 // sound_manager.cpp: one-shots, the working loop, the cheer and the single music object.
 #include "core/sound_manager.h"
 
+#include "engine/random_draws.h"
 #include "engine/world.h"
 
 #include <random>
@@ -25,15 +26,21 @@ void SoundManager::describe(ComponentInfo<SoundManager>& c) {
         .op("StopExtraSounds", &SoundManager::StopExtraSounds);
 }
 
-void SoundManager::awake() { instance = this; }
+void SoundManager::awake() {
+    instance = this;
+}
 
 SoundManager::~SoundManager() {
     if (instance == this) instance = nullptr; // never leave callers a freed service
 }
 
-void SoundManager::PlayEffect(const std::string& clip) { world().audio().playOneShot(*effectSource, clip); }
+void SoundManager::PlayEffect(const std::string& clip) {
+    world().audio().playOneShot(*effectSource, clip);
+}
 
-void SoundManager::ButtonSound() { PlayEffect(buttonClick); }
+void SoundManager::ButtonSound() {
+    PlayEffect(buttonClick);
+}
 
 void SoundManager::PlayLoop(const std::string& clip) {
     Audio& audio = world().audio();
@@ -50,19 +57,20 @@ void SoundManager::StopLoop() {
 void SoundManager::PlayCherUp() {
     // An empty list (a scene fault) still gives the hit and the burst rather than a crash.
     if (!arrayOfCheerUps.empty()) {
-        std::uniform_int_distribution<std::size_t> pick(0, arrayOfCheerUps.size() - 1);
-        PlayEffect(arrayOfCheerUps[pick(world().random())]);
+        PlayEffect(arrayOfCheerUps[randomIndex(world().random(), arrayOfCheerUps.size())]);
     }
     PlayEffect(hitPSEffect);
     if (PS && PS->particles) PS->particles->play();
 }
 
 void SoundManager::PlayExtraSounds() {
-    for (const ObjRef& s : ExtraSound) world().audio().setVolume(*s, 1);
+    for (const ObjRef& s : ExtraSound)
+        world().audio().setVolume(*s, 1);
 }
 
 void SoundManager::StopExtraSounds() {
-    for (const ObjRef& s : ExtraSound) world().audio().setVolume(*s, 0);
+    for (const ObjRef& s : ExtraSound)
+        world().audio().setVolume(*s, 0);
 }
 
 void BgSoundController::awake() {

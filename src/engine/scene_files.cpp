@@ -2,6 +2,8 @@
 // broken or hostile file from hanging or exhausting the game (a device node, a huge file).
 #include "engine/scene_files.h"
 
+#include "engine/float_chars.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -18,7 +20,7 @@ std::optional<float> parseFloat(std::string_view& text) {
                              text.front() == '\n' || text.front() == '\r'))
         text.remove_prefix(1);
     float v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto [ptr, ec] = floatFromChars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(ptr - text.data()));
     return v;

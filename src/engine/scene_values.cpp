@@ -2,6 +2,7 @@
 // kind and finite; a list must have the right length; nothing is silently truncated or guessed.
 #include "engine/scene_values.h"
 
+#include "engine/float_chars.h"
 #include "engine/registry.h"
 #include "engine/scene_files.h"
 
@@ -16,7 +17,7 @@ namespace {
 bool scalarNumber(const YAML::Node& n, float& out) {
     if (!n.IsScalar()) return false;
     const std::string& s = n.Scalar();
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    const auto [ptr, ec] = floatFromChars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
 }
 

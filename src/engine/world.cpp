@@ -1,6 +1,7 @@
 // world.cpp: object lifetime, deferred changes, scene loading and the frame.
 #include "engine/world.h"
 
+#include "engine/random_draws.h"
 #include "engine/scene_library.h"
 
 #include <algorithm>
@@ -528,8 +529,9 @@ void World::collectGarbage() {
     forEachObject([](GameObject& o) {
         if (!o.button) return;
         auto& ls = o.button->listeners;
-        ls.erase(std::remove_if(ls.begin(), ls.end(), [](const Button::Listener& l) { return !l.owner.alive(); }),
-                 ls.end());
+        ls.erase(
+            std::remove_if(ls.begin(), ls.end(), [](const Button::Listener& l) { return !l.owner.alive(); }),
+            ls.end());
     });
     auto cs = std::move(componentGarbage_);
     auto os = std::move(garbage_);
@@ -544,7 +546,8 @@ void World::routeInput() {
     input_.downTakenByUi_ = false;
     input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
     const auto events = std::exchange(input_.queue_, {});
-    for (const PointerEvent& e : events) routePointer(e);
+    for (const PointerEvent& e : events)
+        routePointer(e);
     advanceHold();
     // Drag every frame while the press lasts, moving or not.
     if (input_.held_ && !input_.pressed_.null()) {
@@ -712,7 +715,7 @@ constexpr float kSideDrag = 1.5f; // share of the sideways speed lost per second
 } // namespace
 
 void World::stepParticlesAndAnimations(float dt) {
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const auto unit = [](std::mt19937& rng) { return randomUnit(rng); };
     forEachObject([&](GameObject& o) {
         if (o.animation && o.animation->enabled && o.activeInHierarchy()) {
             SpriteAnimation& a = *o.animation;

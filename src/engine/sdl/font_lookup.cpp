@@ -4,11 +4,15 @@
 
 #include "engine/sdl/sdl_handles.h"
 
-#include <fontconfig/fontconfig.h>
 #include <memory>
+#ifndef __EMSCRIPTEN__
+#include <fontconfig/fontconfig.h>
 #include <strings.h>
+#endif
 
 namespace sq::sdl {
+
+#ifndef __EMSCRIPTEN__ // the page brings its own fonts: web/page_fonts.cpp
 
 namespace {
 
@@ -59,6 +63,7 @@ std::vector<FontFile> fontFiles(const std::vector<std::string>& families) {
         out.push_back({family, fontconfig.up ? fileOfFamily(family) : std::string()});
     return out;
 }
+#endif
 
 FoundFont chooseFont(const std::vector<FontFile>& candidates,
                      const std::function<void(const std::string&)>& log) {

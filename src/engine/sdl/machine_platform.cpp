@@ -30,17 +30,6 @@ MachinePlatform::~MachinePlatform() {
     reapChildren();
 }
 
-bool MachinePlatform::networkReachable(double t) const {
-    if (onlineAfter >= 0) return t >= onlineAfter;
-    if (network != Network::Machine) return network == Network::Online;
-    // Asked every frame by some callers: look at the interfaces once a second at most.
-    if (checkedAt_ < 0 || t - checkedAt_ >= 1.0 || t < checkedAt_) {
-        checkedAt_ = t;
-        lastAnswer_ = machineHasNetwork();
-    }
-    return lastAnswer_;
-}
-
 void MachinePlatform::openLink(const std::string& url) {
     reapChildren();
     if (!openLinks || !isOpenableLink(url)) return;

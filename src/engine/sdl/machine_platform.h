@@ -1,6 +1,8 @@
 // machine_platform.h: the game's platform services on a Linux desktop: network reachability from
 // the machine's interfaces (unless forced on or off for tests), links handed to the desktop's
-// opener, the screensaver, and, with --verbose, the game's log lines on stderr.
+// opener, the screensaver, and, with --verbose, the game's log lines on stderr. In the browser
+// build the same class is the page's (src/engine/web/page_platform.cpp): the browser's network
+// state, links in a new tab.
 #pragma once
 
 #include "engine/platform.h"
@@ -10,7 +12,7 @@
 
 namespace sq::sdl {
 
-// Any interface up and running other than loopback.
+// Any interface up and running other than loopback (in the browser: navigator.onLine).
 [[nodiscard]] bool machineHasNetwork();
 
 class MachinePlatform : public Platform {

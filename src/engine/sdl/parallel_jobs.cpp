@@ -1,6 +1,8 @@
 // parallel_jobs.cpp: a shared counter hands out the jobs; threads live for one batch.
 #include "engine/sdl/parallel_jobs.h"
 
+#include "engine/threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -9,6 +11,7 @@
 namespace sq::sdl {
 
 unsigned workerThreads() {
+    if (!kHaveThreads) return 1;
     // Asked once: the C library reads a file under /sys for it each time, and frames ask often.
     static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     return threads;
@@ -25,11 +28,16 @@ void runJobs(std::size_t count, const std::function<void(std::size_t)>& job,
         for (std::size_t i = next++; i < count; i = next++)
             job(i);
     };
+    if (!kHaveThreads) { // the same jobs in the same order, one after another
+        if (meanwhile) meanwhile();
+        work();
+        return;
+    }
     // The calling thread is busy with `meanwhile` first, then joins in.
     const std::size_t cores = workerThreads();
     const std::size_t helpers = meanwhile ? std::min(count, std::max<std::size_t>(1, cores - 1))
                                           : std::min(count, cores) - (count > 0 ? 1 : 0);
-    std::vector<std::jthread> threads;
+    std::vector<JoiningThread> threads;
     threads.reserve(helpers);
     for (std::size_t t = 0; t < helpers; ++t)
         threads.emplace_back(work);

@@ -5,8 +5,8 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -113,7 +113,11 @@ namespace {
 struct Digest {
     std::uint64_t h = 1469598103934665603ull;
     void add(std::uint64_t v) { h = (h ^ v) * 1099511628211ull; }
-    void add(float v) { add(std::uint64_t{std::bit_cast<std::uint32_t>(v)}); }
+    void add(float v) {
+        std::uint32_t bits = 0; // the browser build's library has no std::bit_cast
+        std::memcpy(&bits, &v, sizeof bits);
+        add(std::uint64_t{bits});
+    }
     void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
     void add(const std::string& text) { add(std::uint64_t{std::hash<std::string>{}(text)}); }

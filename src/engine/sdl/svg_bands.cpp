@@ -1,6 +1,7 @@
 // svg_bands.cpp: the root's sizes read and rewritten per band, the bands drawn over the cores.
 #include "engine/sdl/svg_bands.h"
 
+#include "engine/float_chars.h"
 #include "engine/sdl/parallel_jobs.h"
 
 #include <SDL_image.h>
@@ -38,7 +39,7 @@ bool readNumbers(std::string_view text, double* out, int count) {
     for (int i = 0; i < count; ++i) {
         while (p < end && (isSpace(*p) || (i > 0 && *p == ',')))
             ++p;
-        const auto [next, ec] = std::from_chars(p, end, out[i]);
+        const auto [next, ec] = floatFromChars(p, end, out[i]);
         if (ec != std::errc() || !std::isfinite(out[i])) return false;
         p = next;
     }

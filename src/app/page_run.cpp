@@ -1,0 +1,101 @@
+// page_run.cpp: one GameRun::frame per animation frame, or in the fast test mode as many fixed
+// frames as fit in one; the stored preferences written back to the browser after each change.
+#include "app/page_run.h"
+
+#include "app/game_run.h"
+#include "engine/prefs.h"
+#include "engine/web/page.h"
+
+#include <chrono>
+#include <cstdio>
+#include <emscripten.h>
+#include <exception>
+#include <map>
+#include <memory>
+
+namespace sq {
+
+namespace {
+
+struct PageLoop {
+    std::unique_ptr<GameRun> run;
+    bool fast = false;
+    std::map<std::string, std::int32_t> stored; // the preferences as last written back
+    bool shownOnce = false;
+};
+
+// Fast mode leaves the browser this much of each animation frame for drawing and its own work.
+constexpr std::chrono::milliseconds kFastBudget{12};
+
+// When the first frame was drawn, for the page's tests and its start-up figures.
+EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
+
+EM_JS(void, page_ended, (int status), {
+    if (Module.onEnded) Module.onEnded(status);
+});
+
+// The frames of one animation frame; false when the run is over.
+bool runFrames(PageLoop& loop, int& status) {
+    bool going = true;
+    if (loop.fast) {
+        const auto until = std::chrono::steady_clock::now() + kFastBudget;
+        do
+            going = loop.run->frame(status, false);
+        while (going && std::chrono::steady_clock::now() < until);
+        if (going) loop.run->show();
+    } else {
+        going = loop.run->frame(status);
+    }
+    return going;
+}
+
+void pageFrame(void* arg) {
+    PageLoop& loop = *static_cast<PageLoop*>(arg);
+    int status = 0;
+    bool going = false;
+    try {
+        going = runFrames(loop, status);
+        if (!loop.shownOnce) {
+            loop.shownOnce = true;
+            page_first_frame();
+        }
+    } catch (const std::exception& e) { // the page says why the game stopped, and stops cleanly
+        std::fprintf(stderr, "squeaky: stopped by a fault: %s\n", e.what());
+        status = 1;
+    }
+    if (loop.run->prefs().all() != loop.stored) {
+        loop.stored = loop.run->prefs().all();
+        web::persistStoredFiles();
+    }
+    if (going) return;
+    emscripten_cancel_main_loop();
+    if (status == 0) status = loop.run->finish();
+    std::fflush(stdout);
+    std::fprintf(stderr, "squeaky: the run ended with status %d\n", status);
+    loop.run.reset(); // the stored files have been written; the game lets go of the page
+    web::persistStoredFiles();
+    pageEnded(status);
+}
+
+} // namespace
+
+void pageEnded(int status) {
+    page_ended(status);
+}
+
+int runInPage(const CommandLine& options, const std::filesystem::path& assetsDir, bool fast) {
+    int status = 0;
+    auto loop = std::make_unique<PageLoop>();
+    loop->run = GameRun::start(options, assetsDir, status);
+    if (!loop->run) {
+        pageEnded(status);
+        return status;
+    }
+    loop->fast = fast;
+    loop->stored = loop->run->prefs().all();
+    // The loop lives as long as the page: main returns, the browser keeps calling.
+    emscripten_set_main_loop_arg(pageFrame, loop.release(), 0, false);
+    return 0;
+}
+
+} // namespace sq

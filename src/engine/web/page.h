@@ -1,0 +1,27 @@
+// page.h: what the web page gives the game in place of the desktop: the folder kept in the
+// browser's storage, the browser's network state, links in a new tab, the address's test options.
+// Declared for every build so that callers need no conditions; defined in the browser build only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sq::web {
+
+// Files under this folder outlive the page: the page fills it from the browser's storage
+// (IndexedDB) before the game starts, and persistStoredFiles() writes it back.
+inline const std::filesystem::path kStoredDir = "/stored";
+
+// Writes the stored folder back to the browser's storage as one transaction, so the store holds
+// either the files as they were or as they are. A call while one is under way is taken up after
+// it; the page's Module.onStored, when set, hears how each one ended.
+void persistStoredFiles();
+
+// The browser's own idea of the network (navigator.onLine).
+[[nodiscard]] bool browserOnline();
+
+// Opens `url` in a new tab, cut off from this page.
+void openInNewTab(const std::string& url);
+
+} // namespace sq::web

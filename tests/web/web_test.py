@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""The browser build in a headless browser: the menu and the bathroom draw real pictures, the
+built-in player takes the bathroom through to the level choice with the desktop's own trace, and
+the stored preferences outlive a reload.
+
+    web_test.py BUILD_WEB_DIR [DESKTOP_BINARY]
+
+Serves BUILD_WEB_DIR on 127.0.0.1 for the length of the run. Prints one line per check and exits 1
+if any failed."""
+
+import functools
+import http.server
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, BrowserError  # noqa: E402
+
+SEED = 7
+TRACE = 'document.getElementById("trace").textContent'
+LOG = 'document.getElementById("log").textContent'
+
+
+def png_pixels(path):
+    """(width, height, rows of RGB(A) bytes) of an 8-bit, non-interlaced PNG."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    at, idat, header = 8, b"", None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError("unexpected PNG kind")
+    step = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - step] if i >= step else 0
+            b = previous[i]
+            c = previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, step, rows
+
+
+def picture_problem(path, width, height):
+    """Why the screenshot is not a real picture of the game, or None."""
+    w, h, step, rows = png_pixels(path)
+    if (w, h) != (width, height):
+        return "the picture is %dx%d, not %dx%d" % (w, h, width, height)
+    colours = set()
+    for row in rows[::8]:
+        for x in range(0, w * step, 8 * step):
+            colours.add(row[x:x + 3])
+    # A blank canvas, a single colour or the loading card has a handful; the game's art hundreds.
+    if len(colours) < 200:
+        return "only %d colours: a blank or unfinished picture" % len(colours)
+    return None
+
+
+class Server:
+    """build-web on 127.0.0.1, on a free port, stopped when the block ends."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+
+    def __enter__(self):
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        return self
+
+    def __exit__(self, *exc):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+results = []
+
+
+def check(name, problem):
+    results.append(problem is None)
+    print("web: %s %s" % (name, "ok" if problem is None else "FAILED: " + problem), flush=True)
+
+
+def page_shows(b, url, shot, width, height, scene_line):
+    """Opens `url`, waits for `scene_line` in the trace and the first frame, and photographs it."""
+    b.open(url)
+    try:
+        b.wait_for("%s.indexOf(%r) >= 0 && Module.firstFrameAt > 0" % (TRACE, scene_line), 60)
+        b.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))", 10)
+    except BrowserError as e:
+        return "%s; the page's log: %s" % (e, (b.evaluate(LOG) or "(empty)")[-600:])
+    b.screenshot(shot)
+    return picture_problem(shot, width, height)
+
+
+# Where the menu's buttons are at 1280x720.
+ACCEPT = (640, 570)  # the privacy card's Accept
+CONSENT_ACCEPT = (480, 537)  # the ads question's Accept
+EXIT_YES = (525, 495)  # the exit card's tick
+
+
+def press(b, at, finger=False):
+    """One finger, or the mouse's left button, down and up at `at`."""
+    x, y = at
+    if finger:
+        b.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]}, session=True)
+        b.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}, session=True)
+    else:
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            b.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
+                   session=True)
+
+
+def trace_shows(b, pattern, timeout=10):
+    """None once a trace line matches the regular expression `pattern`, else why not."""
+    try:
+        b.wait_for("/%s/m.test(%s)" % (pattern, TRACE), timeout)
+    except BrowserError as e:
+        return str(e)
+    return None
+
+
+def press_accept(b, finger):
+    press(b, ACCEPT, finger)
+    return trace_shows(b, " prefs PolicyOff 100$")
+
+
+def back_and_exit(b):
+    """Past the ads question, Escape opens the exit card and its tick ends the game."""
+    press(b, CONSENT_ACCEPT)
+    problem = trace_shows(b, " ads consent true$")
+    if problem:
+        return problem
+    clicks = b.evaluate("(%s.match(/sound effect button_click/g) || []).length" % TRACE)
+    for kind in ("keyDown", "keyUp"):
+        b.call("Input.dispatchKeyEvent", {"type": kind, "key": "Escape", "code": "Escape",
+                                          "windowsVirtualKeyCode": 27}, session=True)
+    try:
+        b.wait_for("(%s.match(/sound effect button_click/g) || []).length > %d" % (TRACE, clicks), 10)
+        b.wait_for("new Promise(r => setTimeout(() => r(true), 500))", 5)  # the card opens
+    except BrowserError as e:
+        return "Escape did not open the exit card: %s" % e
+    press(b, EXIT_YES)
+    try:
+        b.wait_for("document.body.getAttribute('data-ended') === '0'", 10)
+    except BrowserError as e:
+        return "the exit card's tick did not end the game: %s" % e
+    return None if b.evaluate(TRACE).rstrip().endswith(" quit") else "the trace does not end with quit"
+
+
+def desktop_trace(binary, until):
+    """The desktop's headless run of the same game, from no stored preferences, as a new page's."""
+    with tempfile.TemporaryDirectory() as home:
+        out = subprocess.run([binary, "--headless", "--scene", "Bathroom", "--seed", str(SEED), "--autoplay",
+                              "--prefs", os.path.join(home, "prefs.txt"), "--trace", "-",
+                              "--seconds", str(until + 0.5)],
+                             capture_output=True, text=True, timeout=120).stdout
+    return out.splitlines()
+
+
+def upto_scene_2(lines):
+    for i, line in enumerate(lines):
+        if line.split()[1:3] == ["scene", "2"]:
+            return lines[:i + 1]
+    return None
+
+
+def main():
+    folder = sys.argv[1]
+    desktop = sys.argv[2] if len(sys.argv) > 2 else None
+    if desktop and not os.access(desktop, os.X_OK):
+        check("the desktop build to compare traces with", "%s is missing" % desktop)
+        desktop = None
+    shots = os.path.join(folder, "test-shots")
+    os.makedirs(shots, exist_ok=True)
+    with Server(folder) as server:
+        for width, height in ((1280, 720), (640, 360)):
+            try:
+                with Browser(width, height) as b:
+                    for scene, query, line in (("menu", "", "scene 0 MainMenu"),
+                                               ("bathroom", "&scene=Bathroom", "Bathroom")):
+                        shot = os.path.join(shots, "%s-%dx%d.png" % (scene, width, height))
+                        check("%s at %dx%d draws the game" % (scene, width, height),
+                              page_shows(b, server.url + "index.html?trace=1" + query, shot, width, height, line))
+                        if scene == "menu" and width == 1280:
+                            check("a mouse click on Accept", press_accept(b, finger=False))
+                            check("Escape is the back key; the exit card ends the game", back_and_exit(b))
+            except BrowserError as e:
+                check("pictures at %dx%d" % (width, height), str(e))
+
+        try:
+            with Browser() as b:
+                b.open(server.url + "index.html?trace=1&seed=%d&autoplay=1&scene=Bathroom&fast=1" % SEED)
+                problem = None
+                try:
+                    took = b.wait_for("/\\bscene 2 /.test(%s) || document.body.hasAttribute('data-ended')" % TRACE, 120)
+                    print("web: the autoplayed bathroom took %.1f s in the browser" % took, flush=True)
+                except BrowserError as e:
+                    problem = str(e)
+                web = upto_scene_2((b.evaluate(TRACE) or "").splitlines())
+                if problem is None and web is None:
+                    problem = "the run ended before the request for scene 2; the page's log: " + b.evaluate(LOG)[-600:]
+                check("the autoplayed bathroom reaches the request for scene 2", problem)
+                if web and desktop:
+                    there = upto_scene_2(desktop_trace(desktop, float(web[-1].split()[0])))
+                    diff = next((i for i, (x, y) in enumerate(zip(web, there or [])) if x != y), None)
+                    check("the browser's trace is the desktop's, seed %d" % SEED,
+                          None if web == there else "first difference at line %s: %r against %r" % (
+                              diff, web[diff] if diff is not None else web[-1:],
+                              there[diff] if diff is not None and there else (there or [])[-1:]))
+                b.open(server.url + "index.html?trace=1&scene=Nowhere")
+                try:
+                    b.wait_for("document.body.getAttribute('data-ended') === '2'", 30)
+                    log = b.evaluate(LOG)
+                    problem = None if "no scene 'Nowhere'" in log else "the page's log: %r" % log[-300:]
+                except BrowserError as e:
+                    problem = str(e)
+                check("a scene that does not exist ends the page's run with its reason", problem)
+        except BrowserError as e:
+            check("the autoplayed bathroom", str(e))
+
+        try:  # the game's own preferences, through a finger, kept across a reload
+            with Browser() as b:
+                problem = page_shows(b, server.url + "index.html?trace=1", os.path.join(shots, "first.png"),
+                                     1280, 720, "scene 0 MainMenu")
+                problem = problem or press_accept(b, finger=True)
+                check("a finger on Accept", problem)
+                b.wait_for("Module.squeakyPersist && !Module.squeakyPersist.busy && !Module.squeakyPersist.again", 10)
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0" % TRACE, 60)
+                again = b.evaluate(TRACE)
+                check("the game's preferences outlive a reload",
+                      None if "prefs Music 1" not in again and "prefs PolicyOff" not in again
+                      else "the reloaded page started as a first launch: %r" % again[:300])
+        except BrowserError as e:
+            check("the game's preferences across a reload", str(e))
+
+        profile = tempfile.mkdtemp(prefix="squeaky-reload-")
+        try:
+            page = server.url + "prefs_reload_test.html"
+            out = 'document.getElementById("out").textContent'
+            with Browser(profile=profile) as b:
+                b.open(page)
+                b.wait_for("/^(stored|not stored)$/m.test(%s)" % out, 30)
+                first = b.evaluate(out)
+            with Browser(profile=profile) as b:  # a new browser on the same storage: a reload
+                b.open(page)
+                b.wait_for("/^read /m.test(%s)" % out, 30)
+                second = b.evaluate(out)
+            want = "read Reloads=2 odd=key%=-7 backup=yes leftovers=no"
+            check("the stored preferences read back after a reload",
+                  None if "written\nstored" in first and want in second.splitlines()
+                  else "first page %r, second %r" % (first, second))
+        except BrowserError as e:
+            check("the stored preferences across a reload", str(e))
+        finally:
+            shutil.rmtree(profile, ignore_errors=True)
+
+    print("web: %d passed, %d failed" % (results.count(True), results.count(False)))
+    return 0 if results and all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
