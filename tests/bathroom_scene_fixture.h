@@ -131,6 +131,14 @@ class LevelScene : public ::testing::Test {
     Autoplay player;
 };
 
+// A level's scene loaded outside a fixture test, for a test that looks at several levels in turn.
+struct LoadedLevel : LevelScene {
+    LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
+    void TestBody() override {}
+    using LevelScene::obj;
+    using LevelScene::world;
+};
+
 class BathroomScene : public LevelScene {
   protected:
     BathroomScene() : LevelScene("Bathroom", "BathRoomMain") {}

@@ -203,9 +203,9 @@ TEST_F(KitchenScene, TheAppliancesGoOnTheirSpotsOneAfterTheOther) {
         const char* next;
     } rows[] = {
         {"Appliances/Coffee Mechine", {2.0f, -1.6f}, {1.3f, -1.5f}, {2.25f, -0.61f}, "Appliances/Owan"},
-        {"Appliances/Owan", {-4.85f, -2.25f}, {-4.67f, -0.66f}, {-4.82f, -1.398f}, "Appliances/Mixer"},
-        {"Appliances/Mixer", {-3.0f, -1.0f}, {-3.9f, -0.2f}, {-3.33f, -0.9f}, "Appliances/Juicer Mechine"},
-        {"Appliances/Juicer Mechine", {-6.15f, -1.5f}, {-6.8f, -2.5f}, {-6.22f, -1.482f}, "Furniture/Table"},
+        {"Appliances/Owan", {-4.85f, -2.3f}, {-4.67f, -0.66f}, {-4.82f, -1.398f}, "Appliances/Mixer"},
+        {"Appliances/Mixer", {-2.42f, -1.0f}, {-3.9f, -0.2f}, {-3.33f, -0.9f}, "Appliances/Juicer Mechine"},
+        {"Appliances/Juicer Mechine", {-5.5f, -1.5f}, {-6.8f, -2.5f}, {-6.22f, -1.482f}, "Furniture/Table"},
     };
     call("BrushCleanComplete", 2);
     seconds(1.05f);

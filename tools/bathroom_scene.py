@@ -156,8 +156,9 @@ VACUUM_DUST = [("dust.svg", -7.9, -2.7), ("dust2.svg", -6.5, -4.4), ("dust.svg",
 FLOOR_DIRT = [(-7.4, -3.6), (-4.2, -4.45), (-1.3, -3.35), (4.4, -3.9), (7.0, -3.45)]
 # The two high stains sit below the ad strip along the top, not behind it.
 STAINS = [(-4.05, 3.15), (-0.1, 1.3), (0.45, 3.2), (2.5, 2.25), (7.8, 1.05)]
-# The second web hangs at the mirror's top corner: the screen's top-right corner is the gear's.
-COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 6.2, 4.25)]
+# The second web hangs above the mirror, a good unit clear of the gear in the screen's top-right
+# corner: rubbing it never opens the settings.
+COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 5.3, 4.25)]
 SCRATCHES = [(-8.0, 0.3), (-5.75, 0.6), (-6.7, -1.2)]
 
 
@@ -167,11 +168,12 @@ def room_dirt():
                for i, (img, x, y) in enumerate(VACUUM_DUST)]
     pieces += [dirt(f"ClothDust{i}", p, "floor_dirt.svg", "ClothCleaner", (1.0, 0.8))
                for i, p in enumerate(FLOOR_DIRT)]
-    # A stain is sprayed first (it turns from its dull tint to its own colours), then its dark
-    # spot is wiped off by the second cloth, the stain fading along with it.
+    # A stain is sprayed first: it turns from its dull tint to its own colours and its foam, clear
+    # until then, comes up white over it. The second cloth wipes the foam off, the stain fading
+    # along with it.
     pieces += [dirt(f"Stain{i}", p, "stain.svg", "Sprayer", (1.0, 1.0), color=[0.72, 0.66, 0.6, 1],
-                    children=[dirt(f"StainSpot{i}", (0, 0), "stain_spot.svg", "ClothCleaner (1)",
-                                   (0.8, 0.8), order=SPOT)])
+                    children=[dirt(f"StainSpot{i}", (0, 0), "stain_foam.svg", "ClothCleaner (1)",
+                                   (0.8, 0.8), order=SPOT, color=[1, 1, 1, 0])])
                for i, p in enumerate(STAINS)]
     pieces += [dirt(f"Cobweb{i}", (x, y), img, "Brush", (1.5, 1.4)) for i, (img, x, y) in enumerate(COBWEBS)]
     pieces += [dirt(f"Scratch{i}", p, "scratch.svg", "Roller", (1.1, 1.0)) for i, p in enumerate(SCRATCHES)]
@@ -196,11 +198,21 @@ def hints():
 def items():
     x = -2.88
     return [
-        tool("LowerTowel", (x, OFF_BELOW), "towel_lower.svg", (1.3, 1.0), order=ITEM),
-        tool("ShelfTowal", (x, OFF_BELOW), "towel_shelf.svg", (1.3, 1.0), order=ITEM_TOP),
+        # Thin as the towels are drawn, a small hand takes them from a box 1.2 high at least.
+        tool("LowerTowel", (x, OFF_BELOW), "towel_lower.svg", (1.4, 1.2), order=ITEM),
+        tool("ShelfTowal", (x, OFF_BELOW), "towel_shelf.svg", (1.4, 1.2), order=ITEM_TOP),
         tool("BathCleaner", (x, OFF_BELOW), "bottle_bath.svg", (1.2, 1.3), order=ITEM),
         tool("SeatCleaner", (x, OFF_BELOW), "bottle_seat.svg", (1.2, 1.3), order=ITEM),
     ]
+
+
+# A sprayer's bottle (1.4 x 1.9 as drawn) and its mist (its droplets reach 0.65 either side of
+# its centre, MIST_X to the side and MIST_Y up): one box over both, its centre SPRAYER_BOX_X
+# towards the mist. The seat view's sprayer waits with the box just clear of the pink ring.
+MIST_X, MIST_Y, MIST_REACH = 1.3, 0.72, 0.65
+SPRAYER_BOX = (0.7 + MIST_X + MIST_REACH, 0.95 + MIST_Y + 0.55)
+SPRAYER_BOX_X = (MIST_X + MIST_REACH - 0.7) / 2
+SPRAYER_BOX_Y = (MIST_Y + 0.55 - 0.95) / 2
 
 
 def spray(name, pos, image, speed):
@@ -220,8 +232,10 @@ def tools():
         tool("VaccumMain", (OFF_RIGHT + 1, -1.64), "vacuum.svg", (2.2, 2.5), children=[nozzle],
              offset=[-0.1, -0.4]),
         tool("ClothCleaner", (OFF_LEFT, -3.14), "cloth.svg", (1.3, 1.1)),
-        tool("Sprayer", (OFF_RIGHT, -3.45), "sprayer.svg", (1.4, 1.8),
-             children=[spray("Particles", (-1.3, 0.72), "spray_particles.svg", -3)]),
+        # The box covers the bottle and the mist as drawn: the mist touching a stain sprays it.
+        tool("Sprayer", (OFF_RIGHT, -3.45), "sprayer.svg", SPRAYER_BOX,
+             children=[spray("Particles", (-MIST_X, MIST_Y), "spray_particles.svg", -3)],
+             offset=[-SPRAYER_BOX_X, SPRAYER_BOX_Y]),
         tool("ClothCleaner (1)", (OFF_LEFT, -3.14), "cloth2.svg", (1.3, 1.1)),
         tool("Brush", (OFF_LEFT, -3.23), "brush.svg", (1.2, 2.0)),
         tool("Roller", (OFF_LEFT, -3.31), "roller.svg", (1.5, 1.5)),
@@ -242,16 +256,18 @@ def seat_view():
     return {"name": "BGMiniGame", "active": False, "position": [0, 0, 0],
             "sprite": sprite("seat_view.svg", VIEW),
             "children": [
-                dirt("BathPinkLayer", (0, -0.8), "pink_layer.svg", "BathSprayer", (6.2, 4.2), order=VIEW_DIRT,
-                     color=[0.8, 0.7, 0.75, 1]),
+                # Foam tinted a grimy pink: the spray turns it white.
+                dirt("BathPinkLayer", (0, -0.8), "pink_layer.svg", "BathSprayer", (6.0, 4.2), order=VIEW_DIRT,
+                     color=[0.93, 0.55, 0.68, 1]),
                 dirt("BathStain", (0, 1.6), "bath_stain.svg", "BathBrush", (2.3, 1.5), order=VIEW_DIRT + 1,
                      children=[stain_spot]),
                 dirt("BathDust", (0, -3.75), "seat_dust.svg", "BathClothCleaner", (3.2, 1.3),
                      order=VIEW_DIRT + 3),
             ] + [germ(f"SeatGerm{i}", p, c, 4 + i * 0.7) for i, (p, c) in enumerate(SEAT_GERMS)] + [
                 tool("BathClothCleaner", (OFF_RIGHT, -2.5), "seat_cloth.svg", (1.3, 1.1), order=VIEW_TOOL),
-                tool("BathSprayer", (OFF_LEFT, -2.8), "seat_sprayer.svg", (1.4, 1.8), order=VIEW_TOOL,
-                     children=[spray("BathParticles", (1.3, 0.72), "seat_spray_particles.svg", 3)]),
+                tool("BathSprayer", (OFF_LEFT, -2.8), "seat_sprayer.svg", SPRAYER_BOX, order=VIEW_TOOL,
+                     children=[spray("BathParticles", (MIST_X, MIST_Y), "seat_spray_particles.svg", 3)],
+                     offset=[SPRAYER_BOX_X, SPRAYER_BOX_Y]),
                 tool("BathBrush", (OFF_RIGHT, -2), "seat_brush.svg", (1.2, 1.9), order=VIEW_TOOL),
             ]}
 
@@ -342,7 +358,8 @@ def main():
         "# The wiper flies in first; every tool after it waits just off screen until the one before",
         "# has finished. Tapping the toilet and then the tub opens their close-ups, whose germs are",
         "# tapped away. The four items go onto the shelf; then the duck comes and the arrow leads on.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

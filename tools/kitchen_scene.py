@@ -128,10 +128,12 @@ COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 4.6, 4.25)]
 def room_dirt():
     pieces = [dirt(f"ClothDust{i}", p, "counter_dust.svg", "cleaner", (1.1, 0.7), live=True)
               for i, p in enumerate(COUNTER_DUST)]
-    # A splash is sprayed first (it turns from its dull tint to its own colours), then its wet heart
-    # is wiped off by the second cloth, the splash fading along with it.
+    # A splash is sprayed first: it turns from its dull tint to its own colours and its foam, clear
+    # until then, comes up white over it. The second cloth wipes the foam off, the splash fading
+    # along with it.
     pieces += [dirt(f"Grease{i}", p, "grease.svg", "Sprayer", (1.0, 1.0), color=[0.72, 0.66, 0.6, 1],
-                    children=[dirt(f"WetSpot{i}", (0, 0), "wet_spot.svg", "cleaner (1)", (0.8, 0.8), order=SPOT)])
+                    children=[dirt(f"WetSpot{i}", (0, 0), "wet_spot.svg", "cleaner (1)", (0.8, 0.8), order=SPOT,
+                                   color=[1, 1, 1, 0])])
                for i, p in enumerate(GREASE)]
     pieces += [dirt("Puddle", PUDDLE, "puddle.svg", "wiper", (2.0, 0.9))]
     pieces += [dirt(f"FloorMud{i}", p, "floor_dirt.svg", "Mop", (1.0, 0.8)) for i, p in enumerate(FLOOR_MUD)]
@@ -193,7 +195,8 @@ def spray():
 def tools():
     return [
         tool("cleaner", (OFF_RIGHT, -2.56), "cloth.svg", (1.3, 1.1)),
-        tool("Sprayer", (OFF_LEFT, -3.58), "sprayer.svg", (1.4, 1.8), children=[spray()]),
+        # The box covers the bottle and the mist as drawn: the mist touching a splash sprays it.
+        tool("Sprayer", (OFF_LEFT, -3.58), "sprayer.svg", (2.65, 2.22), children=[spray()], offset=[0.625, 0.16]),
         tool("cleaner (1)", (OFF_RIGHT, -3.74), "cloth2.svg", (1.3, 1.1)),
         tool("wiper", (OFF_RIGHT, -2.18), "wiper.svg", (1.4, 1.4)),
         tool("Mop", (OFF_LEFT, -1.9), "mop.svg", (1.3, 2.4)),
@@ -350,7 +353,8 @@ def main():
         "# The bin rolls in first and the garbage goes into it; every tool after it waits just off",
         "# screen until the one before has finished. The appliances go onto the counters, the table and",
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

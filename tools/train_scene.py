@@ -69,11 +69,12 @@ def draggable(name, wait, image, collider, order=TOOL, children=None, offset=Non
 def train_dirt():
     pieces = [dirt(f"Mud{i}", (x, y), img, "Wiper", (1.0, 0.8)) for i, (img, x, y) in enumerate(MUD)]
     pieces += [dirt(f"ClothDust{i}", p, "dust_patch.svg", "ClothCleaner", (1.0, 0.9)) for i, p in enumerate(CLOTH_DUST)]
-    # A stain is sprayed first (it turns from its dull tint to its own colours), then its dark
-    # spot is wiped off by the second cloth, the stain fading along with it.
+    # A stain is sprayed first: it turns from its dull tint to its own colours and its foam, clear
+    # until then, comes up white over it. The second cloth wipes the foam off, the stain fading
+    # along with it.
     pieces += [dirt(f"Stain{i}", p, "stain.svg", "Sprayer", (1.0, 1.0), color=[0.72, 0.66, 0.6, 1],
-                    children=[dirt(f"StainSpot{i}", (0, 0), "stain_spot.svg", "ClothCleaner 1", (0.8, 0.8),
-                                   order=SPOT)])
+                    children=[dirt(f"StainSpot{i}", (0, 0), "stain_foam.svg", "ClothCleaner 1", (0.8, 0.8),
+                                   order=SPOT, color=[1, 1, 1, 0])])
                for i, p in enumerate(STAINS)]
     pieces += [dirt(f"Scratch{i}", p, "scratch.svg", "Roller", (1.1, 1.0)) for i, p in enumerate(SCRATCHES)]
     return pieces
@@ -114,7 +115,9 @@ def tools():
     return [
         draggable("Wiper", (OFF_RIGHT, -1.97), "wiper.svg", (1.4, 1.4)),
         draggable("ClothCleaner", (OFF_LEFT, -3.67), "cloth.svg", (1.3, 1.1)),
-        draggable("Sprayer", (OFF_LEFT, -3.61), "sprayer.svg", (1.4, 1.8), children=[spray("Particles", (-1.3, 0.72), "spray_particles.svg", -3)]),
+        # The box covers the bottle and the mist as drawn: the mist touching a stain sprays it.
+        draggable("Sprayer", (OFF_LEFT, -3.61), "sprayer.svg", (2.65, 2.22),
+                  children=[spray("Particles", (-1.3, 0.72), "spray_particles.svg", -3)], offset=[-0.625, 0.16]),
         draggable("ClothCleaner 1", (OFF_LEFT, -3.67), "cloth2.svg", (1.3, 1.1)),
         draggable("Roller", (OFF_LEFT, -3.67), "roller.svg", (1.5, 1.5)),
     ]
@@ -176,7 +179,8 @@ def main():
         "# The wiper flies in to wipe the mud off the engine; then the bin comes for the garbage, the",
         "# tools go into the tool box, which rides into the wagon with the fire extinguisher and its",
         "# cap; a cloth, a sprayer, a second cloth and a roller clean the wagon; the arrow leads on.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
         "objects:",
     ]
     for obj in scene():

@@ -4,7 +4,7 @@
 #include "engine/world.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
-#include "interaction/tap_target.h"
+#include "interaction/planner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,70 +17,30 @@ constexpr float kArrive = 0.08f; // close enough to start rubbing
 constexpr float kRubHz = 1.5f;
 constexpr float kHoldBudget = 40; // seconds one hold may last
 constexpr float kDirtBudget = 8;  // seconds spent on one piece before trying another
-constexpr int kMostFruitlessHolds = 3;
-constexpr const char* kAdClose = "AdClose"; // the close button of every full-screen ad
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
-}
-
-Vec2 centreOf(const GameObject& o) {
-    if (o.collider) return o.colliderBounds().center();
-    if (o.ui) return {o.position().x, o.position().y};
-    if (o.sprite) return o.spriteBounds().center();
-    return {o.position().x, o.position().y};
-}
-
-bool blinking(World& w, const GameObject& o) {
-    for (const Tween* t : w.tweens().of(o.id()))
-        if (t->property() == TweenProperty::Color && !t->paused()) return true;
-    return false;
-}
-
-// The tool itself or the descendant that carries that name.
-GameObject* partNamed(GameObject& tool, const std::string& name) {
-    if (tool.name() == name) return &tool;
-    for (GameObject* c : tool.children())
-        if (GameObject* hit = partNamed(*c, name)) return hit;
-    return nullptr;
-}
-
-// Live dirt this tool (or one of its parts) cleans.
-std::vector<GameObject*> dirtFor(const World& w, GameObject& tool) {
-    std::vector<GameObject*> out;
-    w.forEachObject([&](GameObject& o) {
-        const auto* c = o.get<CleaningContact>();
-        if (!c || !c->isActiveAndEnabled() || c->reported() || !c->row() || !o.colliderLive()) return;
-        if (partNamed(tool, c->MyObjectName)) out.push_back(&o);
-    });
-    return out;
-}
-
-bool tapLive(const GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
-    if (o.ui) return o.button && o.button->interactable;
-    return o.colliderLive();
 }
 
 } // namespace
 
 void Autoplay::reset(std::uint64_t epoch) {
     std::vector<std::string> kept = std::move(actions_);
-    std::set<std::string> ways = std::move(waysTaken_);
+    std::set<std::string> ways = std::move(memory_.waysTaken);
     Hand hand = std::move(hand_);
     *this = Autoplay{};
     epoch_ = epoch;
     actions_ = std::move(kept);
-    waysTaken_ = std::move(ways);
+    memory_.waysTaken = std::move(ways);
     hand_ = std::move(hand);
 }
 
 void Autoplay::letGo() {
     if (phase_ == Phase::Tapping && !tapped_.null()) {
-        --taps_[tapped_];
+        --memory_.taps[tapped_];
         if (finished_) {
             finished_ = false;
-            if (!newWay_.empty()) waysTaken_.erase(newWay_); // not taken until a tap of it lands
+            if (!newWay_.empty()) memory_.waysTaken.erase(newWay_); // not taken until a tap of it lands
         }
     }
     phase_ = Phase::Idle;
@@ -130,70 +90,49 @@ void Autoplay::step(World& w) {
 }
 
 void Autoplay::decide(World& w) {
-    // 0. A full-screen ad holds everything under it: close it, as a child would.
-    if (GameObject* close = w.findByName(kAdClose); close && tapLive(*close)) {
+    const Move m = nextMove(w, memory_);
+    switch (m.kind) {
+    case MoveKind::None:
+        return;
+    case MoveKind::CloseAd: // a full-screen ad holds everything under it: close it, as a child would
         tapped_ = {};
-        push(w, PointerAction::Down, centreOf(*close));
+        push(w, PointerAction::Down, m.to);
         phase_ = Phase::Tapping;
         actions_.push_back("close-ad");
         return;
-    }
-    // 1. A tool with work, blinking ones first.
-    GameObject* best = nullptr;
-    bool bestBlinks = false;
-    w.forEachObject([&](GameObject& o) {
-        const auto* drag = o.get<DraggableTool>();
-        if (!drag || !drag->enabled || drag->isPlaced() || !o.colliderLive()) return;
-        if (fruitlessHolds_[o.id()] >= kMostFruitlessHolds) return;
-        if (drag->openZones().empty() && dirtFor(w, o).empty()) return;
-        const bool blinks = blinking(w, o);
-        if (!best || (blinks && !bestBlinks)) {
-            best = &o;
-            bestBlinks = blinks;
-        }
-    });
-    if (best) {
+    case MoveKind::Rub:
+    case MoveKind::Carry: {
         // Another try on the same tool presses a little off its centre, in case something lies on top.
         static constexpr Vec2 kTries[] = {{0, 0}, {-0.25f, -0.25f}, {0.25f, 0.25f}};
-        const Bounds b = best->colliderBounds();
-        const Vec2 k = kTries[fruitlessHolds_[best->id()] % 3];
-        tool_ = best->id();
+        const Bounds b = m.tool->colliderBounds();
+        const Vec2 k = kTries[memory_.fruitlessHolds[m.tool->id()] % 3];
+        tool_ = m.tool->id();
         push(w, PointerAction::Down, {b.center().x + k.x * b.width(), b.center().y + k.y * b.height()});
         phase_ = Phase::Pressing;
-        actions_.push_back("press " + best->name());
+        actions_.push_back("press " + m.tool->name());
         return;
     }
-    // 2. A tap, then 3. the way on.
-    GameObject* tap = nullptr;
-    GameObject* next = nullptr;
-    bool nextTaken = false;
-    w.forEachObject([&](GameObject& o) {
-        const auto* t = o.get<TapTarget>();
-        if (!t || !tapLive(o) || taps_[o.id()] >= t->Taps) return;
-        if (t->Next) {
-            const bool taken = waysTaken_.contains(o.path());
-            if (!next || (nextTaken && !taken)) {
-                next = &o;
-                nextTaken = taken;
-            }
-        } else if (!tap) {
-            tap = &o;
+    case MoveKind::Tap:
+    case MoveKind::Next:
+        ++memory_.taps[m.target->id()];
+        tapped_ = m.target->id();
+        newWay_.clear();
+        push(w, PointerAction::Down, m.to);
+        phase_ = Phase::Tapping;
+        if (m.kind == MoveKind::Tap) {
+            actions_.push_back("tap " + m.target->name());
+            return;
         }
-    });
-    GameObject* target = tap ? tap : next;
-    if (!target) return;
-    ++taps_[target->id()];
-    tapped_ = target->id();
-    newWay_ = !tap && waysTaken_.insert(target->path()).second ? target->path() : std::string();
-    push(w, PointerAction::Down, centreOf(*target));
-    phase_ = Phase::Tapping;
-    actions_.push_back((tap ? "tap " : "next ") + target->name());
-    if (!tap) finished_ = true;
+        if (memory_.waysTaken.insert(m.target->path()).second) newWay_ = m.target->path();
+        actions_.push_back("next " + m.target->name());
+        finished_ = true;
+        return;
+    }
 }
 
 void Autoplay::checkPress(World& w) {
     if (w.input().pressedObject() != tool_) { // something else took the press
-        ++fruitlessHolds_[tool_];
+        ++memory_.fruitlessHolds[tool_];
         release(w, 0.1f);
         return;
     }
@@ -219,9 +158,8 @@ void Autoplay::hold(World& w) {
     }
     const Vec3 toolAt = tool->position();
     Vec2 delta;
-    if (const auto zones = drag->openZones(); !zones.empty()) {
-        const DropZone& z = *zones.front();
-        delta = {(z.xMin + z.xMax) / 2 - toolAt.x, (z.yMin + z.yMax) / 2 - toolAt.y};
+    if (const auto spot = dropSpot(*drag)) {
+        delta = {spot->at.x - toolAt.x, spot->at.y - toolAt.y};
     } else {
         GameObject* dirt = w.find(dirt_);
         if (dirt && (!dirt->colliderLive() || clock_ - dirtStart_ > kDirtBudget)) {
@@ -232,16 +170,7 @@ void Autoplay::hold(World& w) {
             dirt = nullptr;
         }
         if (!dirt) {
-            float nearest = 0;
-            for (GameObject* d : dirtFor(w, *tool)) {
-                if (skippedDirt_.count(d->id())) continue;
-                const Vec2 c = centreOf(*d);
-                const float dist = length({c.x - toolAt.x, c.y - toolAt.y});
-                if (!dirt || dist < nearest) {
-                    dirt = d;
-                    nearest = dist;
-                }
-            }
+            dirt = nearestDirt(w, *tool, {toolAt.x, toolAt.y}, skippedDirt_);
             if (!dirt) {
                 release(w, 0.1f);
                 return;
@@ -276,7 +205,7 @@ void Autoplay::release(World& w, float cooldown) {
     push(w, PointerAction::Up, pointer_);
     if (GameObject* tool = w.find(tool_)) {
         actions_.push_back("release " + tool->name());
-        if (phase_ == Phase::Holding && !progress_) ++fruitlessHolds_[tool_];
+        if (phase_ == Phase::Holding && !progress_) ++memory_.fruitlessHolds[tool_];
     }
     phase_ = Phase::Idle;
     cooldown_ = cooldown;

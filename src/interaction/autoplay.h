@@ -2,33 +2,20 @@
 // demos. It knows no level: it reads only what the scene shows and what components expose, and
 // it plays through the same pointer input as a finger (screen-space events into Input).
 //
-// What it reads, in order of preference, each time it is free to act:
-//   0. A full-screen ad's close button (an active "AdClose"): tapped, so no ad stalls the run.
-//      The grown-ups' questions (the policy gate, the ads consent, a held link) it never answers.
-//   1. A tool to use: an object with a draggable-tool component (not placed) whose collider is
-//      live. Blinking tools (a running colour tween on the sprite) come first. A tool has work
-//      when one of its drop zones is open (DraggableTool::openZones: it is dragged to the zone's
-//      centre) or when live dirt names it (a CleaningContact whose MyObjectName is the tool's name
-//      or the name of one of its descendants, with a row in its table): it is pressed, dragged
-//      over the nearest piece so that the named part covers it, rubbed back and forth until the
-//      piece is clean, then on to the next piece, and released when none is left.
-//   2. A tap: an object with a TapTarget that is active with a live collider (or an interactable
-//      UI button), not yet tapped as often as its Taps in this scene.
-//   3. The way on: a TapTarget with Next set, tapped once, when nothing else is left to do. Of
-//      several (the level cards), the first whose path it has not taken before in this run: a
-//      player that comes back to the level choice goes on to the next level.
-// So a level makes itself playable through data only: its tools carry their level's draggable
-// component with their zones in its table, its dirt names its tool, and whatever is tapped
-// carries a TapTarget.
+// What to do next it asks the planner (planner.h), telling it what it has tried: a tool pressed
+// three times for nothing is left alone, a target tapped Taps times is not tapped again, and a way
+// on taken before in this run is taken last. A rub presses the tool, drags it over the nearest
+// piece so that the named part covers it, rubs back and forth until the piece is clean, goes on to
+// the next piece, and lets go when none is left; a carry drags the item to its spot.
 #pragma once
 
 #include "engine/ids.h"
 #include "engine/input.h"
 #include "engine/math.h"
+#include "interaction/planner.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,12 +62,10 @@ class Autoplay {
     ObjectId tool_, dirt_;
     float holdStart_ = 0, dirtStart_ = 0, rubStart_ = 0;
     bool rubbing_ = false, progress_ = false;
-    std::set<ObjectId> skippedDirt_;         // given up on during this hold
-    std::map<ObjectId, int> fruitlessHolds_; // per tool, this scene
-    std::map<ObjectId, int> taps_;           // per tap target, this scene
-    std::set<std::string> waysTaken_;        // path of each way on tapped, in any scene of this run
-    ObjectId tapped_;                        // the tap under way
-    std::string newWay_;                     // ...the path of a way on not taken before it
+    std::set<ObjectId> skippedDirt_; // given up on during this hold
+    PlanMemory memory_;
+    ObjectId tapped_;    // the tap under way
+    std::string newWay_; // ...the path of a way on not taken before it
     bool finished_ = false;
     std::vector<std::string> actions_;
     Hand hand_;

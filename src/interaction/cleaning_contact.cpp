@@ -5,10 +5,22 @@
 #include "engine/world.h"
 #include "interaction/level_director.h"
 
+#include <cmath>
+
 namespace sq {
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr const char* kTwinkle = "Twinkle";
+constexpr const char* kTwinkleArt = "ui/twinkle.svg";
+constexpr float kTwinkleHz = 1.4f;
+constexpr float kTwinkleSize = 0.9f; // world units across at its fullest
+
+GameObject* childNamed(const GameObject& o, std::string_view name) {
+    for (GameObject* c : o.children())
+        if (c->name() == name) return c;
+    return nullptr;
+}
 
 GameObject* companion(const GameObject& dirt, DirtStay stay) {
     switch (stay) {
@@ -76,6 +88,36 @@ void CleaningContact::onTriggerExit(GameObject& other) {
     if (SoundManager* sound = SoundManager::current(); r && r->exitStopsLoop && sound) sound->StopLoop();
 }
 
+void CleaningContact::update(float /*dt*/) {
+    const GameObject& dirt = gameObject();
+    twinkle(!reported_ && dirt.colliderLive() && dirt.sprite && dirt.sprite->color.a < kTwinkleBelow);
+}
+
+void CleaningContact::twinkle(bool on) {
+    GameObject& dirt = gameObject();
+    GameObject* star = childNamed(dirt, kTwinkle);
+    if (!on) {
+        if (star && star->sprite) star->sprite->shown = false;
+        twinkleTime_ = 0;
+        return;
+    }
+    if (!star) {
+        // Made the first time it is needed: a piece that is cleaned in one go never has one.
+        star = &world().create(kTwinkle, &dirt);
+        star->sprite =
+            Sprite{.image = kTwinkleArt, .layer = dirt.sprite->layer, .order = dirt.sprite->order + 5};
+        star->sprite->rect = {-0.3f, -0.3f, 0.3f, 0.3f};
+    }
+    // It keeps its size whatever the piece's own scale, and swells and shrinks gently.
+    twinkleTime_ += world().time().unscaledDeltaTime;
+    const float beat = 0.5f + 0.5f * std::sin(2 * 3.14159265f * kTwinkleHz * twinkleTime_);
+    const Vec3 s = dirt.lossyScale();
+    const float size = kTwinkleSize / 0.6f * (0.7f + 0.3f * beat);
+    star->localScale = {size / (s.x != 0 ? s.x : 1), size / (s.y != 0 ? s.y : 1), 1};
+    star->sprite->shown = true;
+    star->sprite->color = {1, 1, 1, 0.75f + 0.25f * beat};
+}
+
 void CleaningContact::sprayClean(const DirtRow& row, bool withChild) {
     GameObject& dirt = gameObject();
     if (withChild) world().tweens().kill(dirt.id(), TweenTarget::Sprite); // its hint blink; a pulse goes on
@@ -87,6 +129,7 @@ void CleaningContact::sprayClean(const DirtRow& row, bool withChild) {
 
 void CleaningContact::finish(const DirtRow& row) {
     GameObject& dirt = gameObject();
+    twinkle(false);
     if (SoundManager* sound = SoundManager::current(); row.finishStopsLoop && sound) sound->StopLoop();
     if (row.finish == DirtFinish::ColliderOff) {
         if (dirt.collider) dirt.collider->enabled = false;

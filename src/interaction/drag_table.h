@@ -35,6 +35,8 @@ struct DropZone {
     // For director operations that take the placed item itself: called instead of `method`.
     void (*callWithItem)(Component& director, GameObject& item) = nullptr;
     ToolSteps after; // run after the director has been told
+    // The director field of the outline that shows where the item goes (it lies inside the zone).
+    std::string_view outline;
 
     [[nodiscard]] bool contains(float x, float y) const {
         return xMin < x && x < xMax && yMin < y && y < yMax;

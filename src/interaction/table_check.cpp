@@ -2,6 +2,11 @@
 #include "interaction/table_check.h"
 
 #include "engine/registry.h"
+#include "engine/world.h"
+#include "interaction/level_director.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace sq {
 namespace {
@@ -67,6 +72,9 @@ std::vector<std::string> tableProblems(const Registry& registry, const DragTable
         const std::string where = "zone " + std::to_string(i + 1) + " " + quoted(z.tool);
         if (!(z.xMin < z.xMax && z.yMin < z.yMax)) out.push_back(where + ": an empty zone");
         checkSteps(*d, z.after, where + " after", out);
+        if (const FieldInfo* f = z.outline.empty() ? nullptr : d->field(z.outline);
+            !z.outline.empty() && (!f || f->kind != FieldKind::Object))
+            out.push_back(where + ": " + d->name + " has no object field " + quoted(z.outline));
         if (z.callWithItem) continue;
         const OpInfo* op = d->op(z.method);
         if (!op)
@@ -74,6 +82,34 @@ std::vector<std::string> tableProblems(const Registry& registry, const DragTable
         else if (op->takesInt != z.arg.has_value())
             out.push_back(where + ": " + quoted(z.method) + (op->takesInt ? " needs" : " takes no") +
                           " argument");
+    }
+    return out;
+}
+
+std::vector<std::string> zoneProblems(const World& world, const DragTable& table) {
+    std::vector<std::string> out;
+    const Component* d = findDirector(world, table.director);
+    if (!d) return {"no director " + quoted(table.director) + " in the scene"};
+    for (std::size_t i = 0; i < table.zones.size(); ++i) {
+        const DropZone& z = table.zones[i];
+        if (z.outline.empty()) continue;
+        const std::string where = "zone " + std::to_string(i + 1) + " " + quoted(z.tool);
+        const auto outlines = directorObjects(*d, z.outline);
+        if (outlines.empty() || !outlines.front()->sprite) {
+            out.push_back(where + ": no outline " + quoted(z.outline) + " in the scene");
+            continue;
+        }
+        const GameObject& o = *outlines.front();
+        const Bounds b = o.spriteBounds();
+        if (!(z.xMin < b.minX && b.maxX < z.xMax && z.yMin < b.minY && b.maxY < z.yMax))
+            out.push_back(where + ": does not hold its outline " + quoted(std::string_view(o.name())));
+        const Vec3 spot = o.position();
+        const float reach = std::min({spot.x - z.xMin, z.xMax - spot.x, spot.y - z.yMin, z.yMax - spot.y});
+        if (reach < kZoneReach) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", reach);
+            out.push_back(where + ": reaches only " + text + " from its spot");
+        }
     }
     return out;
 }

@@ -79,7 +79,7 @@ def floor_dirt():
 
 
 def stain():
-    """Brown stain on the tiles with a darker drying edge and a drip running down."""
+    """Brown stain on the tiles with a darker drying edge, a dark heart and a drip running down."""
     a = Art(110, 110, 55, 50)
     d = blob(0, -2, 46, 38, seed=51, wobble=0.24, count=10)
     a.add(
@@ -88,16 +88,36 @@ def stain():
         path(blob(-34, 30, 7, 6, seed=52), fill=STAIN, fill_opacity=DIRT_ALPHA),
         path(blob(40, -34, 5, 5, seed=54), fill=STAIN, fill_opacity=DIRT_ALPHA),
         *_specks(53, 6, 0, -2, 34, 26, 2.5, 5, MUD, 0.5),
+        path(blob(0, 0, 20, 17, seed=61, wobble=0.22), fill=DARK_MUD, fill_opacity=DIRT_ALPHA),
+        path(blob(-5, -4, 7, 5, seed=62), fill=MUD, fill_opacity=0.8),
     )
     return a
 
 
-def stain_spot():
-    """The darker heart of a stain, scrubbed off by the second cloth."""
-    a = Art(50, 44)
+FOAM_EDGE = "#A9C7DA"
+
+
+def _bubbles(seed, count, cx, cy, rx, ry, rmin, rmax):
+    """Little foam bubbles: white rings with a bright dot, scattered over an oval."""
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(count):
+        t, d = rnd.uniform(0, 2 * math.pi), math.sqrt(rnd.uniform(0.1, 1))
+        x, y, r = cx + math.cos(t) * rx * d, cy + math.sin(t) * ry * d, rnd.uniform(rmin, rmax)
+        out += [circle(x, y, r, fill=WHITE, stroke=FOAM_EDGE, stroke_width=2.5),
+                circle(x - r * 0.35, y - r * 0.35, r * 0.3, fill=WHITE)]
+    return out
+
+
+def stain_foam():
+    """Cleaning foam, child 0 of a stain: invisible until the spray, then a white puff of bubbles
+    over the stain that the second cloth wipes off with it."""
+    a = Art(100, 92)
     a.add(
-        path(blob(0, 0, 20, 17, seed=61, wobble=0.22), fill=DARK_MUD, fill_opacity=DIRT_ALPHA),
-        path(blob(-5, -4, 7, 5, seed=62), fill=MUD, fill_opacity=0.8),
+        path(fluffy(0, 0, 40, 11, depth=0.22, seed=71), fill=WHITE, fill_opacity=0.95, stroke=FOAM_EDGE,
+             stroke_width=3.5, stroke_linejoin="round"),
+        *_bubbles(72, 9, 0, 2, 26, 22, 4, 8),
+        path(blob(-14, -16, 10, 5, seed=73, rot=-0.4), fill=WHITE),
     )
     return a
 
@@ -238,7 +258,8 @@ def _drips(d_top, drips):
 
 
 def pink_layer():
-    """Pink grime at the water line of the bowl: a blotchy dull-rose ring with darker flecks."""
+    """The ring at the water line of the bowl, drawn as foam: the scene tints it a grimy pink, and
+    the spray turns it to its own white foam."""
     a = Art(660, 460)
     rnd = random.Random(131)
     outer, inner = [], []
@@ -248,8 +269,8 @@ def pink_layer():
                       math.sin(t) * 205 * (1 + rnd.uniform(-0.06, 0.06))))
         inner.append((math.cos(-t) * 212 * (1 + rnd.uniform(-0.09, 0.09)),
                       math.sin(-t) * 136 * (1 + rnd.uniform(-0.11, 0.11))))
-    # patches over both edges break the ring into a grimy smear; all subpaths wind clockwise
-    # except the hole, so the one nonzero fill keeps a single alpha everywhere
+    # puffs over both edges make the ring soft and foamy; all subpaths wind clockwise except the
+    # hole, so the one nonzero fill keeps a single alpha everywhere
     patches = []
     for i in range(12):
         t = 2 * math.pi * i / 12 + rnd.uniform(-0.2, 0.2)
@@ -257,12 +278,13 @@ def pink_layer():
         patches.append(blob(math.cos(t) * 300 * edge, math.sin(t) * 205 * edge, rnd.uniform(26, 40),
                             rnd.uniform(18, 28), seed=135 + i, wobble=0.3, rot=t))
     ring = " ".join([smooth_closed(outer), smooth_closed(inner)] + patches)
-    a.add(path(ring, fill=GRIME_PINK, fill_opacity=DIRT_ALPHA))
-    for i in range(18):
-        t = 2 * math.pi * i / 18 + rnd.uniform(-0.12, 0.12)
+    a.add(path(ring, fill=WHITE, fill_opacity=0.92, stroke=FOAM_EDGE, stroke_width=4, stroke_linejoin="round"))
+    for i in range(22):
+        t = 2 * math.pi * i / 22 + rnd.uniform(-0.12, 0.12)
         r = rnd.uniform(0.8, 0.92)
-        a.add(path(blob(math.cos(t) * 300 * r, math.sin(t) * 205 * r, rnd.uniform(9, 16), rnd.uniform(6, 10),
-                        seed=150 + i, wobble=0.3, rot=t), fill=DARK_GRIME, fill_opacity=0.7))
+        x, y, b = math.cos(t) * 300 * r, math.sin(t) * 205 * r, rnd.uniform(9, 16)
+        a.add(circle(x, y, b, fill=WHITE, stroke=FOAM_EDGE, stroke_width=3),
+              circle(x - b * 0.35, y - b * 0.35, b * 0.3, fill=WHITE))
     return a
 
 
@@ -310,14 +332,14 @@ ART = {
     "dust2.svg": (dust2, "smaller dust bunny for the vacuum"),
     "floor_dirt.svg": (floor_dirt, "mud spot on the floor, cleaned by the first cloth"),
     "stain.svg": (stain, "brown stain on the wall tiles, sprayed"),
-    "stain_spot.svg": (stain_spot, "dark spot, child 0 of a stain, cleaned by the second cloth"),
+    "stain_foam.svg": (stain_foam, "foam, child 0 of a stain: shows when sprayed, wiped by the second cloth"),
     "cobweb.svg": (cobweb, "cobweb for the top-left corner (pivot in the middle, threads from the top-left)"),
     "cobweb_right.svg": (cobweb_right, "the same cobweb for the top-right corner"),
     "scratch.svg": (scratch, "scratch marks on the wall, painted over by the roller"),
     "germ_lime.svg": (germ_lime, "lime germ, tapped away"),
     "germ_violet.svg": (germ_violet, "violet winking germ, tapped away"),
     "seat_dust.svg": (seat_dust, "dust on the toilet seat (seat view), cleaned by the seat cloth"),
-    "pink_layer.svg": (pink_layer, "pink grime ring at the water line (seat view), sprayed"),
+    "pink_layer.svg": (pink_layer, "ring at the water line (seat view): pink grime by its tint, foam once sprayed"),
     "bath_stain.svg": (bath_stain, "brown streaks down the back of the bowl (seat view), brushed"),
     "bath_stain_spot.svg": (bath_stain_spot, "darkest part of the bowl stain, child 0 of it"),
     "tub_stain_germ.svg": (tub_stain_germ, "soap-scum grime with tiny germs (tub view), scrubbed"),

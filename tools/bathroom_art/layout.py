@@ -15,7 +15,7 @@ WINDOW = (-2.0, 2.75, 2.0, 2.2)
 # Child pieces at local offsets (world units, y up) from their parent's pivot.
 NOZZLE_OFFSET = (-0.92, -1.16)  # puts the nozzle's neck on the end of the vacuum's hose
 CHILDREN = {
-    "stain.svg": [("stain_spot.svg", 0.0, 0.0)],
+    "stain.svg": [("stain_foam.svg", 0.0, 0.0)],
     "bath_stain.svg": [("bath_stain_spot.svg", 0.0, 0.2)],
     "vacuum.svg": [("vacuum_nozzle.svg", *NOZZLE_OFFSET)],
     # the fan's tip is its edge 0.72 from its pivot; these put the tip on the sprayer's nozzle
@@ -38,7 +38,7 @@ ROOM = [
     ("smudge.svg", 5.0, 2.45, 1, "wiper dirt on the mirror"),
 ] + [("dust.svg" if i % 2 == 0 else "dust2.svg", x, y, 1, "vacuum dust") for i, (x, y) in enumerate(DUST)] + [
     ("floor_dirt.svg", x, y, 1, "first-cloth mud") for x, y in MUD] + [
-    ("stain.svg", x, y, 1, "sprayer stain; child 0 stain_spot.svg at (0, 0)") for x, y in STAINS] + [
+    ("stain.svg", x, y, 1, "sprayer stain; child 0 stain_foam.svg at (0, 0), clear until sprayed") for x, y in STAINS] + [
     (f, x, y, 1, "brush cobweb, upper corner") for f, x, y in COBWEBS] + [
     ("scratch.svg", x, y, 1, "roller scratch") for x, y in SCRATCHES] + [
     ("spider_hint.svg", x + (0.24 if x < 0 else -0.24), 2.75, 1, "under a cobweb while the brush is held")

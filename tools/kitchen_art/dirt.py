@@ -34,8 +34,9 @@ def grease():
 
 
 def wet_spot():
-    """The dark wet heart of a grease splash, wiped off by the second cloth."""
-    return _dirt.stain_spot()
+    """Cleaning foam over a grease splash, child 0 of it: clear until the spray, then white, and
+    wiped off by the second cloth."""
+    return _dirt.stain_foam()
 
 
 def puddle():
@@ -84,7 +85,7 @@ def fridge_stain():
 ART = {
     "counter_dust.svg": (counter_dust, "dust on a counter or a cupboard, cleaned by the first cloth"),
     "grease.svg": (grease, "grease splash on the tiles, sprayed"),
-    "wet_spot.svg": (wet_spot, "the splash's wet heart, child 0 of a splash, cleaned by the second cloth"),
+    "wet_spot.svg": (wet_spot, "foam, child 0 of a splash: shows when sprayed, wiped by the second cloth"),
     "puddle.svg": (puddle, "water puddle on the floor, cleaned by the wiper"),
     "floor_dirt.svg": (floor_dirt, "mud on the floor, mopped"),
     "cobweb.svg": (_dirt.cobweb, "cobweb for the top-left corner"),

@@ -30,7 +30,7 @@ SHARED = {
     "roller.svg": (bath_tools.roller, "paint roller, sky-blue sleeve"),
     "spray_particles.svg": (bath_extras.spray_particles, "spray fan of the sprayer, tip on its right edge"),
     "stain.svg": (bath_dirt.stain, "brown stain with a drip, sprayed by the sprayer"),
-    "stain_spot.svg": (bath_dirt.stain_spot, "dark heart of a stain, child 0, wiped by the second cloth"),
+    "stain_foam.svg": (bath_dirt.stain_foam, "foam, child 0 of a stain: shows when sprayed, wiped by the second cloth"),
     "scratch.svg": (bath_dirt.scratch, "scratches in the paint, painted over by the roller"),
     "scratch_hint.svg": (bath_extras.scratch_hint, "dashed ring round a scratch or a splat of mud"),
     "hint_ring.svg": (bath_extras.hint_ring, "glowing ring with a pointing hand: pick up the wiper"),

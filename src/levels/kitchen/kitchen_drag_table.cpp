@@ -58,6 +58,15 @@ DropZone zone(std::string_view tool, float xMin, float xMax, float yMin, float y
         .tool = tool, .xMin = xMin, .xMax = xMax, .yMin = yMin, .yMax = yMax, .method = method, .arg = arg};
 }
 
+// A zone that names the outline showing its item's spot.
+DropZone outlinedZone(std::string_view tool, float xMin, float xMax, float yMin, float yMax,
+                      std::string_view method, std::string_view outline,
+                      std::optional<int> arg = std::nullopt) {
+    DropZone z = zone(tool, xMin, xMax, yMin, yMax, method, arg);
+    z.outline = outline;
+    return z;
+}
+
 } // namespace
 
 const DragTable& kitchenDragTable() {
@@ -113,28 +122,39 @@ const DragTable& kitchenDragTable() {
                  .method = "GarbageInCan",
                  .callWithItem = garbageInCan,
                  .after = {{ToolAction::Deactivate, "DustBinIndicator"}}},
-                zone("Coffee Mechine", 1.257f, 2.919f, -1.534f, 0.199f, "CoffeePlaced"),
-                zone("Owan", -5.07f, -4.63f, -2.19f, -0.62f, "OwenPlaced"),
-                zone("Mixer", -3.95f, -3.08f, -1.8f, -0.14f, "MixerPlaced"),
-                zone("Juicer Mechine", -6.84f, -6.21f, -2.57f, -0.76f, "JuicerPlaced"),
-                zone("PizzaBox", -2.88f, -2.11f, -4.09f, -2.52f, "PizzaBoxPlace"),
-                zone("SendwitchBox", -2.88f, -2.11f, -4.09f, -2.52f, "SendWitchBoxPlaced"),
-                zone("Tomato1", -0.81f, 0.51f, -4.15f, -2.87f, "AllTomatoPlaced", 1),
-                zone("Tomato2", -0.81f, 0.51f, -4.15f, -2.87f, "AllTomatoPlaced", 2),
-                zone("Tomato3", -0.81f, 0.51f, -4.15f, -2.87f, "AllTomatoPlaced", 3),
-                zone("Juice1", -2.89f, -1.24f, -2.53f, -0.98f, "AllJuicePlaced", 1),
-                zone("Juice2", -2.89f, -1.24f, -2.53f, -0.98f, "AllJuicePlaced", 2),
-                zone("FishCan", -0.67f, 0.39f, -2.75f, -1.51f, "FishCanPlaced"),
-                zone("Bread", -3.32f, -1.45f, -1.53f, 0.02f, "BreadPlaced"),
-                zone("Jam", -0.31f, 0.42f, -1.41f, 0.4f, "JamPlaced"),
-                zone("Milk1", -2.901f, -1.927f, 0.305f, 1.761f, "AllMilkPlaced", 1),
-                zone("Milk2", -2.901f, -1.927f, 0.305f, 1.761f, "AllMilkPlaced", 2),
-                zone("IceCream1", -2.92f, -1.023f, 1.73f, 3.042f, "AllIceCreamPlaced", 1),
-                zone("IceCream2", -2.92f, -1.023f, 1.73f, 3.042f, "AllIceCreamPlaced", 2),
-                zone("Cake1", -0.957f, 0.755f, 1.832f, 2.651f, "AllCakePlaced", 1),
-                zone("Cake2", -0.957f, 0.755f, 1.832f, 2.651f, "AllCakePlaced", 2),
-                zone("Soda1", -1.212f, 0.37f, 0.335f, 1.56f, "AllSodaPlaced", 1),
-                zone("Soda2", -1.212f, 0.37f, 0.335f, 1.56f, "AllSodaPlaced", 2),
+                // Each spot takes its appliance or food from all round its outline. The items of a
+                // group come one at a time, so their zones may overlap.
+                outlinedZone("Coffee Mechine", 1.257f, 3.11f, -1.57f, 0.35f, "CoffeePlaced", "Coffee1"),
+                outlinedZone("Owan", -5.63f, -4.01f, -2.26f, -0.54f, "OwenPlaced", "Owen1"),
+                outlinedZone("Mixer", -4.19f, -2.47f, -2.16f, 0.36f, "MixerPlaced", "Mixer1"),
+                outlinedZone("Juicer Mechine", -6.88f, -5.56f, -2.57f, -0.47f, "JuicerPlaced", "Juicer1"),
+                outlinedZone("PizzaBox", -3.11f, -1.89f, -4.09f, -2.43f, "PizzaBoxPlace",
+                             "PizzaBoxIndicator"),
+                outlinedZone("SendwitchBox", -2.88f, -1.08f, -4.09f, -2.52f, "SendWitchBoxPlaced",
+                             "SendWitchBoxIndicator"),
+                outlinedZone("Tomato1", -0.81f, 0.51f, -4.16f, -2.87f, "AllTomatoPlaced", "Tomato1Indicator",
+                             1),
+                outlinedZone("Tomato2", -0.81f, 0.77f, -4.16f, -2.8f, "AllTomatoPlaced", "Tomato2Indicator",
+                             2),
+                outlinedZone("Tomato3", -0.81f, 1.08f, -4.16f, -2.75f, "AllTomatoPlaced", "Tomato3Indicator",
+                             3),
+                outlinedZone("Juice1", -3.02f, -1.24f, -2.53f, -0.98f, "AllJuicePlaced", "Juice1Indicator",
+                             1),
+                outlinedZone("Juice2", -2.89f, -0.81f, -2.53f, -0.98f, "AllJuicePlaced", "Juice2Indicator",
+                             2),
+                outlinedZone("FishCan", -0.67f, 0.79f, -2.75f, -1.4f, "FishCanPlaced", "FishCanIndicator"),
+                outlinedZone("Bread", -3.32f, -1.45f, -1.53f, 0.08f, "BreadPlaced", "BreadIndicator"),
+                outlinedZone("Jam", -0.35f, 0.87f, -1.41f, 0.4f, "JamPlaced", "JamIndicator"),
+                outlinedZone("Milk1", -3.15f, -1.92f, 0.3f, 1.77f, "AllMilkPlaced", "Milk1Indicator", 1),
+                outlinedZone("Milk2", -2.91f, -1.37f, 0.3f, 1.77f, "AllMilkPlaced", "Milk2Indicator", 2),
+                outlinedZone("IceCream1", -3.14f, -1.02f, 1.73f, 3.1f, "AllIceCreamPlaced",
+                             "IceCream1Indicator", 1),
+                outlinedZone("IceCream2", -2.92f, -0.9f, 1.73f, 3.1f, "AllIceCreamPlaced",
+                             "IceCream2Indicator", 2),
+                outlinedZone("Cake1", -1.17f, 0.76f, 1.76f, 2.99f, "AllCakePlaced", "Cake1Indicator", 1),
+                outlinedZone("Cake2", -0.96f, 0.98f, 1.76f, 2.99f, "AllCakePlaced", "Cake2Indicator", 2),
+                outlinedZone("Soda1", -1.38f, 0.37f, 0.33f, 1.6f, "AllSodaPlaced", "Soda1Indicator", 1),
+                outlinedZone("Soda2", -1.22f, 0.69f, 0.33f, 1.6f, "AllSodaPlaced", "Soda2Indicator", 2),
                 {.tool = "spoon",
                  .xMin = 2.91f,
                  .xMax = 6.74f,

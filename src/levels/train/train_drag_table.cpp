@@ -52,11 +52,12 @@ const DragTable& trainDragTable() {
             },
         .zones =
             {
+                // Anything let go over the bin's mouth, or near it, goes in.
                 {.tool = "Garbage",
                  .xMin = 0.63f,
-                 .xMax = 1.79f,
-                 .yMin = -3.45f,
-                 .yMax = -2.47f,
+                 .xMax = 2.52f,
+                 .yMin = -3.57f,
+                 .yMax = -2.35f,
                  .method = "GarbageInCan",
                  .callWithItem = garbageIn},
                 {.tool = "Tools",

@@ -1,0 +1,128 @@
+// The hint hand in the real bathroom: when it comes, what sends it away, and where it is drawn.
+#include "bathroom_scene_fixture.h"
+#include "interaction/hint_hand.h"
+
+namespace sq::test {
+namespace {
+
+class HintHandTest : public BathroomScene {
+  protected:
+    [[nodiscard]] bool handShown() { return obj("HintHand/Hand").sprite->shown; }
+    [[nodiscard]] Vec2 fingertip() {
+        const Vec3 p = obj("HintHand").position();
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(HintHandTest, ComesAfterSixQuietSecondsAndShowsTheWiperOnTheMirror) {
+    seconds(5.9f);
+    EXPECT_FALSE(handShown());
+    EXPECT_EQ(traced("hint show"), 0);
+    seconds(0.2f);
+    EXPECT_TRUE(handShown());
+    EXPECT_EQ(traced("hint show wipper MirrorSmudge"), 1);
+    // It starts on the wiper, then brings it over the mirror and rubs there.
+    EXPECT_LT(std::hypot(fingertip().x - centre(obj("Tools/wipper")).x,
+                         fingertip().y - centre(obj("Tools/wipper")).y),
+              0.2f);
+    seconds(2);
+    EXPECT_TRUE(obj("Dirt/MirrorSmudge").colliderBounds().contains(fingertip().x, fingertip().y));
+    EXPECT_TRUE(obj("HintHand/Ghost").sprite->shown) << "the wiper's copy goes with the hand";
+    // Loop after loop it shows the same move, traced once.
+    seconds(10);
+    EXPECT_TRUE(handShown());
+    EXPECT_EQ(traced("hint show"), 1);
+    EXPECT_EQ(traced("hint hide"), 0);
+}
+
+TEST_F(HintHandTest, GoesAtTheFirstTouchAndComesBackAfterTheNextSixQuietSeconds) {
+    seconds(6.5f);
+    ASSERT_TRUE(handShown());
+    tap({-3, 3.8f}); // the wall, where nothing is
+    EXPECT_FALSE(handShown());
+    EXPECT_EQ(traced("hint hide"), 1);
+    seconds(5.8f);
+    EXPECT_FALSE(handShown());
+    seconds(0.3f);
+    EXPECT_TRUE(handShown());
+    EXPECT_EQ(traced("hint show wipper MirrorSmudge"), 2);
+}
+
+TEST_F(HintHandTest, StaysAwayWhileAToolIsHeldAndWhileThePanelIsOpen) {
+    seconds(1.5f);
+    GameObject& wiper = obj("Tools/wipper");
+    press(centre(wiper));
+    seconds(8); // held still, doing nothing
+    EXPECT_FALSE(handShown());
+    release(centre(wiper));
+    seconds(1);
+    tap(centre(obj("SettingPopup/SettingButton")));
+    ASSERT_TRUE(obj("SettingPopup/SettingPanel").activeSelf());
+    seconds(12);
+    EXPECT_FALSE(handShown());
+    EXPECT_EQ(traced("hint show"), 0);
+    tap(centre(obj("SettingPopup/SettingPanel/Close")));
+    ASSERT_FALSE(obj("SettingPopup/SettingPanel").activeSelf());
+    seconds(6.2f);
+    EXPECT_TRUE(handShown());
+}
+
+TEST_F(HintHandTest, DrawsAboveTheRoomAndTakesNoTouch) {
+    const GameObject& hand = obj("HintHand");
+    const GameObject& art = obj("HintHand/Hand");
+    EXPECT_FALSE(hand.collider || hand.ui || art.collider || art.ui);
+    EXPECT_EQ(art.sprite->layer, "DragLayer");
+    int highest = 0;
+    world.forEachObject([&](GameObject& o) {
+        if (o.sprite && o.sprite->layer == "DragLayer" && &o != &art && o.name() != "Ghost")
+            highest = std::max(highest, o.sprite->order);
+    });
+    EXPECT_GT(art.sprite->order, highest);
+    // Shown over the wiper, a press there still takes the wiper.
+    seconds(6.1f);
+    ASSERT_TRUE(handShown());
+    press(fingertip());
+    EXPECT_EQ(world.input().pressedObject(), obj("Tools/wipper").id());
+}
+
+TEST_F(HintHandTest, ShowsTheWayOnWithTheWholeHandOnScreen) {
+    GameObject& arrow = obj("Canvas/NextScene");
+    ASSERT_TRUE(autoplayUntil(240, [&] { return arrow.activeSelf(); }));
+    seconds(6.5f);
+    ASSERT_EQ(traced("hint show tap NextScene"), 1);
+    // The arrow sits in the bottom-right corner: the hand comes to it mirrored, from above left.
+    const Bounds hand = obj("HintHand/Hand").spriteBounds();
+    EXPECT_TRUE(hand.minX >= -8.89f && hand.maxX <= 8.89f && hand.minY >= -5 && hand.maxY <= 5)
+        << hand.minX << " " << hand.minY << " " << hand.maxX << " " << hand.maxY;
+}
+
+TEST(HandPose, PressesCarriesAndLetsGoWithinOneLoop) {
+    const Vec2 from{0, 0}, to{4, 2};
+    const float loop = handLoopSeconds(MoveKind::Carry);
+    const HandPose start = handPose(MoveKind::Carry, from, to, 0);
+    EXPECT_EQ(start.alpha, 0);
+    EXPECT_EQ(start.press, 0);
+    const HandPose pressed = handPose(MoveKind::Carry, from, to, 0.7f);
+    EXPECT_EQ(pressed.press, 1);
+    EXPECT_NEAR(pressed.at.x, from.x, 1e-4f);
+    const HandPose there = handPose(MoveKind::Carry, from, to, 2.3f);
+    EXPECT_NEAR(there.at.x, to.x, 1e-4f);
+    EXPECT_NEAR(there.at.y, to.y, 1e-4f);
+    EXPECT_EQ(handPose(MoveKind::Carry, from, to, 2.7f).press, 0);
+    EXPECT_EQ(handPose(MoveKind::Carry, from, to, loop - 0.01f).alpha, 0) << "each loop ends unseen";
+    // A tap comes down onto its target and presses it twice.
+    int presses = 0;
+    bool down = false;
+    for (float t = 0; t < handLoopSeconds(MoveKind::Tap); t += 0.01f) {
+        const HandPose p = handPose(MoveKind::Tap, to, to, t);
+        if (p.press > 0.9f && !down) ++presses;
+        down = p.press > 0.9f;
+        if (down) {
+            EXPECT_NEAR(p.at.x, to.x, 1e-4f);
+        }
+    }
+    EXPECT_EQ(presses, 2);
+}
+
+} // namespace
+} // namespace sq::test
