@@ -44,7 +44,7 @@ TEST_F(BathroomScene, TheZoneCheckNamesAZoneThatMissesItsOutline) {
                                       .outline = "Mate"}}};
     EXPECT_EQ(zoneProblems(world, narrow),
               (std::vector<std::string>{"zone 1 'LowerTowel': does not hold its outline 'LowerTowel1'",
-                                        "zone 1 'LowerTowel': reaches only -0.09 from its spot",
+                                        "zone 1 'LowerTowel': reaches only -0.64 from its spot",
                                         "zone 2 'ShelfTowal': does not hold its outline 'Mate'",
                                         "zone 2 'ShelfTowal': reaches only -7.60 from its spot"}));
 }

@@ -32,11 +32,19 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
     }
 }
 
-TEST_F(BathroomScene, EveryItemIsTakenFromABoxAtLeastOnePointTwoAcross) {
+// A towel or bottle a small finger cannot find is one the child gives up on: each is drawn, and
+// taken from a box, at least 1.2 units across its narrower side.
+TEST_F(BathroomScene, EveryItemIsDrawnAndTakenAtLeastOnePointTwoAcross) {
     for (const char* item :
          {"Items/LowerTowel", "Items/ShelfTowal", "Items/BathCleaner", "Items/SeatCleaner"}) {
-        const Bounds b = obj(item).colliderBounds();
-        EXPECT_GE(std::min(b.width(), b.height()), 1.2f - 1e-4f) << item;
+        const GameObject& o = obj(item);
+        const Bounds b = o.colliderBounds();
+        EXPECT_GE(std::min(b.width(), b.height()), 1.2f - 1e-4f) << item << " grab box";
+        ASSERT_TRUE(o.sprite.has_value()) << item;
+        const Vec2 size = drawnSize(*o.sprite);
+        const Vec3 scale = o.lossyScale();
+        EXPECT_GE(std::min(size.x * std::abs(scale.x), size.y * std::abs(scale.y)), 1.2f - 1e-4f)
+            << item << " as drawn";
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(BathroomScene, ThePlannerProposesEachTaskInTurn) {
         "none",
         "rub Sprayer Stain4",
         "none",
-        "rub ClothCleaner (1) StainSpot1",
+        "rub ClothCleaner (1) StainSpot0",
         "none",
         "rub Brush Cobweb0",
         "none",

@@ -154,8 +154,9 @@ VACUUM_DUST = [("dust.svg", -7.9, -2.7), ("dust2.svg", -6.5, -4.4), ("dust.svg",
                ("dust2.svg", -1.4, -4.45), ("dust.svg", 0.3, -2.75), ("dust2.svg", 2.7, -4.3),
                ("dust.svg", 3.0, -2.8), ("dust2.svg", 6.9, -2.65), ("dust.svg", 7.8, -4.3)]
 FLOOR_DIRT = [(-7.4, -3.6), (-4.2, -4.45), (-1.3, -3.35), (4.4, -3.9), (7.0, -3.45)]
-# The two high stains sit below the ad strip along the top, not behind it.
-STAINS = [(-4.05, 3.15), (-0.1, 1.3), (0.45, 3.2), (2.5, 2.25), (7.8, 1.05)]
+# The high stain sits below the ad strip along the top, not behind it; the one under the window
+# leaves the wall above the shelf to the towels.
+STAINS = [(-2.0, 0.95), (-0.1, 1.3), (0.45, 3.2), (2.5, 2.25), (7.8, 1.05)]
 # The second web hangs above the mirror, a good unit clear of the gear in the screen's top-right
 # corner: rubbing it never opens the settings.
 COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 5.3, 4.25)]
@@ -187,22 +188,22 @@ def hints():
     return spider + scratch + [
         hint("BathSeatIndicator", (2, -0.5), "hint_ring.svg"),
         hint("BathTubIndicator", (-2.35, -0.6), "hint_ring.svg"),
-        hint("LowerTowlIndicator", (-5.6, 3.45), "place_hint.svg"),
-        outline("LowerTowel1", (-5, 2.06), "towel_lower_outline.svg"),
-        outline("ShelfTowal1", (-4.957, 2.27), "towel_shelf_outline.svg"),
-        outline("BathCleaner1", (-5.912, 2.33), "bottle_bath_outline.svg"),
-        outline("SeatCleaner1", (-6.39, 2.249), "bottle_seat_outline.svg"),
+        hint("LowerTowlIndicator", (-6.0, 4.1), "place_hint.svg"),
+        outline("LowerTowel1", (-4.45, 2.41), "towel_lower_outline.svg"),
+        outline("ShelfTowal1", (-4.45, 3.51), "towel_shelf_outline.svg"),
+        outline("BathCleaner1", (-6.05, 2.6), "bottle_bath_outline.svg"),
+        outline("SeatCleaner1", (-7.3, 2.49), "bottle_seat_outline.svg"),
     ]
 
 
 def items():
     x = -2.88
     return [
-        # Thin as the towels are drawn, a small hand takes them from a box 1.2 high at least.
-        tool("LowerTowel", (x, OFF_BELOW), "towel_lower.svg", (1.4, 1.2), order=ITEM),
-        tool("ShelfTowal", (x, OFF_BELOW), "towel_shelf.svg", (1.4, 1.2), order=ITEM_TOP),
-        tool("BathCleaner", (x, OFF_BELOW), "bottle_bath.svg", (1.2, 1.3), order=ITEM),
-        tool("SeatCleaner", (x, OFF_BELOW), "bottle_seat.svg", (1.2, 1.3), order=ITEM),
+        # Each is taken from a box over all of it as drawn (1.2 across at the least).
+        tool("LowerTowel", (x, OFF_BELOW), "towel_lower.svg", (1.7, 1.2), order=ITEM),
+        tool("ShelfTowal", (x, OFF_BELOW), "towel_shelf.svg", (1.5, 1.2), order=ITEM_TOP),
+        tool("BathCleaner", (x, OFF_BELOW), "bottle_bath.svg", (1.2, 1.65), order=ITEM),
+        tool("SeatCleaner", (x, OFF_BELOW), "bottle_seat.svg", (1.2, 1.45), order=ITEM),
     ]
 
 

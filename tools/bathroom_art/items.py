@@ -10,44 +10,54 @@ DARK_PINK = "#E585AD"
 
 
 def _towel(w, h, top, main, light, dark):
-    """A folded towel on a stack, seen a little from above: a light top face, the front with its
-    rounded folds on the left and two stripes."""
+    """A folded towel on a stack, seen a little from above: a light top face, the front with the
+    soft rounded fold on the left, the creases of its layers and two stripes near its end."""
     a = Art(w + 8, h + 8)
     o = outlined()
     x0, x1, y0, y1 = -w / 2, w / 2, -h / 2, h / 2
     r = (h - top) * 0.5  # the folded edge on the left is a full soft curve
-    shape = (f"M {n(x0 + r)} {n(y0)} L {n(x1 - 8)} {n(y0)} Q {n(x1)} {n(y0)} {n(x1)} {n(y0 + 8)} "
-             f"L {n(x1)} {n(y1 - 8)} Q {n(x1)} {n(y1)} {n(x1 - 8)} {n(y1)} L {n(x0 + r)} {n(y1)} "
-             f"Q {n(x0 - 3)} {n(y1)} {n(x0)} {n(y0 + top + r)} Q {n(x0)} {n(y0)} {n(x0 + r)} {n(y0)} Z")
+    c = 16  # the open corners on the right are soft too
+    shape = (f"M {n(x0 + r)} {n(y0)} L {n(x1 - c)} {n(y0)} Q {n(x1)} {n(y0)} {n(x1)} {n(y0 + c)} "
+             f"L {n(x1)} {n(y1 - c)} Q {n(x1)} {n(y1)} {n(x1 - c)} {n(y1)} L {n(x0 + r)} {n(y1)} "
+             f"Q {n(x0 - 6)} {n(y1)} {n(x0)} {n(y0 + top + r)} Q {n(x0)} {n(y0)} {n(x0 + r)} {n(y0)} Z")
     front_top = y0 + top
-    stripes = [rect(x, front_top + 2, 5, y1 - front_top - 5, fill=WHITE, fill_opacity=0.9)
-               for x in (w * 0.2, w * 0.2 + 9)]
+    front_h = y1 - front_top
+    stripes = [rect(x, front_top + 4, 10, front_h - 10, rx=3, fill=WHITE, fill_opacity=0.9)
+               for x in (x1 - 44, x1 - 26)]
+    # the layers of the fold: soft creases that dip a little in the middle, as thick cloth does
+    creases = [path(f"M {n(x0 + 14)} {n(front_top + front_h * f)} Q {n((x0 + x1 - 50) / 2)} "
+                    f"{n(front_top + front_h * f + 6)} {n(x1 - 52)} {n(front_top + front_h * f)}",
+                    fill="none", stroke=dark, stroke_width=INNER, stroke_linecap="round") for f in (0.36, 0.68)]
     a.add(
+        shadow(0, y1 - 2, w / 2 - 6, 5),
         path(shape, fill=main, **o),
-        path(f"M {n(x0 + 2)} {n(front_top + 2)} Q {n(x0 + 2)} {n(y0 + 2)} {n(x0 + r)} {n(y0 + 2)} "
-             f"L {n(x1 - 8)} {n(y0 + 2)} Q {n(x1 - 2)} {n(y0 + 2)} {n(x1 - 2)} {n(front_top)} Z", fill=light),
-        line(x0 + 4, front_top, x1 - 3, front_top, stroke=dark, stroke_width=INNER, stroke_linecap="round"),
+        path(f"M {n(x0 + 3)} {n(front_top + 2)} Q {n(x0 + 3)} {n(y0 + 3)} {n(x0 + r)} {n(y0 + 3)} "
+             f"L {n(x1 - c)} {n(y0 + 3)} Q {n(x1 - 3)} {n(y0 + 3)} {n(x1 - 3)} {n(front_top)} Z", fill=light),
+        line(x0 + 6, front_top, x1 - 4, front_top, stroke=dark, stroke_width=INNER, stroke_linecap="round"),
         group(stripes),
-        path(f"M {n(x0 + 6)} {n((front_top + y1) / 2 + 1)} Q {n(0)} {n((front_top + y1) / 2 + 4)} "
-             f"{n(x1 - 4)} {n((front_top + y1) / 2 + 1)}", fill="none", stroke=dark, stroke_width=INNER,
-             stroke_linecap="round"),
-        rect(x0 + 12, y0 + 3, w * 0.28, 4, rx=2, fill=WHITE, fill_opacity=0.7),
+        group(creases),
+        rect(x0 + r, y0 + 9, w * 0.32, 7, rx=3.5, fill=WHITE, fill_opacity=0.7),
+        path(f"M {n(x0 + 10)} {n(front_top + 12)} Q {n(x0 + 6)} {n(front_top + front_h / 2)} {n(x0 + 12)} "
+             f"{n(y1 - 14)}", fill="none", stroke=WHITE, stroke_opacity=0.6, stroke_width=5, stroke_linecap="round"),
         path(shape, fill="none", **o),
     )
     a.silhouette = path(shape)
     return a
 
 
+# A small finger finds each towel: 1.2 units high as drawn at the least, the top towel a little
+# narrower than the one it rests on.
 def towel_lower():
-    return _towel(92, 34, 11, OCEAN, "#8CC6F0", DARK_OCEAN)
+    return _towel(160, 112, 34, OCEAN, "#8CC6F0", DARK_OCEAN)
 
 
 def towel_shelf():
-    return _towel(78, 18, 6, PINK, "#FBC9DE", DARK_PINK)
+    return _towel(140, 112, 34, PINK, "#FBC9DE", DARK_PINK)
 
 
 def _bottle(w, h, scale, body_d, cap, main, label_art, silhouette_d):
-    """A bottle drawn on a w x h grid, then scaled so that it stands exactly on the shelf."""
+    """A bottle drawn on a w x h grid, then scaled so that it stands exactly on the shelf; cap and
+    label are made for the grid's own line widths (see _grid_lines)."""
     a = Art(w * scale, h * scale)
     o = outlined(width=LINE / scale)
     a.add(group([shadow(0, h / 2 - 4, w / 2 - 2, 4), *cap, path(body_d, fill=main, **o), *label_art],
@@ -56,31 +66,43 @@ def _bottle(w, h, scale, body_d, cap, main, label_art, silhouette_d):
     return a
 
 
+BATH_SCALE = 120 / 64  # a 64-wide grid drawn 1.2 units wide
+SEAT_SCALE = 2.0  # a 60-wide grid drawn 1.2 units wide
+
+
+def _grid_lines(scale):
+    """Outline and inner line widths on a grid drawn at scale: the same on screen as elsewhere."""
+    return outlined(width=LINE / scale), INNER / scale
+
+
 def bottle_bath():
-    """Tall lilac bath-cleaner bottle with a sunny cap and a bubbles label."""
-    body = "M -17 -20 Q -17 -28 -9 -30 L 9 -30 Q 17 -28 17 -20 L 19 30 Q 19 40 9 40 L -9 40 Q -19 40 -19 30 Z"
-    cap = [rect(-8, -41, 16, 14, rx=4, fill="#F0B848", **outlined()),
-           rect(-11, -31, 22, 8, rx=3, fill=SUNNY, **outlined())]
-    label = [rect(-12, -6, 24, 30, rx=7, fill=WHITE, stroke=OUTLINE, stroke_width=INNER),
-             circle(-3, 12, 6, fill=SKY, stroke=OUTLINE, stroke_width=2),
-             circle(5, 3, 4, fill=SKY, stroke=OUTLINE, stroke_width=2),
-             rect(-14, -22, 6, 14, rx=3, fill=WHITE, fill_opacity=0.55)]
-    silhouette = ("M -17 -20 Q -17 -28 -11 -30 L -11 -40 Q -11 -44 -7 -44 L 7 -44 Q 11 -44 11 -40 "
-                  "L 11 -30 Q 17 -28 17 -20 L 19 30 Q 19 40 9 40 L -9 40 Q -19 40 -19 30 Z")
-    return _bottle(46, 88, 96 / 88, body, cap, LILAC, label, silhouette)
+    """Round-shouldered lilac bath-cleaner bottle with a sunny cap and a bubbles label."""
+    o, inner = _grid_lines(BATH_SCALE)
+    body = "M -24 -18 Q -24 -28 -13 -30 L 13 -30 Q 24 -28 24 -18 L 27 30 Q 27 40 15 40 L -15 40 Q -27 40 -27 30 Z"
+    cap = [rect(-10, -41, 20, 14, rx=5, fill="#F0B848", **o),
+           rect(-15, -31, 30, 8, rx=3, fill=SUNNY, **o)]
+    label = [rect(-17, -8, 34, 34, rx=9, fill=WHITE, stroke=OUTLINE, stroke_width=inner),
+             circle(-5, 11, 8, fill=SKY, stroke=OUTLINE, stroke_width=inner),
+             circle(7, 2, 5, fill=SKY, stroke=OUTLINE, stroke_width=inner),
+             circle(8, 17, 3.5, fill=SKY, stroke=OUTLINE, stroke_width=inner),
+             rect(-21, -22, 6, 16, rx=3, fill=WHITE, fill_opacity=0.55)]
+    silhouette = ("M -24 -18 Q -24 -28 -15 -30 L -15 -40 Q -15 -44 -10 -44 L 10 -44 Q 15 -44 15 -40 "
+                  "L 15 -30 Q 24 -28 24 -18 L 27 30 Q 27 40 15 40 L -15 40 Q -27 40 -27 30 Z")
+    return _bottle(64, 88, BATH_SCALE, body, cap, LILAC, label, silhouette)
 
 
 def bottle_seat():
     """Squat leaf-green toilet-cleaner bottle with a bent neck and a coral cap."""
-    body = ("M -23 -8 Q -23 -18 -13 -18 L -6 -18 L -2 -24 Q 2 -30 8 -27 L 14 -23 Q 18 -20 15 -15 L 10 -8 "
-            "Q 16 -6 16 2 L 16 22 Q 16 32 6 32 L -14 32 Q -24 32 -24 22 Z")
+    o, inner = _grid_lines(SEAT_SCALE)
+    body = ("M -27 -8 Q -27 -18 -15 -18 L -6 -18 L -2 -24 Q 2 -30 8 -27 L 14 -23 Q 18 -20 15 -15 L 11 -8 "
+            "Q 19 -6 19 2 L 19 22 Q 19 32 8 32 L -17 32 Q -28 32 -28 22 Z")
     tip = "M 9 -25 L 14 -32 Q 17 -35 20 -32 L 22 -29 Q 23 -26 20 -24 L 15 -21 Z"
-    cap = [path(tip, fill=CORAL, **outlined(width=5))]
-    label = [circle(-4, 10, 9, fill=WHITE, stroke=OUTLINE, stroke_width=INNER),
-             path("M -8 10 L -5 13 L 1 6", fill="none", stroke=LEAF, stroke_width=INNER, stroke_linecap="round",
-                  stroke_linejoin="round"),
-             rect(-19, -10, 5, 18, rx=2.5, fill=WHITE, fill_opacity=0.55)]
-    return _bottle(52, 72, 80 / 72, body, cap, LEAF, label, body + " " + tip)
+    cap = [path(tip, fill=CORAL, **o)]
+    label = [circle(-5, 9, 11, fill=WHITE, stroke=OUTLINE, stroke_width=inner),
+             path("M -10 9 L -6 13 L 1 5", fill="none", stroke=LEAF, stroke_width=inner * 1.6,
+                  stroke_linecap="round", stroke_linejoin="round"),
+             rect(-23, -10, 5, 20, rx=2.5, fill=WHITE, fill_opacity=0.55)]
+    return _bottle(60, 72, SEAT_SCALE, body, cap, LEAF, label, body + " " + tip)
 
 
 def _outline_of(make):

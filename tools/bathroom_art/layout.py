@@ -7,7 +7,7 @@ room for them: dirt on the surface it belongs to, fixtures on the floor line. Ro
 
 FLOOR_LINE = -1.9  # bottom of the wall; fixtures stand a little in front of it
 SHELF_TOP = 1.85  # where the items' bottoms meet the shelf
-SHELF_X = (-7.0, -4.2)
+SHELF_X = (-8.15, -3.4)
 MIRROR = (5.0, 2.45, 3.0, 2.8)  # centre x, centre y, width, height
 SINK_X = 5.0
 WINDOW = (-2.0, 2.75, 2.0, 2.2)
@@ -26,11 +26,11 @@ CHILDREN = {
 DUST = ((-7.9, -2.7), (-6.5, -4.4), (-3.6, -2.75), (-1.4, -4.45), (0.3, -2.75), (2.7, -4.3), (3.0, -2.8),
         (6.9, -2.65), (7.8, -4.3))
 MUD = ((-7.4, -3.6), (-4.2, -4.45), (-1.3, -3.35), (4.4, -3.9), (7.0, -3.45))
-STAINS = ((-4.05, 3.55), (-0.1, 1.3), (0.45, 3.65), (2.5, 2.25), (7.8, 1.05))
+STAINS = ((-2.0, 0.95), (-0.1, 1.3), (0.45, 3.65), (2.5, 2.25), (7.8, 1.05))
 SCRATCHES = ((-8.0, 0.3), (-5.75, 0.6), (-6.7, -1.2))
 COBWEBS = (("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 8.09, 4.25))
-ITEM_SPOTS = (("towel_lower", -5.0, 2.06), ("towel_shelf", -4.957, 2.27), ("bottle_bath", -5.912, 2.33),
-              ("bottle_seat", -6.39, 2.249))
+ITEM_SPOTS = (("towel_lower", -4.45, 2.41), ("towel_shelf", -4.45, 3.51), ("bottle_bath", -6.05, 2.6),
+              ("bottle_seat", -7.3, 2.49))
 
 ROOM = [
     ("toilet.svg", 2.0, -0.95, 1, "the seat, tap target"),
@@ -46,7 +46,7 @@ ROOM = [
     ("scratch_hint.svg", x, y, 1, "round a scratch while the roller is held") for x, y in SCRATCHES] + [
     ("hint_ring.svg", 2.0, -0.5, 1, "over the seat before the seat view"),
     ("hint_ring.svg", -2.35, -0.6, 1, "over the tub before the tub view"),
-    ("place_hint.svg", -5.6, 3.45, 1, "above the shelf where the four items go"),
+    ("place_hint.svg", -6.0, 4.1, 1, "above the shelf where the four items go"),
 ] + [(f + ".svg", x, y, 1, "item on its final spot") for f, x, y in ITEM_SPOTS] + [
     ("mate.svg", 1.08, -3.47, 1, "the friend on its final spot"),
     ("next_arrow.svg", 7.7, -4.0, 1, "next arrow, bottom right"),

@@ -181,14 +181,14 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
 
                 // Tidying up: four items onto the shelf, one after the other. They do not blink; the
                 // shelf hint shows again while the next one waits, and goes with the last.
-                shelfItem("LowerTowelPlaced", "LowerTowel", {-5, 2.06f, 0}, "ShelfTowal", Cheer::None),
-                shelfItem("ShelfTowalPlaced", "ShelfTowal", {-4.957f, 2.27f, 0}, "BathCleaner",
+                shelfItem("LowerTowelPlaced", "LowerTowel", {-4.45f, 2.41f, 0}, "ShelfTowal", Cheer::None),
+                shelfItem("ShelfTowalPlaced", "ShelfTowal", {-4.45f, 3.51f, 0}, "BathCleaner",
                           Cheer::WhenGone, showShelfHint),
-                shelfItem("BathCleanerPlaced", "BathCleaner", {-5.912f, 2.33f, 0}, "SeatCleaner", Cheer::None,
+                shelfItem("BathCleanerPlaced", "BathCleaner", {-6.05f, 2.6f, 0}, "SeatCleaner", Cheer::None,
                           showShelfHint),
                 {.report = "SeatCleanerPlaced",
                  .tool = "SeatCleaner",
-                 .out = {-6.39f, 2.249f, 0},
+                 .out = {-7.3f, 2.49f, 0},
                  .settles = true,
                  .cheer = Cheer::WhenArrived,
                  .next = "Mate",
