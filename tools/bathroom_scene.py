@@ -323,6 +323,30 @@ def director():
             "components": [dict(type="BathRoomMain", **fields)]}
 
 
+
+def next_arrow_canvas(director, picture=None):
+    """The canvas with the level's next arrow, hidden until the director shows it (`picture`: the
+    level's own sprite() where its art lies elsewhere)."""
+    return {"name": "Canvas", "position": [0, 0, 0], "children": [
+        {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
+         "sprite": (picture or sprite)("next_arrow.svg", 0),
+         "ui": {"size": [1.8, 1.6]},
+         "button": {"onClick": [{"object": "Main Camera", "component": director,
+                                 "call": "NextSceneLoading"}]},
+         "animation": {"wiggle": 6, "wiggleSpeed": 5},
+         "components": [{"type": "TapTarget", "Next": True}]},
+    ]}
+
+
+def write_scene(path, head, objects):
+    """Writes a scene file: the head lines (comments and includes), then every object."""
+    out = list(head) + ["objects:"]
+    for obj in objects:
+        emit(obj, 2, out)
+        out.append("")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out).rstrip() + "\n")
+
 def scene():
     return [
         director(),
@@ -340,20 +364,12 @@ def scene():
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
         seat_view(),
         tub_view(),
-        {"name": "Canvas", "position": [0, 0, 0], "children": [
-            {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
-             "sprite": sprite("next_arrow.svg", 0),
-             "ui": {"size": [1.8, 1.6]},
-             "button": {"onClick": [{"object": "Main Camera", "component": "BathRoomMain",
-                                     "call": "NextSceneLoading"}]},
-             "animation": {"wiggle": 6, "wiggleSpeed": 5},
-             "components": [{"type": "TapTarget", "Next": True}]},
-        ]},
+        next_arrow_canvas("BathRoomMain"),
     ]
 
 
 def main():
-    out = [
+    write_scene(OUT, [
         "# The bathroom. Written by tools/bathroom_scene.py: change the script, then run it again.",
         "#",
         "# The wiper flies in first; every tool after it waits just off screen until the one before",
@@ -361,13 +377,7 @@ def main():
         "# tapped away. The four items go onto the shelf; then the duck comes and the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
         "          pieces/hint_hand.yaml]",
-        "objects:",
-    ]
-    for obj in scene():
-        emit(obj, 2, out)
-        out.append("")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip() + "\n")
+    ], scene())
 
 
 if __name__ == "__main__":

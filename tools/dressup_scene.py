@@ -22,7 +22,7 @@ sys.path.insert(1, os.path.join(HERE, "bathroom_art"))  # svgkit, the drawing he
 sys.path.insert(2, HERE)
 import clothes  # noqa: E402
 import layout  # noqa: E402
-from bathroom_scene import emit  # noqa: E402  (the same small YAML writer)
+from bathroom_scene import emit, write_scene  # noqa: E402  (the same small YAML writer)
 
 OUT = os.path.join(HERE, "..", "assets", "scenes", "dressup.yaml")
 ART = "dressup/"
@@ -150,20 +150,14 @@ def scene():
 
 
 def main():
-    out = [
+    write_scene(OUT, [
         "# The dress-up room. Written by tools/dressup_scene.py: change the script, then run it again.",
         "#",
         "# The child starts in pyjamas and slippers. A tab shows its grid; every picture in a grid",
         "# dresses the character at once. Once trousers, a shirt, shoes and glasses have each been",
         "# chosen, the arrow appears and leads on; the clothes can still be changed at will.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml]",
-        "objects:",
-    ]
-    for obj in scene():
-        emit(obj, 2, out)
-        out.append("")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip() + "\n")
+    ], scene())
 
 
 if __name__ == "__main__":

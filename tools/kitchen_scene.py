@@ -334,20 +334,12 @@ def scene():
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
         view,
         oven,
-        {"name": "Canvas", "position": [0, 0, 0], "children": [
-            {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
-             "sprite": sprite("next_arrow.svg", 0),
-             "ui": {"size": [1.8, 1.6]},
-             "button": {"onClick": [{"object": "Main Camera", "component": "KitchenMain",
-                                     "call": "NextSceneLoading"}]},
-             "animation": {"wiggle": 6, "wiggleSpeed": 5},
-             "components": [{"type": "TapTarget", "Next": True}]},
-        ]},
+        _yaml.next_arrow_canvas("KitchenMain", sprite),
     ]
 
 
 def main():
-    out = [
+    _yaml.write_scene(OUT, [
         "# The kitchen. Written by tools/kitchen_scene.py: change the script, then run it again.",
         "#",
         "# The bin rolls in first and the garbage goes into it; every tool after it waits just off",
@@ -355,13 +347,7 @@ def main():
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
         "          pieces/hint_hand.yaml]",
-        "objects:",
-    ]
-    for obj in scene():
-        emit(obj, 2, out)
-        out.append("")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip() + "\n")
+    ], scene())
 
 
 if __name__ == "__main__":

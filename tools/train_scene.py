@@ -160,20 +160,12 @@ def scene():
         {"name": "Hints", "position": [0, 0, 0], "children": hints()},
         {"name": "Platform", "position": [0, 0, 0], "children": platform()},
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
-        {"name": "Canvas", "position": [0, 0, 0], "children": [
-            {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
-             "sprite": sprite("next_arrow.svg", 0),
-             "ui": {"size": [1.8, 1.6]},
-             "button": {"onClick": [{"object": "Main Camera", "component": "TrainMain",
-                                     "call": "NextSceneLoading"}]},
-             "animation": {"wiggle": 6, "wiggleSpeed": 5},
-             "components": [{"type": "TapTarget", "Next": True}]},
-        ]},
+        bathroom_scene.next_arrow_canvas("TrainMain"),
     ]
 
 
 def main():
-    out = [
+    bathroom_scene.write_scene(OUT, [
         "# The train. Written by tools/train_scene.py: change the script, then run it again.",
         "#",
         "# The wiper flies in to wipe the mud off the engine; then the bin comes for the garbage, the",
@@ -181,13 +173,7 @@ def main():
         "# cap; a cloth, a sprayer, a second cloth and a roller clean the wagon; the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
         "          pieces/hint_hand.yaml]",
-        "objects:",
-    ]
-    for obj in scene():
-        emit(obj, 2, out)
-        out.append("")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip() + "\n")
+    ], scene())
 
 
 if __name__ == "__main__":
