@@ -222,6 +222,10 @@ bool Display::vsync() const {
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+std::uint64_t Display::storedPictures() const {
+    return impl_->store->written();
+}
+
 void Display::toggleFullscreen() {
     setFullscreen(!impl_->fullscreen);
 }
