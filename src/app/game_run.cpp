@@ -198,9 +198,11 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     AdSdk& ads = p.ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
     AdSdk::current = &ads;
 #ifdef __EMSCRIPTEN__
-    constexpr bool kSoundNow = false; // page_run opens it after the first frame
+    constexpr bool kSoundNow = false;   // page_run opens it after the first frame
+    constexpr bool kWindowIcon = false; // the page has its own
 #else
     constexpr bool kSoundNow = true;
+    constexpr bool kWindowIcon = true;
 #endif
     sdl::MixerAudio& audio = p.audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
     registerGameComponents(p.registry);
@@ -214,10 +216,11 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     world.setKiosk(o.kiosk || Classroom::stored(world));
 
     std::string why;
-    p.display = sdl::Display::open(
-        {o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless, assetsDir / "art",
-         !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg", !o.headless},
-        logLine, why);
+    p.display =
+        sdl::Display::open({o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless,
+                            assetsDir / "art", !o.headless, artCacheDir(o.headless), font.file,
+                            kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "", !o.headless},
+                           logLine, why);
     if (!p.display) return failed(why, 1);
     const sdl::PixelSize win = p.display->windowSize();
     world.input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};

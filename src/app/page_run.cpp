@@ -23,7 +23,7 @@ struct PageLoop {
     std::unique_ptr<GameRun> run;
     bool fast = false;
     std::map<std::string, std::int32_t> stored; // the preferences as last written back
-    std::uint64_t pictures = 0;                  // the art store's pictures as last written back
+    std::uint64_t pictures = 0;                 // the art store's pictures as last written back
     bool shownOnce = false;
 };
 

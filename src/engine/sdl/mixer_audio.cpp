@@ -88,7 +88,8 @@ void MixerAudio::play(ObjectId source, const std::string& clip, bool loop, float
     if (!open_) {
         if (tried_ || !(loop || music)) return;
         // One music stream, and one clip of its own for each source, as when playing.
-        std::erase_if(waiting_, [&](const Waiting& w) { return w.music == music && (music || w.source == source); });
+        std::erase_if(waiting_,
+                      [&](const Waiting& w) { return w.music == music && (music || w.source == source); });
         waiting_.push_back({source, clip, volume, loop, music});
         return;
     }

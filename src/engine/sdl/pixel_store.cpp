@@ -69,7 +69,8 @@ bool makeFolders(const std::filesystem::path& dir) {
     for (const auto& part : dir) {
         at /= part;
         // Some file systems (the browser's) say something other than EEXIST for the root.
-        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST && !std::filesystem::is_directory(at)) return false;
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST && !std::filesystem::is_directory(at))
+            return false;
     }
     return std::filesystem::is_directory(dir);
 }
