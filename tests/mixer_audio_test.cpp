@@ -53,7 +53,8 @@ TEST(MixerAudio, ADeviceOpenedLaterStartsTheMusicAndLoopsStillWantedAtTheirLastV
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::vector<std::string> logs;
     {
-        sdl::MixerAudio mixer(kSounds, [&](const std::string& l) { logs.push_back(l); }, false);
+        sdl::MixerAudio mixer(
+            kSounds, [&](const std::string& l) { logs.push_back(l); }, false);
         EXPECT_FALSE(mixer.working());
         const ObjectId menu{1, 1}, tap{2, 1}, gone{3, 1}, hum{4, 1};
         mixer.play(menu, "music_loop", true, 1, true);
@@ -70,8 +71,11 @@ TEST(MixerAudio, ADeviceOpenedLaterStartsTheMusicAndLoopsStillWantedAtTheirLastV
         EXPECT_TRUE(Mix_PlayingMusic());
         EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
         ASSERT_EQ(Mix_Playing(-1), 1) << "only the hum's loop waited";
-        for (int ch = 0; ch < sdl::MixerAudio::kChannels; ++ch)
-            if (Mix_Playing(ch)) EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+        for (int ch = 0; ch < sdl::MixerAudio::kChannels; ++ch) {
+            if (Mix_Playing(ch)) {
+                EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+            }
+        }
         mixer.open(); // once only: nothing starts twice
         EXPECT_EQ(Mix_Playing(-1), 1);
     }

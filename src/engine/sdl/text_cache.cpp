@@ -12,7 +12,7 @@ namespace sq::sdl {
 namespace {
 
 // What tells this copy of the font file from another besides its name and size.
-std::string fileIdentity(const std::string& file, const struct stat& st) {
+std::string fileIdentity([[maybe_unused]] const std::string& file, const struct stat& st) {
 #ifdef __EMSCRIPTEN__
     // The page unpacks its files anew at every visit, each with the time of that visit: there the
     // font is known by its bytes.
