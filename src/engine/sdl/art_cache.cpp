@@ -1,6 +1,7 @@
 // art_cache.cpp: SVG and PNG art to textures (and surfaces), by drawn size, with an LRU cap.
 #include "engine/sdl/art_cache.h"
 
+#include "engine/sdl/band_runs.h"
 #include "engine/sdl/parallel_jobs.h"
 #include "engine/sdl/svg_bands.h"
 #include "engine/svg_structure.h"
@@ -31,7 +32,18 @@ ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
             return made;
         }
     // A full-screen room is the longest job of a start: drawn in bands, it is done soonest.
-    SurfacePtr raster = rasterizeSvg(f.svg, w, h, std::int64_t{w} * h >= kBandedPixels ? kArtBands : 1);
+    const bool banded = std::int64_t{w} * h >= kBandedPixels;
+    if (banded && keepsRuns(w, h))
+        if (auto runs = rasterizeSvgRuns(f.svg, w, h)) { // kept as run code: never whole pixels
+            if (store_) store_->save(key, *runs);
+            made.opaque = runs->opaque;
+            if (keepsRuns(runs->w, runs->h))
+                made.runs = std::move(*runs);
+            else // drawn smaller than asked, to keep its proportions
+                made.surface = decodeArt(*runs);
+            return made;
+        }
+    SurfacePtr raster = rasterizeSvg(f.svg, w, h, banded ? kArtBands : 1);
     if (!raster) {
         made.error = IMG_GetError();
         return made;
@@ -51,6 +63,13 @@ ArtCache::Made ArtCache::keep(PreparedSurface p, const PixelKey* key) const {
     if (store_ && key) store_->save(*key, made.runs);
     if (!runs) {
         made.runs = {};
+        if (!p.opaque && p.pixels) {
+            // Soft art is kept run-length encoded by SDL, which frees a surface's own pixels
+            // once coded but never those it only shows: the small picture gets its own copy.
+            p.surface.reset(SDL_DuplicateSurface(p.surface.get()));
+            p.pixels.reset();
+            if (!p.surface) made.error = SDL_GetError();
+        }
         made.surface = std::move(p.surface);
         made.pixels = std::move(p.pixels);
     }

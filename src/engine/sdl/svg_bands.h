@@ -6,6 +6,7 @@
 
 #include "engine/sdl/sdl_handles.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ inline constexpr int kBandedPixels = 1024 * 576;
 // drawn at `scale` output pixels per unit of its width and height; nothing when the root is not
 // a plain one (width, height and a view box of the same proportions, in pixels, nothing more).
 [[nodiscard]] std::optional<std::string> svgBand(std::string_view svg, double scale, int top, int rows);
+
+// How a picture drawn into w x h is cut: its size as the one-piece raster has it and its bands.
+struct BandPlan {
+    int w = 0, h = 0, bands = 0;
+    float scale = 0;                       // output pixels per unit of the document's width and height
+    [[nodiscard]] int top(int band) const; // the band's first row; top(bands) == h
+};
+// Nothing when the document cannot be banded (see svgBand) or is too small for `bands` bands.
+[[nodiscard]] std::optional<BandPlan> planBands(std::string_view svg, int w, int h, int bands = kArtBands);
+// Every band rasterized, one job each over the cores, and handed to `use` on its job's thread as
+// an RGBA32 surface exactly the band's size; false when a band could not be drawn or `use` said
+// so (whatever the others did is then to be thrown away).
+bool drawBands(std::string_view svg, const BandPlan& plan,
+               const std::function<bool(int band, SDL_Surface&)>& use);
 
 // The document rasterized into w x h as the one-piece IMG_LoadSizedSVG_RW would (keeping its
 // proportions inside that size), in `bands` bands when it can be; nullptr with SDL's error set
