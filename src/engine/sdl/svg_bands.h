@@ -17,6 +17,10 @@ inline constexpr int kArtBands = 8;
 // From this many pixels up (a full-screen room at 1280x720 and above) art is drawn in bands;
 // smaller pictures are drawn whole beside it, so that the batch keeps to about one thread a core.
 inline constexpr int kBandedPixels = 1024 * 576;
+// Art kept as run code is made band by band straight into its code (band_runs.h), which keeps a
+// picture's pixels in memory a band at a time: bands of at most this many pixels, kArtBands at most.
+inline constexpr int kBandPixels = kBandedPixels / kArtBands;
+[[nodiscard]] int bandsFor(int w, int h);
 
 // The document with its root's view box narrowed to the rows [top, top + rows) of the picture
 // drawn at `scale` output pixels per unit of its width and height; nothing when the root is not
@@ -31,11 +35,9 @@ struct BandPlan {
 };
 // Nothing when the document cannot be banded (see svgBand) or is too small for `bands` bands.
 [[nodiscard]] std::optional<BandPlan> planBands(std::string_view svg, int w, int h, int bands = kArtBands);
-// Every band rasterized, one job each over the cores, and handed to `use` on its job's thread as
-// an RGBA32 surface exactly the band's size; false when a band could not be drawn or `use` said
-// so (whatever the others did is then to be thrown away).
-bool drawBands(std::string_view svg, const BandPlan& plan,
-               const std::function<bool(int band, SDL_Surface&)>& use);
+// Band `band` rasterized and handed to `use` as an RGBA32 surface exactly the band's size; false
+// when it could not be drawn or `use` said so. Any thread.
+bool drawBand(std::string_view svg, const BandPlan& plan, int band, const std::function<bool(SDL_Surface&)>& use);
 
 // The document rasterized into w x h as the one-piece IMG_LoadSizedSVG_RW would (keeping its
 // proportions inside that size), in `bands` bands when it can be; nullptr with SDL's error set
