@@ -49,7 +49,8 @@ ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
     const PixelKey key = keyOf(f, w, h);
     if (auto found = stored(key)) return std::move(*found);
     if (bandsIntoRuns(w, h))
-        if (auto runs = rasterizeSvgRuns(f.svg, w, h, bandsFor(w, h))) return fromRuns(std::move(*runs), &key);
+        if (auto runs = rasterizeSvgRuns(f.svg, w, h, bandsFor(w, h)))
+            return fromRuns(std::move(*runs), &key);
     return drawWhole(f, w, h, key);
 }
 
@@ -153,7 +154,8 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     // The rasterizer's version and the way its pixels are prepared: a change to either is new art.
     const SDL_version* img = IMG_Linked_Version();
     f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
-                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) + " of " + std::to_string(kBandPixels) + "\n";
+                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) +
+                " of " + std::to_string(kBandPixels) + "\n";
     if (!in || f.svg.empty()) {
         f.missing = true;
         log_("art " + image + ": cannot read " + path.string());
@@ -302,7 +304,8 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
         else
             tasks.push_back({i, -1, std::int64_t{j.w} * j.h});
     }
-    std::stable_sort(tasks.begin(), tasks.end(), [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
     runJobs(
         tasks.size(),
         [&](std::size_t t) {

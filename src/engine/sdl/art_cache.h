@@ -94,7 +94,7 @@ class ArtCache {
     [[nodiscard]] std::optional<Made> stored(const PixelKey& key) const; // any thread
     // Run code in the form this cache keeps, saved under `save` when given.
     [[nodiscard]] Made fromRuns(RunArt runs, const PixelKey* save) const;
-    [[nodiscard]] Made make(const FileArt& f, int w, int h) const; // any thread
+    [[nodiscard]] Made make(const FileArt& f, int w, int h) const;                           // any thread
     [[nodiscard]] Made drawWhole(const FileArt& f, int w, int h, const PixelKey& key) const; // any thread
     // Prepared pixels in the form this cache keeps, saved under `key` when there is one.
     [[nodiscard]] Made keep(PreparedSurface p, const PixelKey* key) const; // any thread

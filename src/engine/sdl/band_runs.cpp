@@ -82,7 +82,8 @@ void BandedRuns::draw(int band) {
 }
 
 std::optional<RunArt> BandedRuns::finish() {
-    if (!std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.drawn; })) return std::nullopt;
+    if (!std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.drawn; }))
+        return std::nullopt;
     const bool opaque = std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.opaque; });
     RunArt art{plan_.w, 0, opaque, {}, {}};
     art.rows.reserve(static_cast<std::size_t>(plan_.h));
@@ -108,7 +109,8 @@ std::optional<RunArt> BandedRuns::finish() {
 std::optional<RunArt> rasterizeSvgRuns(std::string_view svg, int w, int h, int bands) {
     auto banded = BandedRuns::plan(svg, w, h, bands);
     if (!banded) return std::nullopt;
-    runJobs(static_cast<std::size_t>(banded->bands()), [&](std::size_t b) { banded->draw(static_cast<int>(b)); });
+    runJobs(static_cast<std::size_t>(banded->bands()),
+            [&](std::size_t b) { banded->draw(static_cast<int>(b)); });
     return banded->finish();
 }
 

@@ -176,15 +176,16 @@ int bandsFor(int w, int h) {
     return static_cast<int>(std::min<std::int64_t>(kArtBands, (pixels + kBandPixels - 1) / kBandPixels));
 }
 
-bool drawBand(std::string_view svg, const BandPlan& plan, int band, const std::function<bool(SDL_Surface&)>& use) {
+bool drawBand(std::string_view svg, const BandPlan& plan, int band,
+              const std::function<bool(SDL_Surface&)>& use) {
     const int top = plan.top(band), rows = plan.top(band + 1) - top;
     const auto text = svgBand(svg, plan.scale, top, rows);
     const SurfacePtr drawn = text ? rasterizeWhole(*text, plan.w, rows) : nullptr;
     if (!drawn || drawn->w < plan.w || drawn->h < rows || drawn->format->format != SDL_PIXELFORMAT_RGBA32)
         return false;
     // The band's own rows and columns only (the loader may round a row more).
-    const SurfacePtr view(
-        SDL_CreateRGBSurfaceWithFormatFrom(drawn->pixels, plan.w, rows, 32, drawn->pitch, SDL_PIXELFORMAT_RGBA32));
+    const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(drawn->pixels, plan.w, rows, 32, drawn->pitch,
+                                                             SDL_PIXELFORMAT_RGBA32));
     return view && use(*view);
 }
 
@@ -193,19 +194,21 @@ SurfacePtr rasterizeSvg(std::string_view svg, int w, int h, int bands) {
     if (!plan) return rasterizeWhole(svg, w, h);
     SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, plan->w, plan->h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!whole) return whole;
-    std::vector<char> drawn(static_cast<std::size_t>(plan->bands), 0); // not vector<bool>: one job per element
+    std::vector<char> drawn(static_cast<std::size_t>(plan->bands),
+                            0); // not vector<bool>: one job per element
     runJobs(drawn.size(), [&](std::size_t b) {
         const int top = plan->top(static_cast<int>(b));
         drawn[b] = drawBand(svg, *plan, static_cast<int>(b), [&](SDL_Surface& band) {
             for (int y = 0; y < band.h; ++y)
-                std::memcpy(static_cast<Uint8*>(whole->pixels) +
-                                static_cast<std::ptrdiff_t>(top + y) * whole->pitch,
-                            static_cast<const Uint8*>(band.pixels) + static_cast<std::ptrdiff_t>(y) * band.pitch,
-                            static_cast<std::size_t>(band.w) * 4);
+                std::memcpy(
+                    static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(top + y) * whole->pitch,
+                    static_cast<const Uint8*>(band.pixels) + static_cast<std::ptrdiff_t>(y) * band.pitch,
+                    static_cast<std::size_t>(band.w) * 4);
             return true;
         });
     });
-    return std::find(drawn.begin(), drawn.end(), 0) == drawn.end() ? std::move(whole) : rasterizeWhole(svg, w, h);
+    return std::find(drawn.begin(), drawn.end(), 0) == drawn.end() ? std::move(whole)
+                                                                   : rasterizeWhole(svg, w, h);
 }
 
 } // namespace sq::sdl

@@ -37,7 +37,8 @@ struct BandPlan {
 [[nodiscard]] std::optional<BandPlan> planBands(std::string_view svg, int w, int h, int bands = kArtBands);
 // Band `band` rasterized and handed to `use` as an RGBA32 surface exactly the band's size; false
 // when it could not be drawn or `use` said so. Any thread.
-bool drawBand(std::string_view svg, const BandPlan& plan, int band, const std::function<bool(SDL_Surface&)>& use);
+bool drawBand(std::string_view svg, const BandPlan& plan, int band,
+              const std::function<bool(SDL_Surface&)>& use);
 
 // The document rasterized into w x h as the one-piece IMG_LoadSizedSVG_RW would (keeping its
 // proportions inside that size), in `bands` bands when it can be; nullptr with SDL's error set
