@@ -1,7 +1,7 @@
 // svg_bands.h: a large SVG rasterized in horizontal bands, one job each, over the cores. Each band
 // is the same picture with its view box moved down to the band's first row, so every band is drawn
-// with the exact transform of the one-piece raster and no seam shows. The band count is fixed, so
-// the pixels do not depend on the machine.
+// with the exact transform of the one-piece raster and no seam shows. The band count depends on the
+// picture's size alone, so the pixels do not depend on the machine.
 #pragma once
 
 #include "engine/sdl/sdl_handles.h"
@@ -14,11 +14,12 @@
 namespace sq::sdl {
 
 inline constexpr int kArtBands = 8;
-// From this many pixels up (a full-screen room at 1280x720 and above) art is drawn in bands;
-// smaller pictures are drawn whole beside it, so that the batch keeps to about one thread a core.
+// Art made whole (for a texture) is drawn in kArtBands bands from this many pixels up (a
+// full-screen room at 1280x720 and above); smaller pictures are drawn whole beside it.
 inline constexpr int kBandedPixels = 1024 * 576;
 // Art kept as run code is made band by band straight into its code (band_runs.h), which keeps a
-// picture's pixels in memory a band at a time: bands of at most this many pixels, kArtBands at most.
+// picture's pixels in memory a band at a time: bands of at most this many pixels, kArtBands at most
+// (`bandsFor`; 1: drawn whole).
 inline constexpr int kBandPixels = kBandedPixels / kArtBands;
 [[nodiscard]] int bandsFor(int w, int h);
 
