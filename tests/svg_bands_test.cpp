@@ -1,6 +1,9 @@
 // Large art drawn in bands over the cores: every room's background comes out as the one-piece
-// raster does, without a seam, and art whose root cannot be banded is still drawn whole.
+// raster does, without a seam, and art whose root cannot be banded is still drawn whole. Art coded
+// band by band is the very code of its banded raster, however its bands judge their opacity.
+#include "engine/sdl/band_runs.h"
 #include "engine/sdl/svg_bands.h"
+#include "engine/sdl/textures.h"
 
 #include <SDL_image.h>
 #include <filesystem>
@@ -119,6 +122,53 @@ TEST(SvgBands, OnlyAPlainRootIsBanded) {
     const SurfacePtr drawn = rasterizeSvg(plain, 400, 200);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->w, 400);
+}
+
+TEST(SvgBands, CodedBandByBandIsTheCodeOfTheBandedRaster) {
+    const std::string room =
+        readText(std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets/art/menu/background.svg");
+    const auto picture = [](const std::string& body) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">)" +
+               body + "</svg>";
+    };
+    const struct {
+        const char* what;
+        std::string svg;
+        int w, h;
+        bool opaque;
+    } cases[] = {
+        {"a room", room, 1280, 720, true},
+        {"opaque with a soft edge",
+         picture(R"(<rect x="0.5" y="0.5" width="399" height="299" fill="#48c"/>)"), 400, 300, true},
+        // Every band but one is opaque: their soft rings, made solid at once, go back as drawn.
+        {"a hole in the last band",
+         picture(
+             R"(<path d="M0.5 0.5H399.5V299.5H0.5Z M380 280H390V290H380Z" fill="#c84" fill-rule="evenodd"/>)"),
+         400, 300, false},
+        {"a hole in the first band",
+         picture(R"(<path d="M0.5 0.5H399.5V299.5H0.5Z M10 10H20V20H10Z" fill="#c84" fill-rule="evenodd"/>)"),
+         400, 300, false},
+        {"soft all over", picture(R"(<circle cx="200" cy="150" r="140" fill="#4c8" opacity="0.6"/>)"), 400,
+         300, false},
+    };
+    for (const auto& c : cases) {
+        const int bands = bandsFor(c.w, c.h);
+        ASSERT_GT(bands, 1) << c.what;
+        const auto coded = rasterizeSvgRuns(c.svg, c.w, c.h, bands);
+        const PreparedSurface whole = prepareSurface(rasterizeSvg(c.svg, c.w, c.h, bands));
+        ASSERT_TRUE(coded && whole.surface) << c.what;
+        const RunArt expected = encodeArt(*whole.surface, whole.opaque);
+        EXPECT_EQ(coded->opaque, c.opaque) << c.what;
+        EXPECT_EQ(whole.opaque, c.opaque) << c.what;
+        EXPECT_EQ(coded->w, expected.w) << c.what;
+        EXPECT_EQ(coded->h, expected.h) << c.what;
+        EXPECT_EQ(coded->rows, expected.rows) << c.what;
+        EXPECT_TRUE(coded->code == expected.code) << c.what;
+    }
+    // Nothing to band: one band, or a root that only the whole picture can be drawn from.
+    EXPECT_FALSE(rasterizeSvgRuns(picture("<rect width='9' height='9'/>"), 400, 300, 1));
+    EXPECT_FALSE(
+        rasterizeSvgRuns(R"(<svg width="400" height="300"><rect width="9" height="9"/></svg>)", 400, 300, 4));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // art_cache.cpp: SVG and PNG art to textures (and surfaces), by drawn size, with an LRU cap.
 #include "engine/sdl/art_cache.h"
 
+#include "engine/sdl/band_runs.h"
 #include "engine/sdl/parallel_jobs.h"
 #include "engine/sdl/svg_bands.h"
 #include "engine/svg_structure.h"
@@ -18,21 +19,46 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn l
     : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)), keepSurfaces_(keepSurfaces),
       store_(store) {}
 
-ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
-    const PixelKey key = pixelKey(f.version + std::to_string(w) + "x" + std::to_string(h) + "\n" + f.svg);
+PixelKey ArtCache::keyOf(const FileArt& f, int w, int h) {
+    return pixelKey(f.version + std::to_string(w) + "x" + std::to_string(h) + "\n" + f.svg);
+}
+
+bool ArtCache::bandsIntoRuns(int w, int h) const {
+    return keepsRuns(w, h) && bandsFor(w, h) > 1;
+}
+
+std::optional<ArtCache::Made> ArtCache::stored(const PixelKey& key) const {
+    if (!store_) return std::nullopt;
+    auto runs = store_->load(key);
+    if (!runs) return std::nullopt;
+    return fromRuns(std::move(*runs), nullptr);
+}
+
+ArtCache::Made ArtCache::fromRuns(RunArt runs, const PixelKey* save) const {
+    if (store_ && save) store_->save(*save, runs);
     Made made;
-    if (store_)
-        if (auto stored = store_->load(key)) {
-            made.opaque = stored->opaque;
-            if (keepsRuns(w, h))
-                made.runs = std::move(*stored);
-            else
-                made.surface = decodeArt(*stored);
-            return made;
-        }
+    made.opaque = runs.opaque;
+    if (keepsRuns(runs.w, runs.h))
+        made.runs = std::move(runs);
+    else // small art, or drawn smaller than asked to keep its proportions
+        made.surface = decodeArt(runs);
+    return made;
+}
+
+ArtCache::Made ArtCache::make(const FileArt& f, int w, int h) const {
+    const PixelKey key = keyOf(f, w, h);
+    if (auto found = stored(key)) return std::move(*found);
+    if (bandsIntoRuns(w, h))
+        if (auto runs = rasterizeSvgRuns(f.svg, w, h, bandsFor(w, h)))
+            return fromRuns(std::move(*runs), &key);
+    return drawWhole(f, w, h, key);
+}
+
+ArtCache::Made ArtCache::drawWhole(const FileArt& f, int w, int h, const PixelKey& key) const {
     // A full-screen room is the longest job of a start: drawn in bands, it is done soonest.
     SurfacePtr raster = rasterizeSvg(f.svg, w, h, std::int64_t{w} * h >= kBandedPixels ? kArtBands : 1);
     if (!raster) {
+        Made made;
         made.error = IMG_GetError();
         return made;
     }
@@ -51,6 +77,13 @@ ArtCache::Made ArtCache::keep(PreparedSurface p, const PixelKey* key) const {
     if (store_ && key) store_->save(*key, made.runs);
     if (!runs) {
         made.runs = {};
+        if (!p.opaque && p.pixels) {
+            // Soft art is kept run-length encoded by SDL, which frees a surface's own pixels
+            // once coded but never those it only shows: the small picture gets its own copy.
+            p.surface.reset(SDL_DuplicateSurface(p.surface.get()));
+            p.pixels.reset();
+            if (!p.surface) made.error = SDL_GetError();
+        }
         made.surface = std::move(p.surface);
         made.pixels = std::move(p.pixels);
     }
@@ -121,7 +154,8 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     // The rasterizer's version and the way its pixels are prepared: a change to either is new art.
     const SDL_version* img = IMG_Linked_Version();
     f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
-                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) + "\n";
+                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) +
+                " of " + std::to_string(kBandPixels) + "\n";
     if (!in || f.svg.empty()) {
         f.missing = true;
         log_("art " + image + ": cannot read " + path.string());
@@ -218,6 +252,9 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
         const std::string* image;
         int w, h;
         Made made;
+        bool done = false;
+        PixelKey key{};
+        std::optional<BandedRuns> bands; // art kept as run code, drawn band by band
     };
     std::vector<Job> jobs;
     for (const Request& r : wanted) {
@@ -231,22 +268,61 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
                                    [&](const Job& j) { return j.file == &f && j.w == w && j.h == h; }))
             jobs.push_back({&f, &r.image, w, h, {}});
     }
-    // The largest first: the batch is over soonest when the longest job starts at once.
-    std::vector<std::size_t> order(jobs.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return std::int64_t{jobs[a].w} * jobs[a].h > std::int64_t{jobs[b].w} * jobs[b].h;
-    });
+    // Art kept as run code: read back when an earlier run stored it, planned in bands otherwise.
+    std::vector<std::size_t> banded;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (bandsIntoRuns(jobs[i].w, jobs[i].h)) banded.push_back(i);
+    const auto lookUp = [&](std::size_t k) {
+        Job& j = jobs[banded[k]];
+        j.key = keyOf(*j.file, j.w, j.h);
+        if (auto found = stored(j.key)) {
+            j.made = std::move(*found);
+            j.done = true;
+        } else {
+            j.bands = BandedRuns::plan(j.file->svg, j.w, j.h, bandsFor(j.w, j.h));
+        }
+    };
+    if (store_) // reading files: over the cores
+        runJobs(banded.size(), lookUp);
+    else
+        for (std::size_t k = 0; k < banded.size(); ++k)
+            lookUp(k);
+    // One batch of the bands of every picture and the whole of the others, the largest first: it
+    // is over soonest when the longest job starts at once, and at most a band a core is in memory.
+    struct Task {
+        std::size_t job;
+        int band; // -1: the whole picture
+        std::int64_t pixels;
+    };
+    std::vector<Task> tasks;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const Job& j = jobs[i];
+        if (j.done) continue;
+        if (j.bands)
+            for (int b = 0; b < j.bands->bands(); ++b)
+                tasks.push_back({i, b, j.bands->pixels(b)});
+        else
+            tasks.push_back({i, -1, std::int64_t{j.w} * j.h});
+    }
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.pixels > b.pixels; });
     runJobs(
-        order.size(),
-        [&](std::size_t i) {
-            Job& j = jobs[order[i]];
-            j.made = make(*j.file, j.w, j.h);
+        tasks.size(),
+        [&](std::size_t t) {
+            Job& j = jobs[tasks[t].job];
+            if (tasks[t].band >= 0)
+                j.bands->draw(tasks[t].band);
+            else
+                j.made = make(*j.file, j.w, j.h);
         },
         meanwhile);
-    for (Job& j : jobs) // on this thread, in the order asked for
+    for (Job& j : jobs) { // on this thread, in the order asked for
+        if (!j.done && j.bands) {
+            auto runs = j.bands->finish();
+            j.made = runs ? fromRuns(std::move(*runs), &j.key) : drawWhole(*j.file, j.w, j.h, j.key);
+        }
         add(*j.file, *j.image, std::move(j.made), j.w, j.h);
+    }
 }
 
 } // namespace sq::sdl

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,7 +88,14 @@ class ArtCache {
     // What get() does before it rasterizes: the entry to use, or nullptr with `make` set when the
     // art is to be made at (w, h) (clamped), or nullptr alone when there is none.
     Art* find(FileArt& f, int& w, int& h, double now, std::uint64_t who, bool& make);
-    [[nodiscard]] Made make(const FileArt& f, int w, int h) const; // any thread
+    [[nodiscard]] static PixelKey keyOf(const FileArt& f, int w, int h);
+    [[nodiscard]] bool bandsIntoRuns(int w, int h) const;
+    // Art an earlier run stored, in the form this cache keeps.
+    [[nodiscard]] std::optional<Made> stored(const PixelKey& key) const; // any thread
+    // Run code in the form this cache keeps, saved under `save` when given.
+    [[nodiscard]] Made fromRuns(RunArt runs, const PixelKey* save) const;
+    [[nodiscard]] Made make(const FileArt& f, int w, int h) const;                           // any thread
+    [[nodiscard]] Made drawWhole(const FileArt& f, int w, int h, const PixelKey& key) const; // any thread
     // Prepared pixels in the form this cache keeps, saved under `key` when there is one.
     [[nodiscard]] Made keep(PreparedSurface p, const PixelKey* key) const; // any thread
     [[nodiscard]] bool keepsRuns(int w, int h) const;

@@ -143,13 +143,44 @@ void drawRows(const RunArt& art, SDL_Surface& target, int x, int y, int from, in
 
 } // namespace
 
-RunArt encodeArt(const SDL_Surface& argb, bool opaque) {
-    RunArt art{argb.w, argb.h, opaque, {}, {}};
-    art.rows.reserve(static_cast<std::size_t>(argb.h));
-    for (int y = 0; y < argb.h; ++y) {
-        art.rows.push_back(static_cast<std::uint32_t>(art.code.size()));
-        encodeRow(rowOf(argb, y), static_cast<std::size_t>(argb.w), art.code);
+void appendRow(RunArt& art, const std::uint32_t* pixels) {
+    art.rows.push_back(static_cast<std::uint32_t>(art.code.size()));
+    encodeRow(pixels, static_cast<std::size_t>(art.w), art.code);
+    ++art.h;
+}
+
+void appendRows(RunArt& art, const SDL_Surface& argb) {
+    art.rows.reserve(art.rows.size() + static_cast<std::size_t>(argb.h));
+    for (int y = 0; y < argb.h; ++y)
+        appendRow(art, rowOf(argb, y));
+}
+
+void appendArt(RunArt& art, const RunArt& below) {
+    const auto at = static_cast<std::uint32_t>(art.code.size());
+    art.code.insert(art.code.end(), below.code.begin(), below.code.end());
+    for (const std::uint32_t r : below.rows)
+        art.rows.push_back(at + r);
+    art.h += below.h;
+}
+
+void rowPixels(const RunArt& art, int y, std::uint32_t* out) {
+    const std::uint32_t* code = art.code.data() + art.rows[static_cast<std::size_t>(y)];
+    for (int x = 0; x < art.w;) {
+        const std::uint32_t head = *code++;
+        const int n = static_cast<int>(head & ~kKind);
+        if (head & kRun) {
+            std::fill_n(out + x, n, *code++);
+        } else {
+            std::memcpy(out + x, code, static_cast<std::size_t>(n) * 4);
+            code += n;
+        }
+        x += n;
     }
+}
+
+RunArt encodeArt(const SDL_Surface& argb, bool opaque) {
+    RunArt art{argb.w, 0, opaque, {}, {}};
+    appendRows(art, argb);
     art.code.shrink_to_fit();
     return art;
 }
@@ -180,21 +211,8 @@ std::optional<RunArt> artFromCode(int w, int h, bool opaque, std::vector<std::ui
 SurfacePtr decodeArt(const RunArt& art) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, art.w, art.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) return s;
-    for (int y = 0; y < art.h; ++y) {
-        const std::uint32_t* code = art.code.data() + art.rows[static_cast<std::size_t>(y)];
-        std::uint32_t* out = rowOf(*s, y);
-        for (int x = 0; x < art.w;) {
-            const std::uint32_t head = *code++;
-            const int n = static_cast<int>(head & ~kKind);
-            if (head & kRun) {
-                std::fill_n(out + x, n, *code++);
-            } else {
-                std::memcpy(out + x, code, static_cast<std::size_t>(n) * 4);
-                code += n;
-            }
-            x += n;
-        }
-    }
+    for (int y = 0; y < art.h; ++y)
+        rowPixels(art, y, rowOf(*s, y));
     return s;
 }
 

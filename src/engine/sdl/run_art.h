@@ -26,6 +26,13 @@ struct RunArt {
 
 // The code of an ARGB8888 surface.
 [[nodiscard]] RunArt encodeArt(const SDL_Surface& argb, bool opaque);
+// Art made a band at a time: one row of `art.w` pixels more, every row of an ARGB8888 surface as
+// wide as the art, or the rows of art as wide below the rows it has.
+void appendRow(RunArt& art, const std::uint32_t* pixels);
+void appendRows(RunArt& art, const SDL_Surface& argb);
+void appendArt(RunArt& art, const RunArt& below);
+// Row y's `art.w` pixels again.
+void rowPixels(const RunArt& art, int y, std::uint32_t* out);
 // Art from code read back (from disk): nothing when the code is damaged, a count running past the
 // end of the code or of a row, or a row too short.
 [[nodiscard]] std::optional<RunArt> artFromCode(int w, int h, bool opaque, std::vector<std::uint32_t> code);

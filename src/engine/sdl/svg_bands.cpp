@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace sq::sdl {
@@ -151,37 +152,63 @@ std::optional<std::string> svgBand(std::string_view svg, double scale, int top, 
     return out;
 }
 
-SurfacePtr rasterizeSvg(std::string_view svg, int w, int h, int bands) {
+std::optional<BandPlan> planBands(std::string_view svg, int w, int h, int bands) {
     const auto root = readRoot(svg);
-    if (!root || bands <= 1 || w <= 0 || h <= 0) return rasterizeWhole(svg, w, h);
+    if (!root || bands <= 1 || w <= 0 || h <= 0) return std::nullopt;
     // The size the one-piece raster has: the picture scaled to fit inside w x h, edges rounded up
     // (in single precision, as the rasterizer's loader computes it).
-    const float scale = std::min(static_cast<float>(w) / static_cast<float>(root->width),
-                                 static_cast<float>(h) / static_cast<float>(root->height));
-    const int outW = static_cast<int>(std::ceil(static_cast<float>(root->width) * scale));
-    const int outH = static_cast<int>(std::ceil(static_cast<float>(root->height) * scale));
-    bands = std::min(bands, outH);
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32));
+    BandPlan plan;
+    plan.scale = std::min(static_cast<float>(w) / static_cast<float>(root->width),
+                          static_cast<float>(h) / static_cast<float>(root->height));
+    plan.w = static_cast<int>(std::ceil(static_cast<float>(root->width) * plan.scale));
+    plan.h = static_cast<int>(std::ceil(static_cast<float>(root->height) * plan.scale));
+    plan.bands = std::min(bands, plan.h);
+    if (plan.w <= 0 || plan.bands <= 1) return std::nullopt;
+    return plan;
+}
+
+int BandPlan::top(int band) const {
+    return static_cast<int>(static_cast<std::int64_t>(h) * band / bands);
+}
+
+int bandsFor(int w, int h) {
+    const std::int64_t pixels = std::int64_t{w} * h;
+    return static_cast<int>(std::min<std::int64_t>(kArtBands, (pixels + kBandPixels - 1) / kBandPixels));
+}
+
+bool drawBand(std::string_view svg, const BandPlan& plan, int band,
+              const std::function<bool(SDL_Surface&)>& use) {
+    const int top = plan.top(band), rows = plan.top(band + 1) - top;
+    const auto text = svgBand(svg, plan.scale, top, rows);
+    const SurfacePtr drawn = text ? rasterizeWhole(*text, plan.w, rows) : nullptr;
+    if (!drawn || drawn->w < plan.w || drawn->h < rows || drawn->format->format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    // The band's own rows and columns only (the loader may round a row more).
+    const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(drawn->pixels, plan.w, rows, 32, drawn->pitch,
+                                                             SDL_PIXELFORMAT_RGBA32));
+    return view && use(*view);
+}
+
+SurfacePtr rasterizeSvg(std::string_view svg, int w, int h, int bands) {
+    const auto plan = planBands(svg, w, h, bands);
+    if (!plan) return rasterizeWhole(svg, w, h);
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, plan->w, plan->h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!whole) return whole;
-    std::vector<char> drawn(static_cast<std::size_t>(bands), 0); // not vector<bool>: one job per element
-    runJobs(static_cast<std::size_t>(bands), [&](std::size_t b) {
-        const int top = static_cast<int>(static_cast<std::int64_t>(outH) * static_cast<int>(b) / bands);
-        const int bottom =
-            static_cast<int>(static_cast<std::int64_t>(outH) * (static_cast<int>(b) + 1) / bands);
-        const auto text = svgBand(svg, scale, top, bottom - top);
-        const SurfacePtr band = text ? rasterizeWhole(*text, outW, bottom - top) : nullptr;
-        if (!band || band->w < outW || band->h < bottom - top ||
-            band->format->format != whole->format->format)
-            return;
-        for (int y = 0; y < bottom - top; ++y)
-            std::memcpy(
-                static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(top + y) * whole->pitch,
-                static_cast<const Uint8*>(band->pixels) + static_cast<std::ptrdiff_t>(y) * band->pitch,
-                static_cast<std::size_t>(outW) * 4);
-        drawn[b] = 1;
+    std::vector<char> drawn(static_cast<std::size_t>(plan->bands),
+                            0); // not vector<bool>: one job per element
+    runJobs(drawn.size(), [&](std::size_t b) {
+        const int top = plan->top(static_cast<int>(b));
+        drawn[b] = drawBand(svg, *plan, static_cast<int>(b), [&](SDL_Surface& band) {
+            for (int y = 0; y < band.h; ++y)
+                std::memcpy(
+                    static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(top + y) * whole->pitch,
+                    static_cast<const Uint8*>(band.pixels) + static_cast<std::ptrdiff_t>(y) * band.pitch,
+                    static_cast<std::size_t>(band.w) * 4);
+            return true;
+        });
     });
-    if (std::find(drawn.begin(), drawn.end(), 0) != drawn.end()) return rasterizeWhole(svg, w, h);
-    return whole;
+    return std::find(drawn.begin(), drawn.end(), 0) == drawn.end() ? std::move(whole)
+                                                                   : rasterizeWhole(svg, w, h);
 }
 
 } // namespace sq::sdl

@@ -1,7 +1,7 @@
-// text_cache.h: text labels set in the game's font (font_lookup.h), kept by (text, pixel size, colour, wrap width) under a
-// small LRU cap, with one open font per pixel size. For the software renderer a label is kept as a
-// run-length encoded surface the painter blits straight onto the target; for the others as a
-// texture. With a pixel store, a label set by an earlier run is read back instead of set again.
+// text_cache.h: text labels set in the game's font (font_lookup.h), kept by (text, pixel size, colour, wrap
+// width) under a small LRU cap, with one open font per pixel size. For the software renderer a label is kept
+// as a run-length encoded surface the painter blits straight onto the target; for the others as a texture.
+// With a pixel store, a label set by an earlier run is read back instead of set again.
 #pragma once
 
 #include "engine/sdl/pixel_store.h"

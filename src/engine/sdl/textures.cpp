@@ -12,14 +12,24 @@ Uint32* row(SDL_Surface* s, int y) {
                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
-// Alpha is the top byte of both 32-bit layouts the art comes in. Opaque but for the outer ring.
 bool nearlyOpaque(SDL_Surface* s) {
-    if (s->w < 3 || s->h < 3) return false;
-    const int last = s->w - 1;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* r = row(s, y);
-        const bool edgeRow = y == 0 || y == s->h - 1;
-        for (int x = 0; x < s->w; ++x) {
+    return nearlyOpaqueRows(*s, 0, s->h);
+}
+
+void solidify(SDL_Surface* s) {
+    solidifyRows(*s, 0, s->h);
+}
+
+} // namespace
+
+// Alpha is the top byte of both 32-bit layouts the art comes in. Opaque but for the outer ring.
+bool nearlyOpaqueRows(SDL_Surface& s, int top, int height) {
+    if (s.w < 3 || height < 3) return false;
+    const int last = s.w - 1;
+    for (int y = 0; y < s.h; ++y) {
+        const Uint32* r = row(&s, y);
+        const bool edgeRow = top + y == 0 || top + y == height - 1;
+        for (int x = 0; x < s.w; ++x) {
             const Uint32 a = r[x] >> 24;
             if (edgeRow || x == 0 || x == last) {
                 if (a == 0) return false;
@@ -31,39 +41,42 @@ bool nearlyOpaque(SDL_Surface* s) {
     return true;
 }
 
-void solidify(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        Uint32* r = row(s, y);
-        if (y == 0 || y == s->h - 1)
-            for (int x = 0; x < s->w; ++x)
+void solidifyRows(SDL_Surface& s, int top, int height) {
+    for (int y = 0; y < s.h; ++y) {
+        Uint32* r = row(&s, y);
+        if (top + y == 0 || top + y == height - 1)
+            for (int x = 0; x < s.w; ++x)
                 r[x] |= 0xFF000000u;
         r[0] |= 0xFF000000u;
-        r[s->w - 1] |= 0xFF000000u;
+        r[s.w - 1] |= 0xFF000000u;
     }
 }
 
-} // namespace
+void swapRedBlue(SDL_Surface& s) {
+    for (int y = 0; y < s.h; ++y) {
+        Uint32* r = row(&s, y);
+        for (int x = 0; x < s.w; ++x) {
+            const Uint32 p = r[x];
+            r[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+}
 
 PreparedSurface prepareSurface(SurfacePtr surface) {
     PreparedSurface out;
     if (!surface) return out;
     const Uint32 format = surface->format->format;
-    const bool abgr = format == SDL_PIXELFORMAT_ABGR8888, argb = format == SDL_PIXELFORMAT_ARGB8888;
-    if ((abgr || argb) && nearlyOpaque(surface.get())) {
-        solidify(surface.get());
-        if (abgr) // swap red and blue where they lie
-            for (int y = 0; y < surface->h; ++y) {
-                Uint32* r = row(surface.get(), y);
-                for (int x = 0; x < surface->w; ++x) {
-                    const Uint32 p = r[x];
-                    r[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-                }
-            }
+    if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        // Both layouts keep alpha in the top byte, so the pixels are turned round where they lie:
+        // no second buffer of the picture's size, soft art or opaque.
+        const bool opaque = nearlyOpaque(surface.get());
+        if (opaque) solidify(surface.get());
+        if (format == SDL_PIXELFORMAT_ABGR8888) swapRedBlue(*surface);
         out.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32,
                                                              surface->pitch, SDL_PIXELFORMAT_ARGB8888));
         if (out.surface) {
             out.pixels = std::move(surface);
-            out.opaque = true;
+            out.opaque = opaque;
         }
         return out;
     }

@@ -14,9 +14,16 @@ struct PreparedSurface {
 };
 
 // Converts to ARGB8888. Art whose only soft pixels are its outermost ring (a rasterized
-// rectangle's anti-aliased edge) counts as opaque, with that ring made solid. Opaque 32-bit art
-// (a room's background) is converted in place rather than copied: one full-screen buffer less.
+// rectangle's anti-aliased edge) counts as opaque, with that ring made solid. 32-bit art (all that
+// the SVG rasterizer makes) is converted in place rather than copied: one buffer of its size less.
 [[nodiscard]] PreparedSurface prepareSurface(SurfacePtr surface);
+
+// The same rule and the same making solid for a band of 32-bit art: the rows
+// [top, top + s.h) of a picture `height` rows high.
+[[nodiscard]] bool nearlyOpaqueRows(SDL_Surface& s, int top, int height);
+void solidifyRows(SDL_Surface& s, int top, int height);
+// ABGR8888 pixels turned to ARGB8888 where they lie (the surface's format is left as it is).
+void swapRedBlue(SDL_Surface& s);
 [[nodiscard]] TexturePtr textureFrom(SDL_Renderer* renderer, SDL_Surface* prepared);
 
 struct MadeTexture {
