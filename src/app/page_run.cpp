@@ -36,6 +36,9 @@ EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
 // A named moment on the page's performance timeline, where the start-up figures read it.
 EM_JS(void, page_mark, (const char* name), { performance.mark(UTF8ToString(name)); });
 
+// How many pictures the art store has written in this visit (none on a visit that found them all).
+EM_JS(void, page_pictures_stored, (double count), { Module.picturesStored = count; });
+
 EM_JS(void, page_ended, (int status), {
     if (Module.onEnded) Module.onEnded(status);
 });
@@ -75,6 +78,7 @@ void pageFrame(void* arg) {
     if (loop.run->prefs().all() != loop.stored || loop.run->storedPictures() != loop.pictures) {
         loop.stored = loop.run->prefs().all();
         loop.pictures = loop.run->storedPictures();
+        page_pictures_stored(static_cast<double>(loop.pictures));
         web::persistStoredFiles();
     }
     if (going) return;

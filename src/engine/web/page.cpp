@@ -23,7 +23,7 @@ EM_JS(void, page_persist, (), {
     const done = function(e) {
         if (e) failed = failed || e;
         if (--left > 0) return;
-        if (failed) console.error("squeaky: the stored files did not reach the browser's storage: " + failed);
+        if (failed) err("squeaky: the stored files did not reach the browser's storage: " + failed);
         state.busy = false;
         if (Module.onStored) Module.onStored(!failed);
         if (state.again) {
