@@ -12,7 +12,7 @@ Browser: from the navigation's start to the game's first presented frame, as the
 has it (Module.firstFrameAt). Desktop: from launching the binary (windowed on SDL's offscreen
 driver, dummy sound, as bench/startup.sh runs it) to its first presented frame. Also prints the
 download the page needs, gzip-compressed, as a web server would send it, and where the page's
-time went in its last first visit (the page's own marks)."""
+time went in each kind of visit (the page's own marks)."""
 
 import gzip
 import json
@@ -50,13 +50,14 @@ def desktop_ms(binary, home):
     return (shown - start) * 1000
 
 
-def browser_ms(url, profile, marks=None):
-    """One visit on `profile`; waits until what the page stores has reached the browser's storage."""
+def browser_ms(url, profile, steps):
+    """One visit on `profile`; waits until what the page stores has reached the browser's storage.
+    Adds the time of each of the page's marks to `steps`."""
     with Browser(profile=profile) as b:
         b.open(url)
         b.wait_for(SETTLED, 60)
-        if marks is not None:
-            marks[:] = json.loads(b.evaluate(MARKS))
+        for name, at in json.loads(b.evaluate(MARKS)):
+            steps.setdefault(name, []).append(at)
         return b.evaluate("Module.firstFrameAt")
 
 
@@ -71,22 +72,25 @@ def main():
         print("download %-12s %8.0f kB gzip" % (name, size / 1000))
     print("download total        %8.2f MB gzip" % (total / 1e6))
     times = {key: [] for key in ("desktop first", "desktop warm", "browser first", "browser return")}
-    marks = []
+    steps = {"first": {}, "return": {}}
     with Server(folder) as server:
         url = server.url + "index.html"
         for _ in range(runs):
             home, profile = tempfile.mkdtemp(prefix="squeaky-bench-"), tempfile.mkdtemp(prefix="squeaky-bench-")
             try:
                 times["desktop first"].append(desktop_ms(binary, home))
-                times["browser first"].append(browser_ms(url, profile, marks))
+                times["browser first"].append(browser_ms(url, profile, steps["first"]))
                 times["desktop warm"].append(desktop_ms(binary, home))
-                times["browser return"].append(browser_ms(url, profile))
+                times["browser return"].append(browser_ms(url, profile, steps["return"]))
             finally:
                 shutil.rmtree(home, ignore_errors=True)
                 shutil.rmtree(profile, ignore_errors=True)
-    print("the page's last first visit, from the navigation's start:")
-    for name, at in sorted(marks, key=lambda m: m[1]):
-        print("  %7.0f ms  %s" % (at, name))
+    for visit, marks in steps.items():
+        print("the page's %s visit, from the navigation's start (medians, and the step from the one before):" % visit)
+        before = 0
+        for name, at in sorted(((n, statistics.median(t)) for n, t in marks.items()), key=lambda m: m[1]):
+            print("  %5.0f ms %+5.0f ms  %s" % (at, at - before, name))
+            before = at
     med = {key: statistics.median(values) for key, values in times.items()}
     for visit, start in (("first", "first"), ("return", "warm")):
         d, w = med["desktop " + start], med["browser " + visit]
