@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""The menu's first frame in the browser against the desktop build's, side by side.
+"""The menu's first frame in the browser against the desktop build's, like with like, side by side.
 
     bench/web_startup.py [BUILD_WEB_DIR] [DESKTOP_BINARY] [RUNS]
 
-Browser: from asking for the page (a new browser with an empty profile and cache each run) to the
-game's first presented frame, as the page's own clock has it (Module.firstFrameAt, measured from
-the navigation's start). Desktop: from launching the headless binary to its first presented frame.
-Also prints the download the page needs, gzip-compressed, as a web server would send it."""
+Two starts of each, interleaved so that all see the same machine:
+  first   the browser's first visit (a new profile: nothing stored, nothing cached) against the
+          desktop's first-ever start (no preferences, an empty art store);
+  return  the browser's next visit (the same profile, a new browser on it) against the desktop's
+          warm start (the preferences and the art store the first start left).
+Browser: from the navigation's start to the game's first presented frame, as the page's own clock
+has it (Module.firstFrameAt). Desktop: from launching the binary (windowed on SDL's offscreen
+driver, dummy sound, as bench/startup.sh runs it) to its first presented frame. Also prints the
+download the page needs, gzip-compressed, as a web server would send it, and where the page's
+time went in each kind of visit (the page's own marks)."""
 
 import gzip
+import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -21,22 +29,35 @@ sys.path.insert(0, os.path.join(root, "tests", "web"))
 from browser import Browser  # noqa: E402
 from web_test import Server  # noqa: E402
 
+SETTLED = "Module.firstFrameAt > 0 && Module.storeSettled && Module.storeSettled()"
+MARKS = """JSON.stringify([].concat(
+  performance.getEntriesByType('resource').filter(e => /squeaky\\.(js|wasm|data)$/.test(e.name))
+    .map(e => [e.name.split('/').pop() + ' fetched', e.responseEnd]),
+  performance.getEntriesByType('mark').map(e => [e.name, e.startTime]),
+  [['first frame', Module.firstFrameAt]]))"""
 
-def desktop_ms(binary):
-    with tempfile.TemporaryDirectory() as home:
-        start = time.time()
-        err = subprocess.run([binary, "--headless", "--scene", "MainMenu", "--frames", "1", "--offline",
-                              "--prefs", os.path.join(home, "prefs.txt")],
-                             env={**os.environ, "SQUEAKY_REPORT_FIRST_FRAME": "1"},
-                             capture_output=True, text=True, timeout=60, check=True).stderr
+
+def desktop_ms(binary, home):
+    """One windowed start of the menu on the offscreen driver, keeping what it stores in `home`."""
+    env = {**os.environ, "SQUEAKY_REPORT_FIRST_FRAME": "1", "SDL_VIDEODRIVER": "offscreen",
+           "SDL_AUDIODRIVER": "dummy", "SQUEAKY_CACHE": os.path.join(home, "cache"),
+           "XDG_CACHE_HOME": os.path.join(home, "xdg-cache"), "XDG_DATA_HOME": os.path.join(home, "xdg-data")}
+    start = time.time()
+    err = subprocess.run([binary, "--scene", "MainMenu", "--frames", "1", "--offline",
+                          "--prefs", os.path.join(home, "prefs.txt")],
+                         env=env, capture_output=True, text=True, timeout=60, check=True).stderr
     shown = next(float(line.split()[1]) for line in err.splitlines() if line.startswith("first-frame "))
     return (shown - start) * 1000
 
 
-def browser_ms(url):
-    with Browser() as b:
+def browser_ms(url, profile, steps):
+    """One visit on `profile`; waits until what the page stores has reached the browser's storage.
+    Adds the time of each of the page's marks to `steps`."""
+    with Browser(profile=profile) as b:
         b.open(url)
-        b.wait_for("window.Module && Module.firstFrameAt > 0", 60)
+        b.wait_for(SETTLED, 60)
+        for name, at in json.loads(b.evaluate(MARKS)):
+            steps.setdefault(name, []).append(at)
         return b.evaluate("Module.firstFrameAt")
 
 
@@ -50,13 +71,31 @@ def main():
         total += size
         print("download %-12s %8.0f kB gzip" % (name, size / 1000))
     print("download total        %8.2f MB gzip" % (total / 1e6))
-    desktop, web = [], []
+    times = {key: [] for key in ("desktop first", "desktop warm", "browser first", "browser return")}
+    steps = {"first": {}, "return": {}}
     with Server(folder) as server:
-        for _ in range(runs):  # alternating, so both see the same machine
-            desktop.append(desktop_ms(binary))
-            web.append(browser_ms(server.url + "index.html"))
-    d, w = statistics.median(desktop), statistics.median(web)
-    print("menu first frame: desktop %.0f ms, browser %.0f ms (median of %d), ratio %.2f" % (d, w, runs, w / d))
+        url = server.url + "index.html"
+        for _ in range(runs):
+            home, profile = tempfile.mkdtemp(prefix="squeaky-bench-"), tempfile.mkdtemp(prefix="squeaky-bench-")
+            try:
+                times["desktop first"].append(desktop_ms(binary, home))
+                times["browser first"].append(browser_ms(url, profile, steps["first"]))
+                times["desktop warm"].append(desktop_ms(binary, home))
+                times["browser return"].append(browser_ms(url, profile, steps["return"]))
+            finally:
+                shutil.rmtree(home, ignore_errors=True)
+                shutil.rmtree(profile, ignore_errors=True)
+    for visit, marks in steps.items():
+        print("the page's %s visit, from the navigation's start (medians, and the step from the one before):" % visit)
+        before = 0
+        for name, at in sorted(((n, statistics.median(t)) for n, t in marks.items()), key=lambda m: m[1]):
+            print("  %5.0f ms %+5.0f ms  %s" % (at, at - before, name))
+            before = at
+    med = {key: statistics.median(values) for key, values in times.items()}
+    for visit, start in (("first", "first"), ("return", "warm")):
+        d, w = med["desktop " + start], med["browser " + visit]
+        print("menu first frame, %-6s visit: desktop %s %4.0f ms, browser %4.0f ms (medians of %d), ratio %.2f"
+              % (visit, start.ljust(5), d, w, runs, w / d))
 
 
 if __name__ == "__main__":

@@ -5,9 +5,11 @@ if(NOT SQUEAKY_WEB_PREFIX)
   message(FATAL_ERROR "the browser build needs -DSQUEAKY_WEB_PREFIX: run scripts/web")
 endif()
 set(web_lib ${SQUEAKY_WEB_PREFIX}/lib)
-# Every piece may throw (scene files report their errors that way), so exceptions are caught.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Every piece may throw (scene files report their errors that way), so exceptions are caught, by
+# the browser's own WebAssembly exceptions: a call that may throw then costs no trip through the
+# page's script.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${SQUEAKY_WEB_PREFIX}/include/SDL2)

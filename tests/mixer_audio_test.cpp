@@ -49,6 +49,40 @@ TEST(MixerAudio, OneShotsOverlapLoopsKeepOneChannelVolumesFollowTheirSource) {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
+TEST(MixerAudio, ADeviceOpenedLaterStartsTheMusicAndLoopsStillWantedAtTheirLastVolume) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    std::vector<std::string> logs;
+    {
+        sdl::MixerAudio mixer(
+            kSounds, [&](const std::string& l) { logs.push_back(l); }, false);
+        EXPECT_FALSE(mixer.working());
+        const ObjectId menu{1, 1}, tap{2, 1}, gone{3, 1}, hum{4, 1};
+        mixer.play(menu, "music_loop", true, 1, true);
+        mixer.setVolume(menu, 0.25f);
+        mixer.playOneShot(tap, "pop", 1);        // long over by the time anyone could hear it
+        mixer.play(tap, "pop", false, 1, false); // the same
+        mixer.play(gone, "vacuum_loop", true, 1, false);
+        mixer.stop(gone);
+        mixer.play(hum, "pop", true, 1, false);
+        mixer.play(hum, "vacuum_loop", true, 0.5f, false); // replaces its first clip
+
+        mixer.open();
+        ASSERT_TRUE(mixer.working()) << (logs.empty() ? "" : logs[0]);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+        ASSERT_EQ(Mix_Playing(-1), 1) << "only the hum's loop waited";
+        for (int ch = 0; ch < sdl::MixerAudio::kChannels; ++ch) {
+            if (Mix_Playing(ch)) {
+                EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+            }
+        }
+        mixer.open(); // once only: nothing starts twice
+        EXPECT_EQ(Mix_Playing(-1), 1);
+    }
+    EXPECT_TRUE(logs.empty()) << logs[0];
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
 TEST(MixerAudio, NoDeviceMeansSilenceSaidOnce) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no_such_driver", SDL_HINT_OVERRIDE);
     std::vector<std::string> logs;

@@ -103,7 +103,9 @@ std::filesystem::path prefsPath(const CommandLine& o) {
 // left behind unless it asks to.
 std::filesystem::path artCacheDir(bool headless) {
     if (const char* dir = std::getenv("SQUEAKY_CACHE")) return dir;
-    if (!kHaveThreads) return {}; // the store writes on a thread of its own
+#ifdef __EMSCRIPTEN__
+    return web::kCacheDir; // the page keeps the folder in its storage
+#endif
     return headless ? std::filesystem::path() : userCacheDir();
 }
 
@@ -195,7 +197,14 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     Prefs& prefs = p.prefs.emplace(prefsPath(o), logLine);
     AdSdk& ads = p.ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
     AdSdk::current = &ads;
-    sdl::MixerAudio& audio = p.audio.emplace(assetsDir / "sounds", logLine);
+#ifdef __EMSCRIPTEN__
+    constexpr bool kSoundNow = false;   // page_run opens it after the first frame
+    constexpr bool kWindowIcon = false; // the page has its own
+#else
+    constexpr bool kSoundNow = true;
+    constexpr bool kWindowIcon = true;
+#endif
+    sdl::MixerAudio& audio = p.audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
     registerGameComponents(p.registry);
     World& world = p.world.emplace(p.registry, platform, prefs);
     if (o.seed) world.random().seed(*o.seed);
@@ -207,10 +216,11 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     world.setKiosk(o.kiosk || Classroom::stored(world));
 
     std::string why;
-    p.display = sdl::Display::open(
-        {o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless, assetsDir / "art",
-         !o.headless, artCacheDir(o.headless), font.file, assetsDir / "art/icon/squeaky.svg", !o.headless},
-        logLine, why);
+    p.display =
+        sdl::Display::open({o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless,
+                            assetsDir / "art", !o.headless, artCacheDir(o.headless), font.file,
+                            kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "", !o.headless},
+                           logLine, why);
     if (!p.display) return failed(why, 1);
     const sdl::PixelSize win = p.display->windowSize();
     world.input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};
@@ -315,6 +325,14 @@ bool GameRun::paced() const {
 
 const Prefs& GameRun::prefs() const {
     return *p_->prefs;
+}
+
+std::uint64_t GameRun::storedPictures() const {
+    return p_->display->storedPictures();
+}
+
+void GameRun::openSound() {
+    p_->audio->open();
 }
 
 int GameRun::finish() {

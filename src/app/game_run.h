@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -34,6 +35,11 @@ class GameRun {
     // The dump and the screenshot asked for at the end; the exit status.
     int finish();
     [[nodiscard]] const Prefs& prefs() const;
+    // How many pictures the art store has written so far (the page keeps them in its storage).
+    [[nodiscard]] std::uint64_t storedPictures() const;
+    // Opens the sound device when the run started without it (the page starts its sound after
+    // the first frame: the browser takes a while to set its audio up).
+    void openSound();
 
   private:
     GameRun();

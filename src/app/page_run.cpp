@@ -1,5 +1,6 @@
 // page_run.cpp: one GameRun::frame per animation frame, or in the fast test mode as many fixed
-// frames as fit in one; the stored preferences written back to the browser after each change.
+// frames as fit in one; the stored preferences and the art store written back to the browser
+// after each change; the sound started once the first frame is on the screen.
 #include "app/page_run.h"
 
 #include "app/game_run.h"
@@ -7,6 +8,7 @@
 #include "engine/web/page.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <emscripten.h>
 #include <exception>
@@ -21,6 +23,7 @@ struct PageLoop {
     std::unique_ptr<GameRun> run;
     bool fast = false;
     std::map<std::string, std::int32_t> stored; // the preferences as last written back
+    std::uint64_t pictures = 0;                 // the art store's pictures as last written back
     bool shownOnce = false;
 };
 
@@ -29,6 +32,12 @@ constexpr std::chrono::milliseconds kFastBudget{12};
 
 // When the first frame was drawn, for the page's tests and its start-up figures.
 EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
+
+// A named moment on the page's performance timeline, where the start-up figures read it.
+EM_JS(void, page_mark, (const char* name), { performance.mark(UTF8ToString(name)); });
+
+// How many pictures the art store has written in this visit (none on a visit that found them all).
+EM_JS(void, page_pictures_stored, (double count), { Module.picturesStored = count; });
 
 EM_JS(void, page_ended, (int status), {
     if (Module.onEnded) Module.onEnded(status);
@@ -54,6 +63,9 @@ void pageFrame(void* arg) {
     int status = 0;
     bool going = false;
     try {
+        // The browser sets its audio up in a tenth of a second or so, which the first frame does
+        // not wait for; nobody hears a thing before the first touch anyway.
+        if (loop.shownOnce) loop.run->openSound();
         going = runFrames(loop, status);
         if (!loop.shownOnce) {
             loop.shownOnce = true;
@@ -63,8 +75,10 @@ void pageFrame(void* arg) {
         std::fprintf(stderr, "squeaky: stopped by a fault: %s\n", e.what());
         status = 1;
     }
-    if (loop.run->prefs().all() != loop.stored) {
+    if (loop.run->prefs().all() != loop.stored || loop.run->storedPictures() != loop.pictures) {
         loop.stored = loop.run->prefs().all();
+        loop.pictures = loop.run->storedPictures();
+        page_pictures_stored(static_cast<double>(loop.pictures));
         web::persistStoredFiles();
     }
     if (going) return;
@@ -86,7 +100,9 @@ void pageEnded(int status) {
 int runInPage(const CommandLine& options, const std::filesystem::path& assetsDir, bool fast) {
     int status = 0;
     auto loop = std::make_unique<PageLoop>();
+    page_mark("main");
     loop->run = GameRun::start(options, assetsDir, status);
+    page_mark("game set up");
     if (!loop->run) {
         pageEnded(status);
         return status;

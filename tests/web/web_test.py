@@ -260,15 +260,37 @@ def main():
                                      1280, 720, "scene 0 MainMenu")
                 problem = problem or press_accept(b, finger=True)
                 check("a finger on Accept", problem)
-                b.wait_for("Module.squeakyPersist && !Module.squeakyPersist.busy && !Module.squeakyPersist.again", 10)
+                b.wait_for("Module.storeSettled()", 10)
+                drawn = b.evaluate("Module.picturesStored || 0")
                 b.open(server.url + "index.html?trace=1")
-                b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0" % TRACE, 60)
+                b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
                 again = b.evaluate(TRACE)
                 check("the game's preferences outlive a reload",
                       None if "prefs Music 1" not in again and "prefs PolicyOff" not in again
                       else "the reloaded page started as a first launch: %r" % again[:300])
+                redrawn = b.evaluate("Module.picturesStored || 0")
+                check("the menu's art comes back from the browser's storage",
+                      "the first visit stored no art" if drawn == 0 else
+                      None if redrawn == 0 else "%d of %d pictures made again" % (redrawn, drawn))
         except BrowserError as e:
             check("the game's preferences across a reload", str(e))
+
+        try:  # a browser whose storage refuses everything still plays, drawing its art each time
+            with Browser() as b:
+                b.call("Page.addScriptToEvaluateOnNewDocument", {"source":
+                       "IDBFactory.prototype.open = function () { throw new DOMException('refused', 'QuotaExceededError'); };"},
+                       session=True)
+                problem = page_shows(b, server.url + "index.html?trace=1", os.path.join(shots, "no-storage.png"),
+                                     1280, 720, "scene 0 MainMenu")
+                problem = problem or press_accept(b, finger=True)
+                if problem is None:
+                    b.wait_for("Module.storeSettled()", 10)
+                    log = b.evaluate(LOG)
+                    problem = None if "could not be read" in log and "did not reach" in log else \
+                        "the page did not say why nothing was stored: %r" % log[-300:]
+                check("without the browser's storage the game still plays", problem)
+        except BrowserError as e:
+            check("without the browser's storage", str(e))
 
         profile = tempfile.mkdtemp(prefix="squeaky-reload-")
         try:

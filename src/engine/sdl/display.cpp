@@ -5,6 +5,9 @@
 #include "engine/sdl/scene_painter.h"
 
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <cstdlib>
 #include <string_view>
 
@@ -125,6 +128,34 @@ bool openHeadless(Display::Impl& d, std::string& error) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's canvas takes only the rectangles drawn anew (SDL's own update copies the whole
+// window every time): rows into the image SDL keeps for the canvas, opaque, then those parts of
+// it onto the canvas. 0 when SDL has not shown the window whole yet, or at another size.
+EM_JS(int, canvas_show_rects,
+      (const unsigned char* pixels, int pitch, int w, int h, const int* rects, int count), {
+          const sdl = Module.SDL2;
+          if (!sdl || !sdl.ctx || !sdl.image || sdl.w != w || sdl.h != h) return 0;
+          const data = sdl.image.data;
+          for (let i = 0; i < count; ++i) {
+              const at = (rects >> 2) + i * 4;
+              const left = Math.max(0, HEAP32[at]), top = Math.max(0, HEAP32[at + 1]);
+              const right = Math.min(w, HEAP32[at] + HEAP32[at + 2]),
+                    bottom = Math.min(h, HEAP32[at + 1] + HEAP32[at + 3]);
+              if (left >= right || top >= bottom) continue;
+              for (let y = top; y < bottom; ++y) {
+                  const from = pixels + y * pitch + left * 4;
+                  const to = (y * w + left) * 4;
+                  data.set(HEAPU8.subarray(from, from + (right - left) * 4), to);
+                  for (let a = to + 3; a < to + (right - left) * 4; a += 4)
+                      data[a] = 255;
+              }
+              sdl.ctx.putImageData(sdl.image, 0, 0, left, top, right - left, bottom - top);
+          }
+          return 1;
+      });
+#endif
+
 // PNG bytes into a string, through a write-only stream of SDL's.
 bool encodePng(SDL_Surface& surface, std::string& png) {
     SDL_RWops* rw = SDL_AllocRW();
@@ -222,6 +253,10 @@ bool Display::vsync() const {
     return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+std::uint64_t Display::storedPictures() const {
+    return impl_->store->written();
+}
+
 void Display::toggleFullscreen() {
     setFullscreen(!impl_->fullscreen);
 }
@@ -264,6 +299,13 @@ void Display::present() {
     }
     // The software renderer draws on the window's own surface: show only the parts drawn anew.
     if (damage.rects.empty()) return;
+#ifdef __EMSCRIPTEN__
+    const SDL_Surface* shown = SDL_GetWindowSurface(impl_->window.get());
+    static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
+    if (shown && canvas_show_rects(static_cast<const unsigned char*>(shown->pixels), shown->pitch, shown->w,
+                                   shown->h, &damage.rects.front().x, static_cast<int>(damage.rects.size())))
+        return;
+#endif
     SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(),
                                  static_cast<int>(damage.rects.size()));
 }

@@ -3,6 +3,7 @@
 // video driver is missing, a software renderer on a plain surface), so screenshots are real.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ class Display {
     void invalidate();
     // What the last draw drew anew, for the benchmarks: output pixels, all of them when whole.
     [[nodiscard]] long long lastDrawnPixels() const;
+    // How many pictures the art store has written (or tried to) so far.
+    [[nodiscard]] std::uint64_t storedPictures() const;
 
   private:
     std::unique_ptr<Impl> impl_;

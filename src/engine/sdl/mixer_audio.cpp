@@ -19,8 +19,16 @@ int mixVolume(float v) {
 }
 } // namespace
 
-MixerAudio::MixerAudio(std::filesystem::path soundsDir, LogFn log)
+MixerAudio::MixerAudio(std::filesystem::path soundsDir, LogFn log, bool openNow)
     : soundsDir_(std::move(soundsDir)), log_(std::move(log)), clips_(std::make_unique<Clips>()) {
+    if (openNow) open();
+}
+
+void MixerAudio::open() {
+    if (tried_) return;
+    tried_ = true;
+    const std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_(std::string("no sound: ") + SDL_GetError());
         return;
@@ -35,6 +43,8 @@ MixerAudio::MixerAudio(std::filesystem::path soundsDir, LogFn log)
     Mix_AllocateChannels(kChannels);
     channels_.resize(kChannels);
     open_ = true;
+    for (const Waiting& w : waiting)
+        play(w.source, w.clip, w.loop, w.volume, w.music);
 }
 
 MixerAudio::~MixerAudio() {
@@ -75,7 +85,14 @@ void MixerAudio::playOneShot(ObjectId source, const std::string& clip, float vol
 }
 
 void MixerAudio::play(ObjectId source, const std::string& clip, bool loop, float volume, bool music) {
-    if (!open_) return;
+    if (!open_) {
+        if (tried_ || !(loop || music)) return;
+        // One music stream, and one clip of its own for each source, as when playing.
+        std::erase_if(waiting_,
+                      [&](const Waiting& w) { return w.music == music && (music || w.source == source); });
+        waiting_.push_back({source, clip, volume, loop, music});
+        return;
+    }
     if (music) {
         auto it = clips_->music.find(clip);
         if (it == clips_->music.end()) {
@@ -102,6 +119,7 @@ void MixerAudio::play(ObjectId source, const std::string& clip, bool loop, float
 }
 
 void MixerAudio::stop(ObjectId source) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.source == source; });
     if (!open_) return;
     if (musicOwner_ == source && !source.null()) {
         Mix_HaltMusic();
@@ -112,6 +130,8 @@ void MixerAudio::stop(ObjectId source) {
 }
 
 void MixerAudio::setVolume(ObjectId source, float volume) {
+    for (Waiting& w : waiting_)
+        if (w.source == source) w.volume = volume;
     if (!open_) return;
     if (musicOwner_ == source && !source.null()) Mix_VolumeMusic(mixVolume(volume));
     for (int ch = 0; ch < kChannels; ++ch)

@@ -1,7 +1,9 @@
 // mixer_audio.h: the world's sounds through SDL2_mixer. One-shots take any free channel and
 // overlap; a looping or playing source keeps one channel of its own; a music source goes through
 // the mixer's music stream. Clips load on first use from assets/sounds/NAME.ogg and stay cached.
-// Without a working audio device the game runs silent: said once, never a crash.
+// Without a working audio device the game runs silent: said once, never a crash. The device may
+// open later than the mixer is made: until then one-shots are dropped, and the music and looping
+// sounds asked for wait and start when it opens.
 #pragma once
 
 #include "engine/audio.h"
@@ -18,12 +20,15 @@ namespace sq::sdl {
 class MixerAudio : public AudioSink {
   public:
     using LogFn = std::function<void(const std::string&)>;
-    MixerAudio(std::filesystem::path soundsDir, LogFn log);
+    // `openNow` false: the device waits for open().
+    MixerAudio(std::filesystem::path soundsDir, LogFn log, bool openNow = true);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     [[nodiscard]] bool working() const { return open_; }
+    // Opens the device, once; what waited for it starts.
+    void open();
 
     void playOneShot(ObjectId source, const std::string& clip, float volume) override;
     void play(ObjectId source, const std::string& clip, bool loop, float volume, bool music) override;
@@ -38,12 +43,19 @@ class MixerAudio : public AudioSink {
         ObjectId owner;
         bool held = false; // the source's own clip (play), not a one-shot
     };
+    struct Waiting { // a music or looping sound asked for before the device opened
+        ObjectId source;
+        std::string clip;
+        float volume = 1;
+        bool loop = false, music = false;
+    };
     int playChunk(const std::string& clip, int loops);
     void release(int channel);
 
     std::filesystem::path soundsDir_;
     LogFn log_;
-    bool open_ = false;
+    bool open_ = false, tried_ = false;
+    std::vector<Waiting> waiting_;
     std::unique_ptr<Clips> clips_;
     std::vector<Channel> channels_;
     ObjectId musicOwner_;

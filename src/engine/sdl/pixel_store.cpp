@@ -1,6 +1,8 @@
 // pixel_store.cpp: the file format, atomic writes on a writer thread, the size cap.
 #include "engine/sdl/pixel_store.h"
 
+#include "engine/threads.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -66,7 +68,9 @@ bool makeFolders(const std::filesystem::path& dir) {
     std::filesystem::path at;
     for (const auto& part : dir) {
         at /= part;
-        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        // Some file systems (the browser's) say something other than EEXIST for the root.
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST && !std::filesystem::is_directory(at))
+            return false;
     }
     return std::filesystem::is_directory(dir);
 }
@@ -149,6 +153,13 @@ void PixelStore::save(const PixelKey& key, const RunArt& art) {
     h[8] = art.opaque ? kOpaque : 0;
     h[9] = static_cast<std::uint32_t>(art.code.size());
     putWide(h + 10, digest(art.code.data(), art.code.size() * 4, key.lo));
+    if constexpr (!kHaveThreads) { // the page's folder is in memory: written in place, then trimmed
+        write(p);
+        ++written_;
+        if (!trimmed_) trim();
+        trimmed_ = true;
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(p));
@@ -172,6 +183,7 @@ void PixelStore::writerLoop() {
         queue_.pop_front();
         lock.unlock();
         write(p);
+        ++written_;
         const bool last = [&] {
             const std::lock_guard relock(mutex_);
             return queue_.empty();

@@ -7,10 +7,12 @@
 // used first (a hit refreshes the file's time).
 //
 // load() and save() may be called from several threads at once; save() only queues the write.
+// A build without threads (the browser's) writes in save() itself.
 #pragma once
 
 #include "engine/sdl/run_art.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -49,6 +51,9 @@ class PixelStore {
     void flush();
 
     [[nodiscard]] std::filesystem::path fileOf(const PixelKey& key) const;
+    // How many pictures have been written (or tried) so far: the page hands its folder to the
+    // browser's storage after a frame that wrote some.
+    [[nodiscard]] std::uint64_t written() const { return written_; }
 
     static constexpr std::uintmax_t kDefaultCap = std::uintmax_t{32} << 20;
 
@@ -67,6 +72,7 @@ class PixelStore {
     std::condition_variable wake_, idle_;
     std::deque<Pending> queue_;
     bool busy_ = false, stopping_ = false, trimmed_ = false;
+    std::atomic<std::uint64_t> written_{0};
     std::thread writer_; // started with the first save
 };
 

@@ -4,9 +4,31 @@
 #include "engine/sdl/textures.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace sq::sdl {
+
+namespace {
+
+// What tells this copy of the font file from another besides its name and size.
+std::string fileIdentity([[maybe_unused]] const std::string& file, const struct stat& st) {
+#ifdef __EMSCRIPTEN__
+    // The page unpacks its files anew at every visit, each with the time of that visit: there the
+    // font is known by its bytes.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+    }
+    const PixelKey digest = pixelKey(bytes);
+    return std::to_string(digest.lo) + "-" + std::to_string(digest.hi);
+#else
+    return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+#endif
+}
+
+} // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces,
                      PixelStore* store)
@@ -18,7 +40,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bo
         const SDL_version* ttf = TTF_Linked_Version();
         fontVersion_ = "text " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
                        std::to_string(ttf->patch) + " " + fontFile_ + " " + std::to_string(st.st_size) + " " +
-                       std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + "\n";
+                       fileIdentity(fontFile_, st) + "\n";
     }
 }
 

@@ -15,16 +15,24 @@ EM_JS(void, page_persist, (), {
         return;
     }
     state.busy = true;
-    FS.syncfs(
-        false, function(e) {
-            if (e) console.error("squeaky: the stored files did not reach the browser's storage: " + e);
-            state.busy = false;
-            if (Module.onStored) Module.onStored(!e);
-            if (state.again) {
-                state.again = false;
-                _squeaky_persist_again();
-            }
-        });
+    // Each stored folder is its own database, written in one transaction; the write-back is over
+    // when all of them are, failed or not.
+    const mounts = FS.getMounts(FS.root.mount).filter(function(m) { return m.type.syncfs; });
+    var left = mounts.length + 1;
+    var failed = null;
+    const done = function(e) {
+        if (e) failed = failed || e;
+        if (--left > 0) return;
+        if (failed) err("squeaky: the stored files did not reach the browser's storage: " + failed);
+        state.busy = false;
+        if (Module.onStored) Module.onStored(!failed);
+        if (state.again) {
+            state.again = false;
+            _squeaky_persist_again();
+        }
+    };
+    mounts.forEach(function(m) { m.type.syncfs(m, false, done); });
+    done(null);
 });
 
 EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });

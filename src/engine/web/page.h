@@ -12,9 +12,12 @@ namespace sq::web {
 // Files under this folder outlive the page: the page fills it from the browser's storage
 // (IndexedDB) before the game starts, and persistStoredFiles() writes it back.
 inline const std::filesystem::path kStoredDir = "/stored";
+// Things the game can make again (rasterized art), kept the same way; written back along with
+// the stored folder.
+inline const std::filesystem::path kCacheDir = "/cache";
 
 // Writes the stored folder back to the browser's storage as one transaction, so the store holds
-// either the files as they were or as they are. A call while one is under way is taken up after
+// either the files as they were or as they are (and the cache folder as another). A call while one is under way is taken up after
 // it; the page's Module.onStored, when set, hears how each one ended.
 void persistStoredFiles();
 
