@@ -66,13 +66,14 @@ std::string hex(const PixelKey& key) {
 // Every missing folder on the way, private to the user (existing ones are left as they are).
 bool makeFolders(const std::filesystem::path& dir) {
     std::filesystem::path at;
+    std::error_code ec; // a folder that cannot even be looked at is no folder, not a fault
     for (const auto& part : dir) {
         at /= part;
         // Some file systems (the browser's) say something other than EEXIST for the root.
-        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST && !std::filesystem::is_directory(at))
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST && !std::filesystem::is_directory(at, ec))
             return false;
     }
-    return std::filesystem::is_directory(dir);
+    return std::filesystem::is_directory(dir, ec);
 }
 
 bool writeAll(int fd, const void* data, std::size_t n) {
