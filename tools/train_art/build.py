@@ -3,7 +3,6 @@
 The train's own drawings are here; the cleaning tools, the stains, the scratches, the hints and
 the next arrow are the bathroom's drawings (tools/bathroom_art), imported and written again
 under the train's names so each level keeps its art in its own folder."""
-import importlib.util
 import os
 import sys
 
@@ -11,6 +10,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
+import artwrite  # noqa: E402
 import cargo  # noqa: E402
 import grime  # noqa: E402
 import landscape  # noqa: E402
@@ -40,35 +40,9 @@ SHARED = {
 
 MODULES = [landscape, train, cargo, grime]
 
-def _bathroom_build():
-    """The bathroom's build script, under a name of its own (this file is also called build)."""
-    loader_info = importlib.util.spec_from_file_location("bathroom_build", os.path.join(HERE, "..", "bathroom_art", "build.py"))
-    module = importlib.util.module_from_spec(loader_info)
-    loader_info.loader.exec_module(module)
-    return module
-
-
-UNSUPPORTED = _bathroom_build().UNSUPPORTED  # what the game's rasterizer ignores or draws wrong
-
-
-def all_art():
-    for m in MODULES:
-        for name, (make, what) in m.ART.items():
-            yield name, make(), what
-    for name, (make, what) in SHARED.items():
-        yield name, make(), what
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    rows = list(all_art())
-    for name, art, _ in rows:
-        svg = art.text()
-        bad = [u for u in UNSUPPORTED if u in svg]
-        if bad:
-            sys.exit(f"{name}: uses {', '.join(bad)}")
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(svg)
+    rows = list(artwrite.all_art(MODULES, SHARED))
+    artwrite.write_svgs(OUT, rows)
     with open(os.path.join(OUT, "MANIFEST.md"), "w") as f:
         f.write("# Train art\n\nWritten by `tools/train_art/build.py` (do not edit by hand; change the scripts and "
                 "rebuild). 100 px per world unit, pivot at the SVG origin.\n\n| file | size (units) | what |\n|---|---|---|\n")
