@@ -252,7 +252,7 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
         const std::string* image;
         int w, h;
         Made made;
-        bool done = false;
+        bool done = false, lookedUp = false; // looked for in the store, keyed
         PixelKey key{};
         std::optional<BandedRuns> bands; // art kept as run code, drawn band by band
     };
@@ -275,6 +275,7 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
     const auto lookUp = [&](std::size_t k) {
         Job& j = jobs[banded[k]];
         j.key = keyOf(*j.file, j.w, j.h);
+        j.lookedUp = true;
         if (auto found = stored(j.key)) {
             j.made = std::move(*found);
             j.done = true;
@@ -312,6 +313,8 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
             Job& j = jobs[tasks[t].job];
             if (tasks[t].band >= 0)
                 j.bands->draw(tasks[t].band);
+            else if (j.lookedUp) // not in the store, and a root that cannot be banded
+                j.made = drawWhole(*j.file, j.w, j.h, j.key);
             else
                 j.made = make(*j.file, j.w, j.h);
         },
