@@ -17,8 +17,9 @@ inline const std::filesystem::path kStoredDir = "/stored";
 inline const std::filesystem::path kCacheDir = "/cache";
 
 // Writes the stored folder back to the browser's storage as one transaction, so the store holds
-// either the files as they were or as they are (and the cache folder as another). A call while one is under way is taken up after
-// it; the page's Module.onStored, when set, hears how each one ended.
+// either the files as they were or as they are (and the cache folder as another). A call while
+// one is under way is taken up after it; the page's Module.onStored, when set, hears how each
+// one ended.
 void persistStoredFiles();
 
 // The browser's own idea of the network (navigator.onLine).
