@@ -2,6 +2,7 @@
 #include "bathroom_scene_fixture.h"
 #include "interaction/hint_hand.h"
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -51,23 +52,54 @@ TEST_F(HintHandTest, GoesAtTheFirstTouchAndComesBackAfterTheNextSixQuietSeconds)
     EXPECT_EQ(traced("hint show wipper MirrorSmudge"), 2);
 }
 
-TEST_F(HintHandTest, StaysAwayWhileAToolIsHeldAndWhileThePanelIsOpen) {
+TEST_F(HintHandTest, StaysAwayWhileAToolIsHeld) {
     seconds(1.5f);
     GameObject& wiper = obj("Tools/wipper");
     press(centre(wiper));
     seconds(8); // held still, doing nothing
     EXPECT_FALSE(handShown());
-    release(centre(wiper));
-    seconds(1);
-    tap(centre(obj("SettingPopup/SettingButton")));
-    ASSERT_TRUE(obj("SettingPopup/SettingPanel").activeSelf());
-    seconds(12);
-    EXPECT_FALSE(handShown());
     EXPECT_EQ(traced("hint show"), 0);
-    tap(centre(obj("SettingPopup/SettingPanel/Close")));
-    ASSERT_FALSE(obj("SettingPopup/SettingPanel").activeSelf());
+    release(centre(wiper));
     seconds(6.2f);
     EXPECT_TRUE(handShown());
+}
+
+// Every panel that sits over the room keeps the hand away; once it goes, the quiet starts over.
+TEST_F(HintHandTest, StaysAwayUnderEveryPanelOverTheRoom) {
+    struct Panel {
+        const char* what;
+        const char* path;
+        std::function<void()> open, close;
+    };
+    const Panel panels[] = {
+        {"the settings panel", "SettingPopup/SettingPanel",
+         [this] { tap(centre(obj("SettingPopup/SettingButton"))); },
+         [this] { tap(centre(obj("SettingPopup/SettingPanel/Close"))); }},
+        // Classroom mode's close question, which a grown-up answers.
+        {"the classroom close question", "Classroom/ClosePanel",
+         [this] {
+             world.setKiosk(true);
+             world.requestClose();
+         },
+         [this] { tap(centre(obj("Classroom/ClosePanel/StayInGame"))); }},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.what);
+        const int shownBefore = traced("hint show wipper MirrorSmudge");
+        tap({-3, 3.8f}); // the wall: the quiet starts here
+        seconds(1);
+        p.open();
+        seconds(0.1f);
+        ASSERT_TRUE(obj(p.path).activeInHierarchy());
+        seconds(12);
+        EXPECT_FALSE(handShown());
+        EXPECT_EQ(traced("hint show wipper MirrorSmudge"), shownBefore);
+        p.close();
+        seconds(0.1f);
+        ASSERT_FALSE(obj(p.path).activeInHierarchy());
+        seconds(6.2f);
+        EXPECT_TRUE(handShown());
+    }
 }
 
 TEST_F(HintHandTest, DrawsAboveTheRoomAndTakesNoTouch) {
