@@ -131,6 +131,9 @@ class World {
     void openLink(const std::string& url); // checked, traced, opened by the platform
     void quit();
     void setMultiTouch(bool on); // the platform's and the router's
+    // Ends the press in progress as if its finger had gone: a pressed button does not click, the
+    // pressed object hears its release (a carried tool flies home). Nothing happens without one.
+    void cancelPress();
     // Kiosk mode keeps the player inside the game: the back key does nothing, no link opens,
     // and the window's close request waits for an answer (closeAsked) instead of quitting.
     // Traced as `kiosk on` / `kiosk off` when it changes.
@@ -159,6 +162,7 @@ class World {
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
     void releasePress();
+    [[nodiscard]] bool pressCarries() const;
     void advanceHold();
     void stepParticlesAndAnimations(float dt);
     void applyDestroys();
