@@ -8,6 +8,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct Display::Impl {
     SurfacePtr target; // headless without an offscreen driver: the renderer draws here
     RendererPtr renderer;
     std::unique_ptr<PixelStore> store; // outlives the caches that queue writes to it
+    std::unique_ptr<PixelStore> bakeStore;
+    std::unique_ptr<BakedArt> baked;
+    std::vector<BakedSize> bakedSizes; // listed as the display goes
     std::unique_ptr<ArtCache> art;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<ParticleArt> particles;
@@ -200,11 +204,22 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     d->store = std::make_unique<PixelStore>(settings.cacheDir.empty() ? settings.cacheDir
                                                                       : settings.cacheDir / "pixels");
-    d->art =
-        std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, d->store.get());
+    PixelStore* artStore = d->store.get();
+    PixelStore* textStore = d->store.get();
+    if (!settings.bakeInto.empty()) { // every picture kept, however many; text is the machine's own
+        d->bakeStore = std::make_unique<PixelStore>(settings.bakeInto, UINTMAX_MAX);
+        artStore = d->bakeStore.get();
+        textStore = nullptr;
+    } else if (!settings.bakedDir.empty()) {
+        d->baked = std::make_unique<BakedArt>(settings.bakedDir);
+    }
+    d->art = std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, artStore,
+                                        d->baked.get());
     d->art->setThrottle(settings.throttleArt);
-    d->text = std::make_unique<TextCache>(d->renderer.get(), settings.fontFile, d->log, d->software,
-                                          d->store.get());
+    d->art->setLateArt(!settings.headless);
+    if (d->bakeStore) d->art->setBakeList(&d->bakedSizes);
+    d->text =
+        std::make_unique<TextCache>(d->renderer.get(), settings.fontFile, d->log, d->software, textStore);
     d->particles = std::make_unique<ParticleArt>(d->renderer.get());
     d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
     d->painter->setRedrawChanges(settings.redrawChanges && d->software);
@@ -220,6 +235,11 @@ Display::~Display() {
     impl_->text.reset();
     impl_->art.reset();
     impl_->renderer.reset();
+    if (impl_->bakeStore) {
+        impl_->bakeStore->flush();
+        if (!BakedArt::addSizes(impl_->settings.bakeInto, impl_->bakedSizes))
+            impl_->log("cannot list the baked art in " + impl_->settings.bakeInto.string());
+    }
 }
 
 PixelSize Display::windowSize() const {
