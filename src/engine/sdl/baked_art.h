@@ -11,9 +11,11 @@
 #include "engine/sdl/pixel_store.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,9 @@ class BakedArt {
     explicit BakedArt(const std::filesystem::path& dir);
 
     [[nodiscard]] bool enabled() const { return !sizes_.empty(); }
+    // As the art store's (pixel_store.h): where a refused file is named, what size bounds a picture.
+    void setLog(std::function<void(const std::string&)> log) { store_.setLog(std::move(log)); }
+    void setWindowPixels(int w, int h) { store_.setWindowPixels(w, h); }
     // The picture stored under `key` (any thread).
     [[nodiscard]] std::optional<RunArt> load(const PixelKey& key) const;
     // The sizes `picture` was baked at, as listed.

@@ -204,14 +204,22 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     d->store = std::make_unique<PixelStore>(settings.cacheDir.empty() ? settings.cacheDir
                                                                       : settings.cacheDir / "pixels");
+    d->store->setLog(d->log);
+    int outW = settings.width, outH = settings.height;
+    SDL_GetRendererOutputSize(d->renderer.get(), &outW, &outH);
+    d->store->setWindowPixels(outW, outH);
     PixelStore* artStore = d->store.get();
     PixelStore* textStore = d->store.get();
     if (!settings.bakeInto.empty()) { // every picture kept, however many; text is the machine's own
         d->bakeStore = std::make_unique<PixelStore>(settings.bakeInto, UINTMAX_MAX);
+        d->bakeStore->setLog(d->log);
+        d->bakeStore->setWindowPixels(outW, outH);
         artStore = d->bakeStore.get();
         textStore = nullptr;
     } else if (!settings.bakedDir.empty()) {
         d->baked = std::make_unique<BakedArt>(settings.bakedDir);
+        d->baked->setLog(d->log);
+        d->baked->setWindowPixels(outW, outH);
     }
     d->art = std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, artStore,
                                         d->baked.get());
@@ -293,6 +301,7 @@ bool Display::fullscreen() const {
 
 void Display::draw(const World& world) {
     const PixelSize out = outputSize();
+    impl_->store->setWindowPixels(out.w, out.h); // the window may have grown
     SDL_Surface* target = nullptr;
     if (impl_->software)
         target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());
