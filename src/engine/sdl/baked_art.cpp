@@ -47,6 +47,7 @@ BakedArt::BakedArt(const std::filesystem::path& dir) : store_(dir, 0) {
             !parseHex(std::string_view(hex).substr(0, 16), hi) ||
             !parseHex(std::string_view(hex).substr(16), lo))
             continue; // not a line of ours: the rest may still be
+        largest_ = std::max({largest_, w, h});
         auto& sizes = sizes_[{lo, hi}];
         if (std::find(sizes.begin(), sizes.end(), std::pair{w, h}) == sizes.end()) sizes.emplace_back(w, h);
     }

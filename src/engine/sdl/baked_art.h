@@ -10,6 +10,7 @@
 
 #include "engine/sdl/pixel_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,9 +33,12 @@ class BakedArt {
     explicit BakedArt(const std::filesystem::path& dir);
 
     [[nodiscard]] bool enabled() const { return !sizes_.empty(); }
-    // As the art store's (pixel_store.h): where a refused file is named, what size bounds a picture.
+    // As the art store's (pixel_store.h): where a refused file is named, and the window's size,
+    // which bounds the pictures read; never below what was baked, which may stand in scaled.
     void setLog(std::function<void(const std::string&)> log) { store_.setLog(std::move(log)); }
-    void setWindowPixels(int w, int h) { store_.setWindowPixels(w, h); }
+    void setWindowPixels(int w, int h) {
+        store_.setWindowPixels(std::max(w, largest_), std::max(h, largest_));
+    }
     // The picture stored under `key` (any thread).
     [[nodiscard]] std::optional<RunArt> load(const PixelKey& key) const;
     // The sizes `picture` was baked at, as listed.
@@ -46,6 +50,7 @@ class BakedArt {
 
   private:
     PixelStore store_;
+    int largest_ = 0; // side of any picture listed
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::pair<int, int>>> sizes_;
 };
 
