@@ -10,6 +10,7 @@
 #include <emscripten.h>
 #endif
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct Display::Impl {
     SurfacePtr target; // headless without an offscreen driver: the renderer draws here
     RendererPtr renderer;
     std::unique_ptr<PixelStore> store; // outlives the caches that queue writes to it
+    std::unique_ptr<PixelStore> bakeStore;
+    std::unique_ptr<BakedArt> baked;
+    std::vector<BakedSize> bakedSizes; // listed as the display goes
     std::unique_ptr<ArtCache> art;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<ParticleArt> particles;
@@ -202,10 +206,14 @@ void makeDrawing(Display::Impl& d) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d.renderer.get(), &info);
     d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, d.store.get());
+    PixelStore* artStore = d.bakeStore ? d.bakeStore.get() : d.store.get();
+    PixelStore* textStore = d.bakeStore ? nullptr : d.store.get();
+    d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
+                                       d.baked.get());
     d.art->setThrottle(d.settings.throttleArt);
-    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software,
-                                         d.store.get());
+    d.art->setLateArt(!d.settings.headless);
+    if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
+    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore);
     d.particles = std::make_unique<ParticleArt>(d.renderer.get());
     d.painter = std::make_unique<ScenePainter>(d.renderer.get(), *d.art, *d.text, *d.particles);
     d.painter->setRedrawChanges(d.settings.redrawChanges && d.software);
@@ -275,6 +283,19 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     if (!(settings.headless ? openHeadless(*d, error) : openWindowed(*d, error))) return nullptr;
     d->store = std::make_unique<PixelStore>(settings.cacheDir.empty() ? settings.cacheDir
                                                                       : settings.cacheDir / "pixels");
+    d->store->setLog(d->log);
+    int outW = settings.width, outH = settings.height;
+    SDL_GetRendererOutputSize(d->renderer.get(), &outW, &outH);
+    d->store->setWindowPixels(outW, outH);
+    if (!settings.bakeInto.empty()) { // every picture kept, however many; text is the machine's own
+        d->bakeStore = std::make_unique<PixelStore>(settings.bakeInto, UINTMAX_MAX);
+        d->bakeStore->setLog(d->log);
+        d->bakeStore->setWindowPixels(outW, outH);
+    } else if (!settings.bakedDir.empty()) {
+        d->baked = std::make_unique<BakedArt>(settings.bakedDir);
+        d->baked->setLog(d->log);
+        d->baked->setWindowPixels(outW, outH);
+    }
     makeDrawing(*d);
     return std::make_unique<Display>(std::move(d));
 }
@@ -283,6 +304,11 @@ Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Display::~Display() {
     dropDrawing(*impl_);
+    if (impl_->bakeStore) {
+        impl_->bakeStore->flush();
+        if (!BakedArt::addSizes(impl_->settings.bakeInto, impl_->bakedSizes))
+            impl_->log("cannot list the baked art in " + impl_->settings.bakeInto.string());
+    }
 }
 
 PixelSize Display::windowSize() const {
@@ -339,6 +365,7 @@ void Display::draw(const World& world) {
     if (impl_->pageCanvas) followCanvas(*impl_);
 #endif
     const PixelSize out = outputSize();
+    impl_->store->setWindowPixels(out.w, out.h); // the window may have grown
     SDL_Surface* target = nullptr;
     if (impl_->software)
         target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());
