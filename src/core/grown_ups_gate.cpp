@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sq {
 
@@ -20,7 +19,6 @@ constexpr float kDotSpacing = 0.34f; // along the outline, in design units
 constexpr int kMinDots = 12;
 constexpr const char* kDotEmpty = "ui/hold_dot.svg";
 constexpr const char* kDotFull = "ui/hold_dot_full.svg";
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A point `s` along the outline of a pill of half sizes w, h, from the top middle, clockwise.
 Vec2 pillPoint(float w, float h, float s) {
