@@ -43,6 +43,14 @@ struct Clock {
     std::uint64_t frameCount = 0;
 };
 
+// An outlined, labelled rectangle drawn over the whole picture: what a drop zone, a grab box or a
+// tap target covers, shown on request so that a screenshot shows what the numbers say.
+struct OverlayBox {
+    Bounds box; // world units
+    Color color;
+    std::string label;
+};
+
 struct SceneInfo {
     int index = -1;
     std::string name;
@@ -118,6 +126,9 @@ class World {
     Scheduler& scheduler() { return scheduler_; }
     Physics& physics() { return physics_; }
     Input& input() { return input_; }
+    // Drawn over everything, in this order; empty unless someone asks for it.
+    std::vector<OverlayBox>& overlay() { return overlay_; }
+    [[nodiscard]] const std::vector<OverlayBox>& overlay() const { return overlay_; }
     [[nodiscard]] const Input& input() const { return input_; }
     Audio& audio() { return audio_; }
     Prefs& prefs() { return prefs_; }
@@ -158,6 +169,7 @@ class World {
     void routeInput();
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
+    GameObject* nearMiss(Vec2 p);
     void releasePress();
     void advanceHold();
     void stepParticlesAndAnimations(float dt);
@@ -174,6 +186,7 @@ class World {
     Prefs& prefs_;
     Clock clock_;
     Trace trace_;
+    std::vector<OverlayBox> overlay_;
     Audio audio_;
     Tweens tweens_;
     Scheduler scheduler_;
