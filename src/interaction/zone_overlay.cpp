@@ -25,7 +25,8 @@ void showZones(World& world) {
     world.forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         if (const auto* tool = o.get<DraggableTool>(); tool && !tool->isPlaced()) {
-            if (o.colliderLive()) boxes.push_back({o.colliderBounds(), kGrab, o.name()});
+            if (!o.colliderLive()) return; // not usable yet, or on its way home
+            boxes.push_back({o.colliderBounds(), kGrab, o.name()});
             for (const DropZone* z : tool->openZones()) {
                 const Bounds b{z->xMin, z->yMin, z->xMax, z->yMax};
                 // Items that share a name share their zone: it is drawn once.
