@@ -22,6 +22,7 @@ public:
     void onPointerDrag() override;
     void onPointerUp() override;
     [[nodiscard]] float grabReach() const override { return placed ? 0 : kGrabReach; }
+    [[nodiscard]] bool carriesPress() const override { return carried_ && !placed; }
 
     [[nodiscard]] const DragTable& table() const { return table_; }
     [[nodiscard]] bool isPlaced() const { return placed; }
@@ -47,6 +48,7 @@ private:
     bool placed = false;
     Vec3 previousPosition;
     const DragTable& table_;
+    bool carried_ = false; // picked up by the press in progress
 };
 
 } // namespace sq
