@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ class Prefs {
     Batch batchWrites() { return Batch(*this); }
     // Writes the changes a batch holds now (a scene change or a quit must not wait for its end).
     void flush();
+    // Takes up what another game stored since this one last read or wrote the file (a second
+    // window): its values, with this one's changes not yet written kept on top.
+    void reload();
     ~Prefs();
     Prefs(const Prefs&) = default;
     Prefs(Prefs&&) = default;
@@ -75,8 +79,10 @@ class Prefs {
   private:
     void load();
     void recover(const std::string& damagedText, Decoded&& readable);
-    bool save();
-    void persist();                // save, and say so once when it fails
+    bool save(std::string& why);
+    void persist(); // save, and say so once when it fails
+    // `stored` (what the file holds now) with this run's changes on top.
+    void adopt(std::map<std::string, std::int32_t> stored);
     std::filesystem::path file_;   // as given: what the log names
     std::filesystem::path target_; // file_ with its symbolic links followed: what is written
     LogFn log_;
@@ -84,7 +90,8 @@ class Prefs {
     bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
     bool writeFailed_ = false; // the last write failed and was logged
     int batchDepth_ = 0;
-    bool unsaved_ = false; // changed inside a batch since the last write
+    bool unsaved_ = false;            // changed inside a batch since the last write
+    std::set<std::string> changed_; // keys set since the last write: what this run adds
 };
 
 } // namespace sq
