@@ -30,7 +30,6 @@
 #include <chrono>
 #include <optional>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -236,9 +235,10 @@ void removeLeftovers(const std::filesystem::path& file) {
 }
 
 // The advisory lock that lets one game at a time write the store (and re-read it first). Its
-// file sits beside the store, never the store itself, which each write replaces. A game killed
-// while holding it lets it go with its open file. One that holds it for long (stopped in a
-// debugger) is waited for a while, then written past: a lost race beats a frozen game.
+// file sits beside the store, never the store itself, which each write replaces. It is held for
+// one write, a few milliseconds; a game killed while holding it lets it go with its open file.
+// Without a lock file (one that is not a regular file, a folder that cannot hold one) the write
+// goes ahead unlocked, still whole.
 class StoreLock {
   public:
     explicit StoreLock(const std::filesystem::path& store) {
@@ -247,11 +247,8 @@ class StoreLock {
         fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         struct stat st {};
         if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) release();
-        for (int tries = 0; fd_ >= 0 && !held_ && tries < kTries; ++tries) {
-            held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-            if (!held_ && errno != EWOULDBLOCK && errno != EINTR) break;
-            if (!held_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) release();
 #else
         (void)store;
 #endif
@@ -265,9 +262,7 @@ class StoreLock {
         if (fd_ >= 0) ::close(fd_); // closing lets the lock go
         fd_ = -1;
     }
-    static constexpr int kTries = 2000; // about two seconds
     int fd_ = -1;
-    bool held_ = false;
 };
 
 // "line 4: ..." for the log: the key as it is written in the file, never its raw bytes.
