@@ -13,12 +13,21 @@
 // damaged text is kept as FILE.damaged for whoever wants to look, and the store is written anew
 // at once, so the next launch reads a whole file. The backup is never replaced by a damaged file.
 //
-// Writing: FILE.tmp (0600) is written whole and fsynced; the current FILE, when it is a good copy,
-// becomes FILE.bak through a hard link renamed into place; then FILE.tmp is renamed over FILE and
-// the directory is fsynced. FILE is always either the old or the new complete file, and FILE.bak
-// a complete older one. Where hard links are not possible FILE is renamed to FILE.bak instead;
-// for that short moment only the backup exists, so a missing FILE beside a backup reads the backup.
-// When FILE is a symbolic link, all of this happens beside its target, so the link stays.
+// Writing: under an advisory lock on FILE.lock (beside FILE, which the write replaces), FILE is
+// read again and this run's changes since its last read or write go on top of what it holds, so
+// a second game on the same file keeps its values (the last change of a key wins). The result is
+// written whole to a temporary file of this write's own (FILE.tmp.XXXXXX, 0600) and fsynced; the
+// current FILE, when it is a good copy, becomes FILE.bak through a hard link renamed into place;
+// then the temporary file is renamed over FILE and the directory is fsynced. FILE is always
+// either the old or the new complete file, and FILE.bak a complete older one. Where hard links
+// are not possible FILE is renamed to FILE.bak instead; for that short moment only the backup
+// exists, so a missing FILE beside a backup reads the backup. When FILE is a symbolic link, all
+// of this happens beside its target, so the link stays.
+//
+// Only regular files are read or replaced: a FIFO, a device, a socket or a folder in the place of
+// FILE, its backup or the damaged copy (directly or through a link) is never opened for reading
+// (so nothing blocks) and never written over; the values then live in memory. A FILE its owner
+// made read-only is respected the same way.
 #include "engine/prefs.h"
 
 #include <algorithm>
@@ -104,7 +113,7 @@ ReadResult readText(const std::filesystem::path& file, std::string& text, std::s
     if (cut) *cut = false;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing; // a file on the way
         why = std::strerror(errno);
         return ReadResult::Unreadable;
     }
@@ -446,7 +455,7 @@ void Prefs::load() {
     else if (bak == ReadResult::Missing)
         what += " and there is no backup, starting empty";
     else
-        what += " and the backup is unusable too, starting empty";
+        what += " and the backup cannot be read either (" + backupWhy + "), starting empty";
     if (log_) log_("prefs: " + what);
     // So the next start finds the store again. Anything else in its place is left as it is.
     if (main == ReadResult::Missing && bak == ReadResult::Ok) persist();
@@ -523,7 +532,11 @@ bool Prefs::save(std::string& why) {
 
     // Keep the current file as the backup, but only a good one: a damaged FILE must not replace
     // the backup it was just recovered from.
-    if (fileGood_ && kindOf(backup) != Kind::Other) {
+    const bool backupIsOdd = kindOf(backup) == Kind::Other;
+    if (backupIsOdd && !backupRefused_ && log_)
+        log_("prefs: " + backup.string() + " is not a regular file: left alone, no backup is kept");
+    backupRefused_ = backupRefused_ || backupIsOdd;
+    if (fileGood_ && !backupIsOdd) {
         const std::filesystem::path backupTmp = withSuffix(file, (".bak.tmp." + std::to_string(::getpid())).c_str());
         ::unlink(backupTmp.c_str());
         if (::link(file.c_str(), backupTmp.c_str()) == 0) {

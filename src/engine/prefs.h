@@ -7,6 +7,11 @@
 // from the backup, each bad line is logged, and the damaged file is kept beside the store as FILE.damaged. A
 // store that is a symbolic link stays one: its target is written.
 //
+// Two games may share the file (two windows): each write takes a lock, reads the file again and
+// puts on it only the keys this game changed, so neither loses the other's; reload() (at every
+// scene start) takes up what the other stored. Only regular files are read or written over; a
+// read-only store is left as it is, its values kept in memory.
+//
 // File format: "# squeaky prefs 1", then one KEY=VALUE a line; the key percent-encoded so that no
 // key can break a line or read as another key. Keys are at most 256 bytes with no control
 // characters; others are refused.
@@ -89,6 +94,7 @@ class Prefs {
     std::map<std::string, std::int32_t> values_;
     bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
     bool writeFailed_ = false; // the last write failed and was logged
+    bool backupRefused_ = false; // the backup's place holds something else, and that was said
     int batchDepth_ = 0;
     bool unsaved_ = false;            // changed inside a batch since the last write
     std::set<std::string> changed_; // keys set since the last write: what this run adds
