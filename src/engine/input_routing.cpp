@@ -1,8 +1,11 @@
 // input_routing.cpp: the world's pointer routing, once a frame. UI first (topmost first; an open
 // modal panel swallows what lies below it), then the collider under the pointer by drawing order.
-// One finger is followed at a time; a hold button counts its hold while the finger stays on it.
+// One finger is followed at a time: a finger carrying a tool keeps the input until it lifts, and
+// no other finger steers the tool; a finger that carries nothing (a hand resting on the glass)
+// gives way to the next finger down. A hold button counts its hold while the finger stays on it.
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -33,7 +36,10 @@ void World::routeInput() {
 void World::routePointer(const PointerEvent& e) {
     switch (e.action) {
     case PointerAction::Down:
-        if (input_.primary_ != -1) return; // one finger at a time is followed
+        if (input_.primary_ != -1) {
+            if (pressCarries()) return; // the finger with the tool keeps it
+            cancelPress();              // a finger holding nothing never blocks another
+        }
         input_.primary_ = e.pointer;
         input_.held_ = true;
         input_.wentDown_ = true;
@@ -130,6 +136,35 @@ void World::advanceHold() {
     button.pressed = false;
     input_.pressedButton_ = {};
     clickButton(*b);
+}
+
+bool World::pressCarries() const {
+    const GameObject* o = find(input_.pressed_);
+    if (!o) return false;
+    return std::any_of(o->components_.begin(), o->components_.end(), [](const auto& c) {
+        return c->enabled && c->started_ && !c->destroyed_ && c->carriesPress();
+    });
+}
+
+void World::cancelPress() {
+    if (input_.primary_ == -1) return;
+    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
+        if (GameObject* b = find(bid); b && b->button) {
+            b->button->pressed = false;
+            b->button->held = 0;
+        }
+    }
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
+        if (GameObject* o = find(oid)) {
+            std::vector<Component*> cs;
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
+            for (Component* c : cs)
+                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
+        }
+    }
+    input_.primary_ = -1;
+    input_.held_ = false;
 }
 
 void World::releasePress() {
