@@ -278,6 +278,17 @@ void World::invoke(Component& c, std::string method, float seconds) {
 
 void World::clickButton(GameObject& b) {
     if (!b.button || !b.button->interactable || !b.activeInHierarchy()) return;
+    if (b.button->guard) { // the guard decides, and runs the calls itself if it lets them through
+        const Button::Listener guard = *b.button->guard;
+        if (guard.owner.alive()) guard.fn();
+        flush();
+        return;
+    }
+    clickPastGuard(b);
+}
+
+void World::clickPastGuard(GameObject& b) {
+    if (!b.button || !b.activeInHierarchy()) return;
     const ObjectId id = b.id();
     const std::vector<WiredCall> calls = b.button->onClick; // handlers may change the button
     for (const WiredCall& w : calls) {
@@ -337,9 +348,18 @@ void World::quit() {
 
 void World::setKiosk(bool on) {
     if (kiosk_ == on) return;
+    if (kioskLocked_) {
+        log("kiosk mode is on for this run");
+        return;
+    }
     kiosk_ = on;
     if (!on) closeAsked_ = false;
     trace_.event("kiosk", on ? "on" : "off");
+}
+
+void World::lockKiosk() {
+    setKiosk(true);
+    kioskLocked_ = true;
 }
 
 void World::requestClose() {
@@ -395,6 +415,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     const SceneEntry* e = library_->find(name);
     if (!e) return "no scene named '" + name + "'";
     const Prefs::Batch storeOnce = prefs_.batchWrites();
+    cancelPress("scene"); // a press begun on the old scene ends with it, even on what persists
     loading_ = true;
     for (GameObject* r : roots())
         if (!r->persistent_) destroyNow(*r);
@@ -545,10 +566,14 @@ void World::routeInput() {
     input_.wentDown_ = false;
     input_.downTakenByUi_ = false;
     input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
+    // A panel that has just opened over the game ends the press under it: its release would
+    // otherwise land on whatever the panel covers.
+    const bool modal = modalShowing();
+    if (modal && !modalBefore_) cancelPress("modal");
+    modalBefore_ = modal;
     const auto events = std::exchange(input_.queue_, {});
     for (const PointerEvent& e : events)
         routePointer(e);
-    advanceHold();
     // Drag every frame while the press lasts, moving or not.
     if (input_.held_ && !input_.pressed_.null()) {
         if (GameObject* o = find(input_.pressed_)) {
@@ -597,14 +622,17 @@ void World::pressAt(Vec2 screen) {
     const Vec2 p = input_.camera.screenToWorld(screen.x, screen.y);
     // UI, topmost (drawn last) first. An open modal panel swallows what lies below it.
     std::vector<GameObject*> ui;
+    bool anyModal = false;
     forEachObject([&](GameObject& o) {
-        if (o.ui && o.activeInHierarchy()) ui.push_back(&o);
+        if (!o.ui || !o.activeInHierarchy()) return;
+        ui.push_back(&o);
+        anyModal = anyModal || o.ui->modal;
     });
     for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
         GameObject& o = **it;
+        if (anyModal && o.ui->pressedOnlyWithoutModals) continue;
         if (o.button && o.button->interactable && uiRectContains(o, p)) {
             o.button->pressed = true;
-            o.button->held = 0;
             input_.pressedButton_ = o.id();
             input_.downTakenByUi_ = true;
             return;
@@ -645,34 +673,34 @@ void World::pressAt(Vec2 screen) {
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
 
-void World::advanceHold() {
-    GameObject* b = find(input_.pressedButton_);
-    if (!b || !b->button || b->button->holdSeconds <= 0) return;
-    Button& button = *b->button;
-    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
-    if (!b->ui || !b->activeInHierarchy() || !button.interactable || !uiRectContains(*b, p)) {
-        button.held = 0; // slid off: the hold starts over when the finger comes back
-        return;
-    }
-    button.held += clock_.unscaledDeltaTime;
-    if (button.held + 1e-4f < button.holdSeconds) return;
-    // Held long enough: it acts now, and the press is used up, so letting go does nothing more.
-    button.held = 0;
-    button.pressed = false;
-    input_.pressedButton_ = {};
-    clickButton(*b);
-}
-
 void World::releasePress() {
     const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
     if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
         if (GameObject* b = find(bid); b && b->button) {
             b->button->pressed = false;
-            const bool held = b->button->holdSeconds > 0; // acts while held, never on a tap
-            b->button->held = 0;
-            if (!held && b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
+            if (b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
         }
     }
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
+        if (GameObject* o = find(oid)) {
+            std::vector<Component*> cs;
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
+            for (Component* c : cs)
+                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
+        }
+    }
+}
+
+void World::cancelPress(std::string_view why) {
+    if (input_.primary_ == -1) return;
+    // The finger stays down, but nothing it does counts until it lifts: its release is ignored.
+    input_.primary_ = -1;
+    input_.held_ = false;
+    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null())
+        if (GameObject* b = find(bid); b && b->button) b->button->pressed = false; // no click
+    trace_.event("press", "cancel " + std::string(why));
+    // A tool let go this way flies home, as after any release that did not place it.
     if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
         if (GameObject* o = find(oid)) {
             std::vector<Component*> cs;
