@@ -68,6 +68,39 @@ TEST_F(DraggableToolTest, PickUpFollowTheFingerAndFlyHomeInHalfASecond) {
     EXPECT_FALSE(world.tweens().of(t.id()).front()->paused()); // the blink goes on
 }
 
+TEST_F(DraggableToolTest, OnlyTheFingerThatHoldsAToolSteersIt) {
+    GameObject& t = tool("Wiper", -3, -2);
+    begin();
+    const auto finger = [&](A a, int id, float wx, float wy) {
+        const Vec2 s = world.input().camera.worldToScreen(wx, wy);
+        world.input().push({a, id, s.x, s.y});
+    };
+    finger(A::Down, 1, -3, -2);
+    frames(1);
+    ASSERT_EQ(t.sprite->layer, "DragLayer");
+    // A palm or another finger lands and slides far away while the first finger holds the tool.
+    finger(A::Down, 2, 4, 3);
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        finger(A::Move, 2, 4 + 0.3f * i, 3 - 0.2f * i);
+        frames(1);
+    }
+    EXPECT_NEAR(t.position().x, -3, 1e-5) << "another finger's moves steer the tool";
+    EXPECT_NEAR(t.position().y, -2, 1e-5);
+    finger(A::Move, 1, -1, -1);
+    frames(1);
+    EXPECT_NEAR(t.position().x, -1, 1e-5) << "the holding finger still steers it";
+    EXPECT_NEAR(t.position().y, -1, 1e-5);
+    finger(A::Up, 2, 7, 1);
+    frames(1);
+    EXPECT_EQ(t.sprite->layer, "DragLayer") << "the other finger's lift lets nothing go";
+    EXPECT_NEAR(t.position().x, -1, 1e-5);
+    finger(A::Up, 1, -1, -1);
+    frames(40);
+    EXPECT_FLOAT_EQ(t.position().x, -3); // let go by its own finger: home
+    EXPECT_FLOAT_EQ(t.position().y, -2);
+}
+
 TEST_F(DraggableToolTest, ZoneTestIsStrictAndFollowsTheToolNotTheFinger) {
     struct Case {
         const char* what;

@@ -60,6 +60,9 @@ struct WindowKeysCase {
     bool kiosk;
     bool fullscreenAfterF11;
     bool quits; // the close button quits at once, or asks (kiosk mode)
+    friend void PrintTo(const WindowKeysCase& c, std::ostream* os) {
+        *os << (c.kiosk ? "kiosk" : "not kiosk");
+    }
 };
 
 class WindowKeys : public ::testing::TestWithParam<WindowKeysCase> {};

@@ -92,6 +92,20 @@ void GrownUpsCheck::newQuestion() {
     answered_ = 0;
     showSlots();
     world().trace().event("gate", "ask " + digits);
+    world().trace().event("gate", "keys " + keypadOrder());
+}
+
+std::string GrownUpsCheck::keypadOrder() const {
+    std::vector<std::pair<Vec3, int>> placed;
+    for (std::size_t d = 0; d < Keys.size(); ++d)
+        placed.emplace_back(Keys[d]->localPosition, static_cast<int>(d));
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+    });
+    std::string out;
+    for (const auto& [at, digit] : placed)
+        out += static_cast<char>('0' + digit);
+    return out;
 }
 
 void GrownUpsCheck::showSlots() const {

@@ -6,7 +6,8 @@
 // pass it by trying, and a grown-up passes it in a few seconds.
 //
 // Every question is drawn from the game's random numbers (World::random, so --seed repeats it)
-// and traced: `gate ask 725`, `gate pass`, `gate fail`, `gate cancel`. The built-in players never
+// and traced: `gate ask 725`, then `gate keys 3864051927` (the digits on the keypad's places, top
+// row first, left to right), `gate pass`, `gate fail`, `gate cancel`. The built-in players never
 // answer it; an input script's `grown-up` line does, as a grown-up would.
 //
 // One panel per scene (pieces/grown_ups_check.yaml, held by every scene through the classroom
@@ -49,6 +50,8 @@ class GrownUpsCheck : public Component {
     void ask(const Component& asker, std::function<void()> pass);
     [[nodiscard]] bool showing() const;
     [[nodiscard]] const std::array<int, kDigits>& question() const { return question_; }
+    // The digits on the keypad's places, top row first, left to right.
+    [[nodiscard]] std::string keypadOrder() const;
 
     void Key(int digit); // a key of the keypad
     void Cancel();       // the cross

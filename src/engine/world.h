@@ -95,7 +95,7 @@ class World {
     // Ends the press in progress without its release: a button pressed does nothing, an object
     // pressed hears its pointer-up (a tool flies home), and the finger counts for nothing until
     // it lifts. For a press whose release may never come (the window lost, a scene change, a
-    // panel opening over it). Traced `press cancel WHY` when something was pressed.
+    // panel opening over it). Traced `press cancel WHY` when the press had taken something.
     void cancelPress(std::string_view why);
     void addClickListener(GameObject& buttonObject, const Component& owner, std::function<void()> fn);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace sq {
 namespace {
@@ -57,6 +58,30 @@ constexpr Use kUses[] = {
     {FieldKind::String, FieldKind::String, "text"},
 };
 
+std::string number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+// A zone without an outline names what is drawn where the item goes; it must hold that drawing
+// with kZoneReach to spare on every side, so a drop anywhere on the bin or box places the item.
+std::optional<std::string> targetProblem(const World& world, const DropZone& z) {
+    if (z.target.empty()) return "names neither an outline nor the target drawn there";
+    const GameObject* t = world.findByName(z.target, false);
+    if (!t || !t->sprite) return "no target " + quoted(z.target) + " in the scene";
+    Bounds b = t->spriteBounds();
+    if (z.targetAt) {
+        const Vec3 at = t->position();
+        const float dx = z.targetAt->x - at.x, dy = z.targetAt->y - at.y;
+        b = {b.minX + dx, b.minY + dy, b.maxX + dx, b.maxY + dy};
+    }
+    const float reach = std::min({b.minX - z.xMin, z.xMax - b.maxX, b.minY - z.yMin, z.yMax - b.maxY});
+    if (reach >= kZoneReach) return std::nullopt;
+    return "reaches only " + number(reach) + " beyond its target " + quoted(z.target) + " (drawn " +
+           number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY) + ")";
+}
+
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
@@ -92,8 +117,11 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
     if (!d) return {"no director " + quoted(table.director) + " in the scene"};
     for (std::size_t i = 0; i < table.zones.size(); ++i) {
         const DropZone& z = table.zones[i];
-        if (z.outline.empty()) continue;
         const std::string where = "zone " + std::to_string(i + 1) + " " + quoted(z.tool);
+        if (z.outline.empty()) {
+            if (auto problem = targetProblem(world, z)) out.push_back(where + ": " + *problem);
+            continue;
+        }
         const auto outlines = directorObjects(*d, z.outline);
         if (outlines.empty() || !outlines.front()->sprite) {
             out.push_back(where + ": no outline " + quoted(z.outline) + " in the scene");
@@ -105,11 +133,7 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
             out.push_back(where + ": does not hold its outline " + quoted(std::string_view(o.name())));
         const Vec3 spot = o.position();
         const float reach = std::min({spot.x - z.xMin, z.xMax - spot.x, spot.y - z.yMin, z.yMax - spot.y});
-        if (reach < kZoneReach) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", reach);
-            out.push_back(where + ": reaches only " + text + " from its spot");
-        }
+        if (reach < kZoneReach) out.push_back(where + ": reaches only " + number(reach) + " from its spot");
     }
     return out;
 }

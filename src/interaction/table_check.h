@@ -24,7 +24,9 @@ class World;
 
 // Checks the drop zones against the loaded scene: each zone that names an outline holds the whole
 // outline as drawn and reaches at least kZoneReach from its spot (the outline's place, where the
-// item ends) in every direction, so a drop on or near the outline places the item.
+// item ends) in every direction, so a drop on or near the outline places the item. A zone without
+// an outline names its target (the bin, the box, the pot) and holds all of its drawing with
+// kZoneReach to spare on every side, where the target stands while the zone is open.
 constexpr float kZoneReach = 0.6f;
 [[nodiscard]] std::vector<std::string> zoneProblems(const World& world, const DragTable& table);
 

@@ -200,6 +200,12 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     d->store = std::make_unique<PixelStore>(settings.cacheDir.empty() ? settings.cacheDir
                                                                       : settings.cacheDir / "pixels");
+    d->store->setLog(d->log);
+    {
+        int w = settings.width, h = settings.height;
+        SDL_GetRendererOutputSize(d->renderer.get(), &w, &h);
+        d->store->setWindowPixels(w, h);
+    }
     d->art =
         std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, d->store.get());
     d->art->setThrottle(settings.throttleArt);
@@ -273,6 +279,7 @@ bool Display::fullscreen() const {
 
 void Display::draw(const World& world) {
     const PixelSize out = outputSize();
+    impl_->store->setWindowPixels(out.w, out.h); // the window may have grown
     SDL_Surface* target = nullptr;
     if (impl_->software)
         target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());

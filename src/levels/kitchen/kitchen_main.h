@@ -32,6 +32,8 @@ class KitchenMain : public Component {
     // Which of the spoon's two drops comes next: the dough to scoop, then the bowl. Class-wide, so
     // it outlives the scene; every start of the kitchen sets it back.
     static bool SpoonDoneWithBowl;
+    // Where the bin stands while the garbage goes in (its drop zone is drawn round it there).
+    static constexpr Vec3 kBinIn{-1.84f, -3.99f, 0};
 
   private:
     bool StartFilling = false; // the dough pours into the bowl

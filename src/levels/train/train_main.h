@@ -27,6 +27,8 @@ class TrainMain;
 class TrainMain : public Component {
   public:
     static constexpr const char* kTypeName = "TrainMain";
+    // Where the bin stands while the garbage goes in (its drop zone is drawn round it there).
+    static constexpr Vec3 kBinIn{1.9f, -3.75f, 0};
     static constexpr float kItemBlink = 1; // garbage and tools to pack blink slower than the tools that clean
     static void describe(ComponentInfo<TrainMain>& c);
 

@@ -38,7 +38,7 @@ const TaskTable<TrainMain>& trainTasks() {
                  .tool = "Wiper",
                  .out = {12.88f, 0, 0},
                  .next = "DustBin",
-                 .in = {1.9f, -3.75f, 0},
+                 .in = TrainMain::kBinIn,
                  .seconds = kSlowMove,
                  .nextHint = Hint::none(),
                  .dirt = "garbage",

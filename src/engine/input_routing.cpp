@@ -1,0 +1,165 @@
+// input_routing.cpp: the world's pointer routing, once a frame. UI first (topmost first; an open
+// modal panel swallows what lies below it), then the collider under the pointer by drawing order.
+// One finger is followed at a time. A press whose release may never come (the window lost, a
+// scene change, a panel opening over it) is cancelled: nothing it pressed acts.
+#include "engine/world.h"
+
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace sq {
+
+void World::routeInput() {
+    input_.wentDown_ = false;
+    input_.downTakenByUi_ = false;
+    input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
+    // A panel that has just opened over the game ends the press under it: its release would
+    // otherwise land on whatever the panel covers.
+    const bool modal = modalShowing();
+    if (modal && !modalBefore_) cancelPress("modal");
+    modalBefore_ = modal;
+    const auto events = std::exchange(input_.queue_, {});
+    for (const PointerEvent& e : events)
+        routePointer(e);
+    // Drag every frame while the press lasts, moving or not.
+    if (input_.held_ && !input_.pressed_.null()) {
+        if (GameObject* o = find(input_.pressed_)) {
+            std::vector<Component*> cs;
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
+            for (Component* c : cs)
+                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDrag(); });
+        }
+    }
+}
+
+void World::routePointer(const PointerEvent& e) {
+    switch (e.action) {
+    case PointerAction::Down:
+        if (input_.primary_ != -1) return; // one finger at a time is followed
+        input_.primary_ = e.pointer;
+        input_.held_ = true;
+        input_.wentDown_ = true;
+        input_.screen_ = {e.x, e.y};
+        pressAt(input_.screen_);
+        return;
+    case PointerAction::Move:
+        if (input_.primary_ == -1 || e.pointer == input_.primary_) input_.screen_ = {e.x, e.y};
+        return;
+    case PointerAction::Up:
+        if (e.pointer != input_.primary_) return;
+        input_.screen_ = {e.x, e.y};
+        releasePress();
+        input_.primary_ = -1;
+        input_.held_ = false;
+        return;
+    }
+}
+
+namespace {
+bool uiRectContains(const GameObject& o, Vec2 p) {
+    const Vec3 c = o.position();
+    const Vec3 s = o.lossyScale();
+    const float hw = o.ui->size.x * std::abs(s.x) / 2, hh = o.ui->size.y * std::abs(s.y) / 2;
+    return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+} // namespace
+
+void World::pressAt(Vec2 screen) {
+    const Vec2 p = input_.camera.screenToWorld(screen.x, screen.y);
+    // UI, topmost (drawn last) first. An open modal panel swallows what lies below it.
+    std::vector<GameObject*> ui;
+    bool anyModal = false;
+    forEachObject([&](GameObject& o) {
+        if (!o.ui || !o.activeInHierarchy()) return;
+        ui.push_back(&o);
+        anyModal = anyModal || o.ui->modal;
+    });
+    for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+        GameObject& o = **it;
+        if (anyModal && o.ui->pressedOnlyWithoutModals) continue;
+        if (o.button && o.button->interactable && uiRectContains(o, p)) {
+            o.button->pressed = true;
+            input_.pressedButton_ = o.id();
+            input_.downTakenByUi_ = true;
+            return;
+        }
+        if (o.ui->modal) {
+            input_.downTakenByUi_ = true;
+            return;
+        }
+    }
+    // Colliders: sorting layer, then order in layer, then nearer z, then drawn later.
+    GameObject* best = nullptr;
+    std::tuple<int, int, float, int> bestKey{};
+    int seq = 0;
+    forEachObject([&](GameObject& o) {
+        ++seq;
+        if (!o.colliderLive() || o.ui) return;
+        const Bounds b = o.colliderBounds();
+        if (!b.contains(p.x, p.y)) return;
+        if (o.collider->shape == ColliderShape::Circle) {
+            const Vec2 c = b.center();
+            const float r = b.width() / 2;
+            if ((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) > r * r) return;
+        }
+        const Sprite* s = o.sprite ? &*o.sprite : nullptr;
+        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"),
+                                                   s ? s->order : 0, -o.position().z, seq};
+        if (!best || key > bestKey) {
+            best = &o;
+            bestKey = key;
+        }
+    });
+    if (!best) return;
+    input_.pressed_ = best->id();
+    std::vector<Component*> cs;
+    for (const auto& c : best->components_)
+        cs.push_back(c.get());
+    for (Component* c : cs)
+        if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
+}
+
+void World::releasePress() {
+    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
+    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
+        if (GameObject* b = find(bid); b && b->button) {
+            b->button->pressed = false;
+            if (b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
+        }
+    }
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
+        if (GameObject* o = find(oid)) {
+            std::vector<Component*> cs;
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
+            for (Component* c : cs)
+                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
+        }
+    }
+}
+
+void World::cancelPress(std::string_view why) {
+    if (input_.primary_ == -1) return;
+    // The finger stays down, but nothing it does counts until it lifts: its release is ignored.
+    input_.primary_ = -1;
+    input_.held_ = false;
+    if (input_.pressedButton_.null() && input_.pressed_.null()) return; // it pressed nothing
+    trace_.event("press", "cancel " + std::string(why));
+    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null())
+        if (GameObject* b = find(bid); b && b->button) b->button->pressed = false; // no click
+    // A tool let go this way flies home, as after any release that did not place it.
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
+        if (GameObject* o = find(oid)) {
+            std::vector<Component*> cs;
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
+            for (Component* c : cs)
+                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
+        }
+    }
+}
+
+} // namespace sq
