@@ -46,9 +46,7 @@ struct Guarded {
 };
 
 TEST_F(CheckTest, EveryGuardedButtonActsOnceAndOnlyAfterTheRightThreeKeys) {
-    const auto link = [this](const char* url) {
-        return [this, url] { return links(url); };
-    };
+    const auto link = [this](const char* url) { return [this, url] { return links(url); }; };
     const Guarded guarded[] = {
         {"Canvas/RateusBtn", nullptr, link("market://details?id=com.example.squeaky")},
         {"Canvas/WebsiteBtn", nullptr, link("https://squeaky.example/")},

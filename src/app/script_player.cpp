@@ -2,7 +2,6 @@
 #include "app/script_player.h"
 
 #include "core/grown_ups_check.h"
-
 #include "engine/world.h"
 
 #include <algorithm>

@@ -110,7 +110,8 @@ std::string GrownUpsCheck::keypadOrder() const {
 
 void GrownUpsCheck::showSlots() const {
     for (std::size_t i = 0; i < Slots.size(); ++i)
-        if (Slots[i]->sprite) Slots[i]->sprite->image = static_cast<int>(i) < answered_ ? SlotFull : SlotEmpty;
+        if (Slots[i]->sprite)
+            Slots[i]->sprite->image = static_cast<int>(i) < answered_ ? SlotFull : SlotEmpty;
 }
 
 void GrownUpsCheck::Key(int digit) {

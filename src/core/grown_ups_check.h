@@ -34,10 +34,10 @@ class GrownUpsCheck : public Component {
     static constexpr int kDigits = 3; // in a question
     static constexpr int kKeys = 10;
 
-    ObjRef Panel;               // modal, hidden until asked
-    ObjRef Question;            // the text the number words are written in
-    std::vector<ObjRef> Keys;   // Keys[d] is the key of digit d, wired to Key(d)
-    std::vector<ObjRef> Slots;  // one dot per digit, filled as the right keys come
+    ObjRef Panel;                    // modal, hidden until asked
+    ObjRef Question;                 // the text the number words are written in
+    std::vector<ObjRef> Keys;        // Keys[d] is the key of digit d, wired to Key(d)
+    std::vector<ObjRef> Slots;       // one dot per digit, filled as the right keys come
     std::string SlotEmpty, SlotFull; // the dots' art
 
     // The scene's check, if it holds one.
@@ -65,7 +65,7 @@ class GrownUpsCheck : public Component {
     void close();
 
     std::array<int, kDigits> question_{};
-    int answered_ = 0; // right keys so far
+    int answered_ = 0;        // right keys so far
     std::vector<Vec3> spots_; // the keypad's places, as the scene lays them out
     ComponentWatch asker_;
     std::function<void()> pass_;

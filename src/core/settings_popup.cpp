@@ -99,7 +99,8 @@ void SettingPopup::start() {
     showIcon(ClassroomButton, w.kiosk() ? ClassroomOn : ClassroomOff); // --kiosk shows it on
     if (ClassroomLock) ClassroomLock->setActive(w.kioskLocked());
     // Locked on for the run: the switch takes no press, so not even the check comes up.
-    if (ClassroomButton && ClassroomButton->button && w.kioskLocked()) ClassroomButton->button->interactable = false;
+    if (ClassroomButton && ClassroomButton->button && w.kioskLocked())
+        ClassroomButton->button->interactable = false;
     wire(SettingOpenButton, &SettingPopup::settingPanelOpen);
     wire(SettingCloseButton, &SettingPopup::settingPanelClose);
     if (SettingCloseButton) SettingCloseButton->setActive(false);
