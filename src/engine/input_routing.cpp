@@ -1,9 +1,12 @@
 // input_routing.cpp: the world's pointer routing, once a frame. UI first (topmost first; an open
 // modal panel swallows what lies below it), then the collider under the pointer by drawing order.
-// One finger is followed at a time. A press whose release may never come (the window lost, a
-// scene change, a panel opening over it) is cancelled: nothing it pressed acts.
+// One finger is followed at a time: a finger carrying a tool keeps the input until it lifts, and
+// no other finger steers the tool; a finger that carries nothing (a hand resting on the glass)
+// gives way to the next finger down. A press whose release may never come (the window lost, a
+// scene change, a panel opening over it, a pause) is cancelled: nothing it pressed acts.
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -38,7 +41,10 @@ void World::routeInput() {
 void World::routePointer(const PointerEvent& e) {
     switch (e.action) {
     case PointerAction::Down:
-        if (input_.primary_ != -1) return; // one finger at a time is followed
+        if (input_.primary_ != -1) {
+            if (pressCarries()) return; // the finger with the tool keeps it
+            cancelPress("finger");        // a finger holding nothing never blocks another
+        }
         input_.primary_ = e.pointer;
         input_.held_ = true;
         input_.wentDown_ = true;
@@ -120,6 +126,14 @@ void World::pressAt(Vec2 screen) {
         cs.push_back(c.get());
     for (Component* c : cs)
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
+}
+
+bool World::pressCarries() const {
+    const GameObject* o = find(input_.pressed_);
+    if (!o) return false;
+    return std::any_of(o->components_.begin(), o->components_.end(), [](const auto& c) {
+        return c->enabled && c->started_ && !c->destroyed_ && c->carriesPress();
+    });
 }
 
 void World::releasePress() {

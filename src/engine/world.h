@@ -43,6 +43,9 @@ struct Clock {
     std::uint64_t frameCount = 0;
 };
 
+// Why the game is paused; several may hold at once, and it goes on when none is left.
+enum class PauseReason : std::uint8_t { Hidden, Portrait };
+
 struct SceneInfo {
     int index = -1;
     std::string name;
@@ -156,6 +159,15 @@ class World {
     [[nodiscard]] bool quitRequested() const { return quit_; }
     [[nodiscard]] bool online() const { return platform_.networkReachable(clock_.unscaledTime); }
 
+    // The one pause of the whole game: while any reason holds, frames do nothing (no clock, no
+    // input, no updates, no tweens), every sound holds, and the press in progress is cancelled
+    // as the pause begins. Traced as `pause hidden` / `pause portrait` when a reason comes and
+    // `resume` when the last one goes.
+    void pause(PauseReason why);
+    void resume(PauseReason why);
+    [[nodiscard]] bool paused() const { return pauses_ != 0; }
+    [[nodiscard]] bool pausedFor(PauseReason why) const { return (pauses_ & bitOf(why)) != 0; }
+
     // Delivers a hook to a component and applies what it deferred. Skips dead or sleeping ones.
     void deliver(Component& c, const std::function<void(Component&)>& hook);
 
@@ -164,6 +176,7 @@ class World {
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 1;
     };
+    static constexpr unsigned bitOf(PauseReason why) { return 1u << static_cast<unsigned>(why); }
     void destroyNow(GameObject& o);
     void applyPendingLoad();
     void wakeAndStart();
@@ -171,6 +184,7 @@ class World {
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
     void releasePress();
+    [[nodiscard]] bool pressCarries() const;
     void stepParticlesAndAnimations(float dt);
     void applyDestroys();
     void startAudioOnAwake();
@@ -211,6 +225,7 @@ class World {
     bool kiosk_ = false, kioskLocked_ = false, closeAsked_ = false;
     bool loading_ = false;
     bool modalBefore_ = false; // a modal panel showed at the last routing
+    unsigned pauses_ = 0; // bits of PauseReason
 };
 
 } // namespace sq

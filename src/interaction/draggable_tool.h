@@ -19,6 +19,7 @@ public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    [[nodiscard]] bool carriesPress() const override { return carried_ && !placed; }
 
     [[nodiscard]] const DragTable& table() const { return table_; }
     [[nodiscard]] bool isPlaced() const { return placed; }
@@ -44,6 +45,7 @@ private:
     bool placed = false;
     Vec3 previousPosition;
     const DragTable& table_;
+    bool carried_ = false; // picked up by the press in progress
 };
 
 } // namespace sq

@@ -32,6 +32,27 @@ void ScenePainter::flushRenderer() {
     rendererPending_ = false;
 }
 
+void ScenePainter::paintPicture(const std::string& image, int outW, int outH, double now) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kMarginColor.r, kMarginColor.g, kMarginColor.b, 255);
+    SDL_RenderClear(renderer_);
+    const int side = static_cast<int>(std::lround(0.7 * std::min(outW, outH)));
+    if (ArtCache::Art* art = side > 0 ? art_.get(image, side, side, now) : nullptr) {
+        if (SDL_Texture* tex = art_.textureOf(*art)) {
+            const SDL_Rect dst{(outW - side) / 2, (outH - side) / 2, side, side};
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        }
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawn_.clear(); // the scene's list no longer says what the target shows
+    damage_ = Damage{};
+}
+
 void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* target) {
     target_ = target;
     rendererPending_ = true;

@@ -33,6 +33,9 @@ class ScenePainter {
     // renderer, `target` is the surface it draws into: plain art is copied onto it directly.
     void paint(const World& world, int outW, int outH, SDL_Surface* target = nullptr);
 
+    // Draws one picture alone, centred on the margin colour as large as fits in 70% of the
+    // shorter side (the pause's turn picture). The next paint draws the scene whole again.
+    void paintPicture(const std::string& image, int outW, int outH, double now);
     // With a target kept from frame to frame (the software renderer's window), redraw only what
     // changed: each frame lists what it draws where, and only the rectangles where that list
     // differs from the last frame's are drawn again; a frame where nothing changed draws nothing.
