@@ -186,6 +186,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.kiosk = true;
              return std::string();
          }},
+        {"--show-zones",
+         [&] {
+             o.showZones = true;
+             return std::string();
+         }},
         {"--verbose",
          [&] {
              o.verbose = true;
@@ -259,8 +264,10 @@ std::string usageText() {
   --record FILE         write every pointer and key event of the run as an --input script
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
-  --kiosk               classroom mode for this run, locked on: fullscreen, keyboard kept, no back
-                        key, no links out, and closing the window needs a grown-ups' check
+  --kiosk               classroom mode for this run, locked on: fullscreen, no back key, no links
+                        out, and closing the window needs a grown-ups' check
+  --show-zones          draw every drop zone (orange), grab box (blue) and tap target (purple)
+                        over the room, each labelled with its item
   --verbose             also write the game's own log lines to stderr (they are always in the trace)
   --check-scenes        load every scene, draw its art and decode its sounds; report each problem
   --help, --version

@@ -43,6 +43,13 @@ struct Clock {
     std::uint64_t frameCount = 0;
 };
 
+// An outlined, labelled rectangle drawn over the whole picture: what a drop zone, a grab box or a
+// tap target covers, shown on request so that a screenshot shows what the numbers say.
+struct OverlayBox {
+    Bounds box; // world units
+    Color color;
+    std::string label;
+};
 // Why the game is paused; several may hold at once, and it goes on when none is left.
 enum class PauseReason : std::uint8_t { Hidden, Portrait };
 
@@ -129,6 +136,9 @@ class World {
     Scheduler& scheduler() { return scheduler_; }
     Physics& physics() { return physics_; }
     Input& input() { return input_; }
+    // Drawn over everything, in this order; empty unless someone asks for it.
+    std::vector<OverlayBox>& overlay() { return overlay_; }
+    [[nodiscard]] const std::vector<OverlayBox>& overlay() const { return overlay_; }
     [[nodiscard]] const Input& input() const { return input_; }
     Audio& audio() { return audio_; }
     Prefs& prefs() { return prefs_; }
@@ -183,6 +193,7 @@ class World {
     void routeInput();
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
+    GameObject* nearMiss(Vec2 p);
     void releasePress();
     [[nodiscard]] bool pressCarries() const;
     void stepParticlesAndAnimations(float dt);
@@ -199,6 +210,7 @@ class World {
     Prefs& prefs_;
     Clock clock_;
     Trace trace_;
+    std::vector<OverlayBox> overlay_;
     Audio audio_;
     Tweens tweens_;
     Scheduler scheduler_;
