@@ -106,32 +106,44 @@ TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx
         int w = 0, h = 0;
         return TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 ? w : 0;
     };
-    // As the renderer wraps: at line breaks, then at the last space that keeps a line within wrapPx.
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string paragraph = text.substr(start, end - start);
-        std::string line;
-        std::size_t at = 0;
-        while (at <= paragraph.size()) {
-            const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
-            const std::string word = paragraph.substr(at, space - at);
-            const std::string longer = line.empty() ? word : line + " " + word;
-            if (wrapPx > 0 && !line.empty() && widthOf(longer) > wrapPx) {
-                e.w = std::max(e.w, widthOf(line));
-                ++e.lines;
-                line = word;
-            } else {
-                line = longer;
-            }
-            if (wrapPx > 0 && widthOf(word) > wrapPx) e.wordBroken = true;
-            at = space + 1;
+    // As the renderer wraps: it takes as many characters as fit in wrapPx, then goes back to just
+    // after the last space or tab among them (or breaks the word where there is none), and a line
+    // break always ends a line.
+    std::size_t at = 0;
+    while (at < text.size() || e.lines == 0) {
+        const std::string rest = text.substr(at);
+        int fitting = static_cast<int>(codePoints(rest).size());
+        if (wrapPx > 0) {
+            int extent = 0;
+            if (TTF_MeasureUTF8(f, rest.c_str(), wrapPx, &extent, &fitting) != 0) fitting = 1;
+            fitting = std::max(fitting, 1);
         }
+        std::size_t i = 0, afterDelimiter = std::string::npos;
+        bool newLine = false;
+        for (int count = 0; i < rest.size() && count < fitting;) {
+            const auto c = static_cast<unsigned char>(rest[i]);
+            i += c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : 4;
+            ++count;
+            if (c == '\n') {
+                newLine = true;
+                afterDelimiter = i;
+                break;
+            }
+            if (wrapPx > 0 && (c == ' ' || c == '\t' || c == '\r')) afterDelimiter = i;
+        }
+        i = std::min(i, rest.size());
+        std::size_t taken = i;
+        if (afterDelimiter != std::string::npos && (newLine || i < rest.size())) taken = afterDelimiter;
+        else if (i < rest.size()) e.wordBroken = true; // no space to break at: the word is cut
+        std::string line = rest.substr(0, taken);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\t' || line.back() == '\r'))
+            line.pop_back();
         e.w = std::max(e.w, widthOf(line));
         ++e.lines;
-        start = end + 1;
+        at += taken;
+        if (taken == 0) break; // cannot happen with fitting >= 1; kept from looping for ever
     }
-    e.h = e.lines * TTF_FontLineSkip(f);
+    e.h = (e.lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f); // as the renderer stacks lines
     return e;
 }
 
