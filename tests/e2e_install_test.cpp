@@ -24,6 +24,7 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     for (const auto& e : std::filesystem::directory_iterator(work / "out"))
         if (e.path().extension() == ".deb") deb = e.path();
     ASSERT_FALSE(deb.empty()) << packed.out;
+    EXPECT_LT(std::filesystem::file_size(deb), std::uintmax_t{4} << 20) << "the package stays small";
 
     const std::string depends = control(deb, "Depends");
     for (const char* package : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
@@ -47,7 +48,8 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
     for (const char* file : {"share/man/man6/squeaky.6.gz", "share/man/uk/man6/squeaky.6.gz", "share/doc/squeaky/copyright",
-                             "share/doc/squeaky/changelog.gz", "share/locale/pt_BR/LC_MESSAGES/squeaky.mo"})
+                             "share/doc/squeaky/changelog.gz", "share/locale/pt_BR/LC_MESSAGES/squeaky.mo",
+                             "share/games/squeaky/baked/sizes.txt"})
         EXPECT_TRUE(std::filesystem::is_regular_file(usr / file)) << file;
     EXPECT_FALSE(std::filesystem::exists(usr / "bin")) << "a game's binary is in /usr/games";
     const std::filesystem::path desktopFile = usr / "share/applications" / (id + ".desktop");
