@@ -58,8 +58,6 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
     for (const std::string* f : {&o.dumpFile, &o.screenshotFile})
         if (!f->empty())
             if (auto err = checkWritable(*f, OutputKind::RegularFile)) return err;
-    if (!o.prefsFile.empty())
-        if (auto err = checkWritable(o.prefsFile)) return err;
     if (!o.traceFile.empty() && o.traceFile != "-")
         if (auto err = checkWritable(o.traceFile)) return err;
     if (!o.recordFile.empty())

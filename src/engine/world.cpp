@@ -394,6 +394,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     if (!library_) return "no scene library";
     const SceneEntry* e = library_->find(name);
     if (!e) return "no scene named '" + name + "'";
+    prefs_.reload(); // another window may have stored something since: the scene starts with it
     const Prefs::Batch storeOnce = prefs_.batchWrites();
     loading_ = true;
     for (GameObject* r : roots())
