@@ -394,7 +394,7 @@ LabelLayout labelLayout(const GameObject& o, float ppu) {
     l.px = static_cast<int>(std::lround(t.size * scaleY * ppu));
     l.wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * scaleX * ppu)) : 0;
     if (o.ui) { // within its box: wrapped no wider, and smaller where the words are more than it holds
-        const float across = o.button ? kButtonLabelShare : 1.0f;
+        const float across = o.button || o.sprite ? kButtonLabelShare : 1.0f;
         l.boxW = static_cast<int>(std::lround(o.ui->size.x * across * scaleX * ppu));
         l.boxH = static_cast<int>(std::lround(o.ui->size.y * scaleY * ppu));
         if (l.wrap > 0) l.wrap = std::min(l.wrap, l.boxW);

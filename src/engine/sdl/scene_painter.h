@@ -27,11 +27,12 @@ inline constexpr SDL_Color kStageColor{0xFF, 0xF4, 0xE0, 0xFF};
 
 // How a label is set at ppu output pixels per world unit, before it is fitted: its pixel size, its
 // wrap width (0: only at line breaks) and the box it must fit in, its object's ui rectangle
-// (0 x 0: none). A button's label keeps clear of the rounded ends of its art.
+// (0 x 0: none). The label of a button, or one drawn on its own object's picture (a badge), keeps
+// clear of the picture's rounded ends.
 struct LabelLayout {
     int px = 0, wrap = 0, boxW = 0, boxH = 0;
 };
-constexpr float kButtonLabelShare = 0.86f; // of a button's width its label may take
+constexpr float kButtonLabelShare = 0.86f; // of a button's or badge's width its label may take
 [[nodiscard]] LabelLayout labelLayout(const GameObject& o, float ppu);
 
 class ScenePainter {
