@@ -2,7 +2,7 @@
 # in po/LINGUAS) is compiled by msgfmt into locale/LANG/LC_MESSAGES/squeaky.mo in the build tree,
 # which the game reads (src/engine/texts.h); the launcher and the software centre's entry take
 # their translations from the same files. `cmake --build build --target squeaky_pot` gathers every
-# text anew into po/squeaky.pot (xgettext over the code's tr("...") calls, tools/scene_texts.py
+# text anew into po/squeaky.pot (xgettext over the code's tr("...") and trLater("...") calls, tools/scene_texts.py
 # over the scene files, xgettext over the launcher and the software centre's entry) and merges
 # it into each po/LANG.po.
 find_program(MSGFMT msgfmt REQUIRED)
@@ -40,7 +40,7 @@ if(NOT EMSCRIPTEN)
       ${CMAKE_CURRENT_SOURCE_DIR}/po/${lang}.po ${pot})
   endforeach()
   add_custom_target(squeaky_pot
-    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=tr --add-comments=Translators:
+    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=tr --keyword=trLater --add-comments=Translators:
       --package-name=squeaky --output=${CMAKE_CURRENT_BINARY_DIR}/code.pot ${squeaky_code_files}
     COMMAND ${Python3_EXECUTABLE} tools/scene_texts.py ${CMAKE_CURRENT_BINARY_DIR}/scenes.pot ${squeaky_scene_files}
     COMMAND ${XGETTEXT} --from-code=UTF-8 --output=${CMAKE_CURRENT_BINARY_DIR}/dist.pot

@@ -52,5 +52,8 @@ void useTexts(Catalogue catalogue);
 // The text in the language in use. Extracted by xgettext (keyword tr), so call it with the
 // English words written out where it is called.
 [[nodiscard]] std::string tr(std::string_view english);
+// Marks English words kept in a table for the catalogues (xgettext keyword trLater) and gives
+// them back as they are; tr() translates them where they are shown.
+constexpr const char* trLater(const char* english) { return english; }
 
 } // namespace sq
