@@ -20,6 +20,7 @@
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
+#include "interaction/zone_overlay.h"
 #include "engine/threads.h"
 #include "engine/web/page.h"
 #include "engine/world.h"
@@ -310,6 +311,7 @@ bool GameRun::frame(int& status, bool shown) {
     p.last = now;
     world.frame(dt);
     ++p.frames;
+    if (o.showZones) showZones(world);
 
     // Headless, nobody sees the frames: past the first, draw only those a screenshot is taken of.
     std::vector<ScriptOutput> outputs;

@@ -1,8 +1,12 @@
 // input_routing.cpp: the world's pointer routing, once a frame. UI first (topmost first; an open
-// modal panel swallows what lies below it), then the collider under the pointer by drawing order.
-// One finger is followed at a time; a hold button counts its hold while the finger stays on it.
+// modal panel swallows what lies below it), then the collider under the pointer by drawing order,
+// then, for a press that meets none, the nearest object that reaches that far (grabReach).
+// One finger is followed at a time: a finger carrying a tool keeps the input until it lifts, and
+// no other finger steers the tool; a finger that carries nothing (a hand resting on the glass)
+// gives way to the next finger down. A hold button counts its hold while the finger stays on it.
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -13,6 +17,7 @@ namespace sq {
 void World::routeInput() {
     input_.wentDown_ = false;
     input_.downTakenByUi_ = false;
+    input_.wentDownOn_ = {};
     input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
     const auto events = std::exchange(input_.queue_, {});
     for (const PointerEvent& e : events)
@@ -33,7 +38,10 @@ void World::routeInput() {
 void World::routePointer(const PointerEvent& e) {
     switch (e.action) {
     case PointerAction::Down:
-        if (input_.primary_ != -1) return; // one finger at a time is followed
+        if (input_.primary_ != -1) {
+            if (pressCarries()) return; // the finger with the tool keeps it
+            cancelPress();              // a finger holding nothing never blocks another
+        }
         input_.primary_ = e.pointer;
         input_.held_ = true;
         input_.wentDown_ = true;
@@ -105,13 +113,46 @@ void World::pressAt(Vec2 screen) {
             bestKey = key;
         }
     });
+    if (!best) best = nearMiss(p);
     if (!best) return;
     input_.pressed_ = best->id();
+    input_.wentDownOn_ = best->id();
     std::vector<Component*> cs;
     for (const auto& c : best->components_)
         cs.push_back(c.get());
     for (Component* c : cs)
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
+}
+
+// A press beside every collider goes to the object whose drawing lies nearest, if that is within
+// the reach one of its components gives (a small child's finger lands beside small things); of
+// two equally near, the one drawn above.
+GameObject* World::nearMiss(Vec2 p) {
+    GameObject* best = nullptr;
+    float bestGap = 0;
+    std::tuple<int, int, float, int> bestKey{};
+    int seq = 0;
+    forEachObject([&](GameObject& o) {
+        ++seq;
+        if (!o.colliderLive() || o.ui || !o.sprite) return;
+        float reach = 0;
+        for (const auto& c : o.components_)
+            if (c->enabled && !c->destroyed()) reach = std::max(reach, c->grabReach());
+        if (reach <= 0) return;
+        const Bounds b = o.spriteBounds();
+        const float dx = std::max({b.minX - p.x, 0.0f, p.x - b.maxX});
+        const float dy = std::max({b.minY - p.y, 0.0f, p.y - b.maxY});
+        const float gap = std::sqrt(dx * dx + dy * dy);
+        if (gap > reach) return;
+        const std::tuple<int, int, float, int> key{sortingLayerRank(o.sprite->layer), o.sprite->order,
+                                                   -o.position().z, seq};
+        if (!best || gap < bestGap || (gap == bestGap && key > bestKey)) {
+            best = &o;
+            bestGap = gap;
+            bestKey = key;
+        }
+    });
+    return best;
 }
 
 void World::advanceHold() {
@@ -130,6 +171,35 @@ void World::advanceHold() {
     button.pressed = false;
     input_.pressedButton_ = {};
     clickButton(*b);
+}
+
+bool World::pressCarries() const {
+    const GameObject* o = find(input_.pressed_);
+    if (!o) return false;
+    return std::any_of(o->components_.begin(), o->components_.end(), [](const auto& c) {
+        return c->enabled && c->started_ && !c->destroyed_ && c->carriesPress();
+    });
+}
+
+void World::cancelPress() {
+    if (input_.primary_ == -1) return;
+    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
+        if (GameObject* b = find(bid); b && b->button) {
+            b->button->pressed = false;
+            b->button->held = 0;
+        }
+    }
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
+        if (GameObject* o = find(oid)) {
+            std::vector<Component*> cs;
+            for (const auto& c : o->components_)
+                cs.push_back(c.get());
+            for (Component* c : cs)
+                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
+        }
+    }
+    input_.primary_ = -1;
+    input_.held_ = false;
 }
 
 void World::releasePress() {

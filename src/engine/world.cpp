@@ -466,6 +466,11 @@ void World::wakeAndStart() {
 // ---- The frame -------------------------------------------------------------------------------
 
 void World::frame(float realDt) {
+    if (paused()) { // nothing moves; what fingers do on a paused game is not kept for later
+        input_.queue_.clear();
+        input_.backQueued_ = false;
+        return;
+    }
     realDt = std::isfinite(realDt) ? std::clamp(realDt, 0.0f, 0.25f) : 0.0f;
     clock_.unscaledDeltaTime = realDt;
     clock_.deltaTime = realDt * clock_.timeScale;

@@ -32,6 +32,7 @@ void DraggableTool::changeMySortingLayer(const std::string& myLayer) {
 
 void DraggableTool::onPointerDown() {
     if (inputLocked()) return;
+    carried_ = true;
     GameObject& tool = gameObject();
     World& w = world();
     previousPosition = tool.position();
@@ -72,6 +73,7 @@ void DraggableTool::place(const DropZone& zone) {
 }
 
 void DraggableTool::onPointerUp() {
+    carried_ = false;
     if (inputLocked() || placed) return;
     GameObject& tool = gameObject();
     World& w = world();
