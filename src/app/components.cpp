@@ -5,9 +5,11 @@
 #include "ads/ads_consent.h"
 #include "ads/house_ad_view.h"
 #include "ads/mob_ads_network.h"
+#include "ads/privacy_choices.h"
 #include "ads/rate_prompt.h"
 #include "app/demo_show.h"
 #include "core/classroom.h"
+#include "core/grown_ups_check.h"
 #include "core/grown_ups_gate.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
@@ -32,6 +34,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<BgSoundController>();
     registry.add<SettingPopup>();
     registry.add<GrownUpsGate>();
+    registry.add<GrownUpsCheck>();
     registry.add<Classroom>();
 
     // Front end and scene flow
@@ -74,6 +77,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<AdsConsent>();
     registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
+    registry.add<PrivacyChoices>();
 
     // The demo scene
     registry.add<DemoShow>();
