@@ -1,6 +1,7 @@
 // text_fit_test.cpp: every text of every scene a player meets, in every language the game ships,
-// set with the game's font as the painter sets it: each one fits its box (its ui rectangle) at a
+// (the grown-ups' check's question at its longest), set with the game's font as the painter sets it: each one fits its box (its ui rectangle) at a
 // size still easy to read, in a large and a small window, and the font has all its letters.
+#include "core/grown_ups_check.h"
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/scene_painter.h"
 #include "engine/sdl/sdl_session.h"
@@ -39,10 +40,21 @@ class TextFit : public FrontEndTest {
                 out << scene.name << ": " << *err << "\n";
                 continue;
             }
+            // The grown-ups' check writes its question at run time: its longest one must fit too.
+            if (GrownUpsCheck* check = GrownUpsCheck::in(world); check && check->Question && check->Question->text) {
+                std::string longest;
+                for (int d = 0; d < GrownUpsCheck::kKeys; ++d)
+                    if (const std::string w = tr(GrownUpsCheck::numberWord(d));
+                        text->measure(w, 40, 0).w > text->measure(longest, 40, 0).w)
+                        longest = w;
+                std::string words;
+                for (int i = 0; i < GrownUpsCheck::kDigits; ++i) words += (i ? tr(", ") : "") + longest;
+                check->Question->text->text = words;
+            }
             world.forEachObject([&](GameObject& o) {
                 if (!o.text || o.text->text.empty()) return;
                 const std::string& words = o.text->text;
-                const std::string where = language + " " + scene.name + " '"+ o.name() + "' \"" + words + "\"";
+                const std::string where = language + " " + scene.name + " '" + o.name() + "' \"" + words + "\"";
                 if (!text->drawsAll(words)) out << where << ": the font lacks some of its letters\n";
                 for (const Window& w : kWindows) {
                     const sdl::LabelLayout l = sdl::labelLayout(o, w.ppu);
