@@ -19,6 +19,7 @@ void SoundManager::describe(ComponentInfo<SoundManager>& c) {
         .clip("LetsPlay", &SoundManager::LetsPlay)
         .field("PS", &SoundManager::PS)
         .field("ExtraSound", &SoundManager::ExtraSound)
+        .optional()
         .op("ButtonSound", &SoundManager::ButtonSound)
         .op("StopLoop", &SoundManager::StopLoop)
         .op("PlayCherUp", &SoundManager::PlayCherUp)
