@@ -4,6 +4,16 @@ set(SQUEAKY_FONT_ANDIKA /usr/share/fonts/truetype/andika/Andika-Regular.ttf)
 if(NOT EXISTS ${SQUEAKY_FONT_ANDIKA})
   message(FATAL_ERROR "the browser build packs the game's font: install fonts-sil-andika")
 endif()
+# The page's font cut down to the letters and punctuation of the Western European languages by
+# Debian's fonttools (python3-fonttools, which scripts/web installs): 53 kB of its 670, every text
+# of the game in it, the glyphs and their hinting as they were.
+set(page_font ${CMAKE_CURRENT_BINARY_DIR}/Andika-page.ttf)
+add_custom_command(OUTPUT ${page_font}
+  COMMAND /usr/bin/python3 -m fontTools.subset ${SQUEAKY_FONT_ANDIKA}
+          --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+20AC --layout-features=* --output-file=${page_font}
+  DEPENDS ${SQUEAKY_FONT_ANDIKA}
+  COMMENT "Cutting the page's font down" VERBATIM)
+add_custom_target(page_font DEPENDS ${page_font})
 set(web_link_options
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sMAX_WEBGL_VERSION=2 -lidbfs.js
@@ -15,7 +25,7 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/preview"
   "SHELL:--exclude-file *.md"
-  "SHELL:--preload-file ${SQUEAKY_FONT_ANDIKA}@/fonts/Andika.ttf")
+  "SHELL:--preload-file ${page_font}@/fonts/Andika.ttf")
 set_target_properties(squeaky PROPERTIES SUFFIX .js)
 # The menu's art baked at the page's usual canvas sizes (tools/bake_art.sh) by a desktop build of
 # the game, packed where the page's game looks for it (/assets/baked). The desktop's rasterizer is
@@ -39,7 +49,8 @@ if(SQUEAKY_BAKE_GAME)
   set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${page_baked}/sizes.txt)
 endif()
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
-set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets})
+set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets} ${page_font})
+add_dependencies(squeaky page_font)
 configure_file(web/index.html index.html COPYONLY)
 configure_file(assets/art/icon/squeaky.svg icon.svg COPYONLY)
 
