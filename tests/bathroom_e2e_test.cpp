@@ -123,7 +123,7 @@ class BathroomByHandRun : public ::testing::Test {
         std::filesystem::copy_file(SQUEAKY_SOURCE_DIR "/tests/e2e/bathroom_by_hand.txt",
                                    dir->path() / "hand.txt");
         result = runSqueaky({"--headless", "--scene", "Bathroom", "--input", "hand.txt", "--trace",
-                             "hand.trace", "--prefs", "prefs.txt", "--offline", "--seconds", "110"},
+                             "hand.trace", "--prefs", "prefs.txt", "--offline", "--seconds", "113"},
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }

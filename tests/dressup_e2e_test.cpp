@@ -54,7 +54,8 @@ TEST_F(DressUpByHand, NinePicksFiveArrowSoundsThenTheLevelChoice) {
     for (const TraceLine& l : readTrace(dir->path() / "hand.trace"))
         events.push_back(l.event);
     const auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
-    EXPECT_EQ(count("sound effect button_click"), 9) << "a click a pick, none for the tabs";
+    EXPECT_EQ(count("sound effect button_click"), 9) << "a click a pick, the tabs a soft one of their own";
+    EXPECT_EQ(count("sound effect soft_click"), 8);
     EXPECT_EQ(count("sound effect next_arrow"), 5) << "the first outfit's glasses, then every pick after";
     const auto loading = std::find(events.begin(), events.end(), "scene 10 Loading");
     ASSERT_NE(loading, events.end());

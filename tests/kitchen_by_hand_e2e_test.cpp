@@ -45,7 +45,7 @@ TEST_F(KitchenWholeByHand, EveryGroupOfFoodTheBakingAndTheWayOut) {
     const std::vector<std::string> expected{
         "cheer",         "close KitchenBGMiniGame", "open OvenBGMiniGame", "cheer",
         "shut OpenDoor", "bake DoughCoocking",      "open OpenDoor",       "cheer",
-        "next-arrow",    "scene 10 Loading"};
+        "celebrate",     "next-arrow",              "scene 10 Loading"};
     EXPECT_EQ(steps, expected);
     const std::string baking = readFile(dir->path() / "baking.json");
     EXPECT_NE(objectIn(baking, "OvenBGMiniGame/OvenLight").find("\"active\": true"), std::string::npos);

@@ -50,6 +50,7 @@ void expectTheWholeTrain(std::vector<TraceLine> lines) {
                                                "cheer",
                                                "retire Roller",
                                                "cheer",
+                                               "celebrate",
                                                "next-arrow",
                                                "scene 10 Loading",
                                                "scene 2 SelectionAfterLevel"};
@@ -109,7 +110,7 @@ class TrainByHandRun : public ::testing::Test {
         std::filesystem::copy_file(SQUEAKY_SOURCE_DIR "/tests/e2e/train_by_hand.txt",
                                    dir->path() / "hand.txt");
         result = runSqueaky({"--headless", "--scene", "Train", "--input", "hand.txt", "--trace", "hand.trace",
-                             "--prefs", "prefs.txt", "--offline", "--seconds", "60"},
+                             "--prefs", "prefs.txt", "--offline", "--seconds", "63"},
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }

@@ -156,7 +156,8 @@ def main():
         "# The child starts in pyjamas and slippers. A tab shows its grid; every picture in a grid",
         "# dresses the character at once. Once trousers, a shirt, shoes and glasses have each been",
         "# chosen, the arrow appears and leads on; the clothes can still be changed at will.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/celebration.yaml]",
     ], scene())
 
 

@@ -16,6 +16,7 @@
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
+#include "interaction/celebration.h"
 #include "interaction/hint_hand.h"
 #include "interaction/tap_target.h"
 #include "levels/bathroom/bathroom_main.h"
@@ -48,6 +49,7 @@ void registerGameComponents(Registry& registry) {
     // Tool interaction
     registry.add<TapTarget>();
     registry.add<HintHand>();
+    registry.add<Celebration>();
     registry.add<TestLevelMain>();
     registry.add<TestDrag>();
     registry.add<TestCollision>();

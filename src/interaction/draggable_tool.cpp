@@ -6,11 +6,28 @@
 #include "engine/world.h"
 #include "interaction/level_director.h"
 
+#include <algorithm>
+
 namespace sq {
 namespace {
 
 bool inputLocked() {
     return GameManager::Instance().ForUI;
+}
+
+// A placed item gives a little squash as it settles: wider and lower, then back, in this long.
+constexpr float kSquashSeconds = 0.08f;
+constexpr float kSquashWide = 1.12f, kSquashLow = 0.88f;
+// An item let go this far or more from where it was taken was meant to go somewhere: nearer, it
+// was only touched.
+constexpr float kMeantDrop = 0.5f;
+
+void playEffect(std::string SoundManager::*clip) {
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->*clip);
+}
+
+bool hasZones(const DragTable& table, const std::string& tool) {
+    return std::ranges::any_of(table.zones, [&](const DropZone& z) { return z.tool == tool; });
 }
 
 } // namespace
@@ -60,6 +77,12 @@ void DraggableTool::place(const DropZone& zone) {
     GameObject& tool = gameObject();
     w.destroy(*this); // deferred: this handler runs to its end
     w.removeCollider(tool);
+    playEffect(&SoundManager::placed);
+    const Vec3 s = tool.localScale;
+    w.tweens()
+        .scale(tool, Vec3{s.x * kSquashWide, s.y * kSquashLow, s.z}, kSquashSeconds)
+        .setEase(Ease::OutQuad)
+        .setLoops(2, LoopType::Yoyo);
     if (Component* director = findDirector(w, table_.director)) {
         if (zone.callWithItem) {
             zone.callWithItem(*director, tool);
@@ -76,6 +99,10 @@ void DraggableTool::onPointerUp() {
     GameObject& tool = gameObject();
     World& w = world();
     if (SoundManager* s = SoundManager::current()) s->StopLoop();
+    // An item with a place of its own, let go elsewhere: a friendly "not there" as it flies home.
+    const Vec3 d = tool.position() - previousPosition;
+    if (hasZones(table_, tool.name()) && d.x * d.x + d.y * d.y >= kMeantDrop * kMeantDrop)
+        playEffect(&SoundManager::notThere);
     if (tool.collider) tool.collider->enabled = false; // neither pressed nor cleaning on the way home
     // The trip's end finds this component only while it is still on the tool: a director may
     // retire the tool, or give it a fresh component, while it flies.

@@ -1,7 +1,9 @@
 // draggable_tool.h: a tool the child picks up, drags and lets go. While held it follows the
 // finger with the grab offset, drawn on "DragLayer"; on every drag it is tested against the
-// level's drop zones and placed at once when it enters its own; let go anywhere else it flies
-// home in a straight line in 0.5 s. Each level derives its own class with its own table.
+// level's drop zones and placed at once when it enters its own (a soft "placed" and a small
+// squash); let go anywhere else it flies home in a straight line in 0.5 s (an item that has a
+// place of its own says "not there" as it goes). Each level derives its own class with its own
+// table.
 #pragma once
 
 #include "engine/registry.h"

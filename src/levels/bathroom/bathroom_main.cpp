@@ -76,6 +76,7 @@ void BathRoomMain::describe(ComponentInfo<BathRoomMain>& c) {
         .clip("MoppingSound", &BathRoomMain::MoppingSound)
         .clip("SpraySound", &BathRoomMain::SpraySound)
         .clip("DustCleanSound", &BathRoomMain::DustCleanSound)
+        .clip("RollerSound", &BathRoomMain::RollerSound)
         .clip("NextArrowSound", &BathRoomMain::NextArrowSound)
         .clip("GermSound", &BathRoomMain::GermSound)
         .op("NextBtn", &BathRoomMain::NextBtn)

@@ -86,6 +86,7 @@ class BathRoomMain : public Component {
     std::string MoppingSound;
     std::string SpraySound;
     std::string DustCleanSound;
+    std::string RollerSound;
     std::string NextArrowSound;
     std::string GermSound;
 

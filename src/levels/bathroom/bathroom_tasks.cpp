@@ -3,6 +3,8 @@
 // blink and do it and its dirt come alive, so nothing can be taken or cleaned while it flies.
 #include "levels/bathroom/bathroom_main.h"
 
+#include "interaction/celebration.h"
+
 namespace sq {
 namespace {
 
@@ -196,7 +198,7 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .nextUsable = false,
                  .nextHint = Hint::none(),
                  .atReport = [](BathRoomMain& m) { hide(m.LowerTowlIndicator); },
-                 .whenArrived = [](BathRoomMain& m) { m.NextBtn(); }},
+                 .whenArrived = [](BathRoomMain& m) { celebrate(m, [&m] { m.NextBtn(); }); }},
             },
     };
     return table;

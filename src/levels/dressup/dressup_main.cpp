@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "engine/world.h"
 #include "frontend/loading.h"
+#include "interaction/celebration.h"
 
 namespace sq {
 
@@ -68,6 +69,7 @@ std::string DressUpMain::validate() const {
 void DressUpMain::ChangingGrid(int obj) {
     const ObjRef* grid = at(InsertGrid, obj);
     if (!grid) return;
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->softClick);
     for (const ObjRef& g : InsertGrid)
         setShown(g, false);
     setShown(*grid, true);
@@ -111,9 +113,17 @@ void DressUpMain::pick(const std::vector<std::string>& choices, int obj, const O
     checkDressed();
 }
 
-// Not latched: every pick once all four kinds are chosen shows the arrow and sounds it again.
+// The first time all four kinds are chosen the room cheers and celebrates, then shows the arrow;
+// after that, not latched: every pick shows the arrow and sounds it again.
 void DressUpMain::checkDressed() {
-    if (hasPent && hasShirt && hasShoes && hasGlasses) NextBtn();
+    if (!(hasPent && hasShirt && hasShoes && hasGlasses)) return;
+    if (celebrated_) {
+        NextBtn();
+        return;
+    }
+    celebrated_ = true;
+    playCheer();
+    celebrate(*this, [this] { NextBtn(); });
 }
 
 // ---- The way on ----------------------------------------------------------------------------------

@@ -55,6 +55,8 @@ class DressUpMain : public Component {
     void checkDressed();
     void click() const;
     void playEffect(const std::string& clip) const;
+
+    bool celebrated_ = false; // the room cheers and celebrates the first full outfit only
 };
 
 } // namespace sq

@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "engine/world.h"
 #include "frontend/loading.h"
+#include "interaction/celebration.h"
 #include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/kitchen/kitchen_tools.h"
@@ -162,7 +163,7 @@ void KitchenMain::tapOven(const Vec3& p) {
         playCheer();
         OpenDoor->setActive(true);
         CloseDoor->setActive(false);
-        NextBtn();
+        celebrate(*this, [this] { NextBtn(); });
     }
 }
 
@@ -189,7 +190,7 @@ void KitchenMain::bake() {
                                           return w.tweens().color(*dough, kWhite, kBakeTime);
                                       }),
                                       chain::rotate(OvenButten, kLevel, {.seconds = kBakeTime})}),
-                     chain::stopLoop(), chain::show(OvenLight, false),
+                     chain::stopLoop(), chain::effect(OvenDingSound), chain::show(OvenLight, false),
                      chain::then([this] { paintWhite(world(), *OpenDoor); }), chain::wake(CloseDoor)});
 }
 

@@ -38,7 +38,7 @@ const DirtTable& kitchenDirtTable() {
                  .exitStopsLoop = true},
                 {.tool = "Mop",
                  .enter = DirtEnter::LoopSound,
-                 .clip = "DustCleanSound",
+                 .clip = "MopSound",
                  .stay = DirtStay::Fade,
                  .finishStopsLoop = true,
                  .finish = DirtFinish::ColliderOff,

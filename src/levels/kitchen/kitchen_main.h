@@ -76,6 +76,7 @@ class KitchenMain : public Component {
     std::string MoppingSound;
     std::string SpraySound;
     std::string DustCleanSound;
+    std::string MopSound;
 
     // ---- The appliances and the fridge ------------------------------------------------------
 
@@ -150,6 +151,7 @@ class KitchenMain : public Component {
     ObjRef DoughIndicator;
     std::string SpoonFillingSound;
     std::string OvenSound;
+    std::string OvenDingSound; // when the baking is done
     std::string NextArrowSound;
 
     // ---- Reports of the tools, the dirt and the items ---------------------------------------

@@ -36,11 +36,15 @@ const DirtTable& trainDirtTable() {
                  .finish = DirtFinish::ColliderOff,
                  .method = "Cleaner1CleanComplete",
                  .exitStopsLoop = true},
-                // The roller paints over the scratches without a sound.
+                // The roller paints over the scratches with its soft sticky roll.
                 {.tool = "Roller",
+                 .enter = DirtEnter::LoopSound,
+                 .clip = "RollerSound",
                  .stay = DirtStay::Fade,
+                 .finishStopsLoop = true,
                  .finish = DirtFinish::ObjectOff,
-                 .method = "ScretchRemoveComplete"},
+                 .method = "ScretchRemoveComplete",
+                 .exitStopsLoop = true},
             },
     };
     return table;

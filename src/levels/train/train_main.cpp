@@ -68,6 +68,7 @@ void TrainMain::describe(ComponentInfo<TrainMain>& c) {
         .field("GarbagSound", &TrainMain::GarbagSound)
         .field("CleaningSound", &TrainMain::CleaningSound)
         .field("MoppingSound", &TrainMain::MoppingSound)
+        .clip("RollerSound", &TrainMain::RollerSound)
         .field("SpraySound", &TrainMain::SpraySound)
         .field("NextArrowSound", &TrainMain::NextArrowSound)
         .op("NextBtn", &TrainMain::NextBtn)

@@ -73,6 +73,7 @@ class TrainMain : public Component {
     std::string CleaningSound;
     std::string MoppingSound;
     std::string SpraySound;
+    std::string RollerSound;
     std::string NextArrowSound;
 
     // Reports of the items; the dirt's reports are the task table's operations (trainTasks).

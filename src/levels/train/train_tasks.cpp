@@ -4,6 +4,8 @@
 // garbage and the tools, which land one by one, have chains of their own (train_main.cpp).
 #include "levels/train/train_main.h"
 
+#include "interaction/celebration.h"
+
 namespace sq {
 namespace {
 
@@ -91,7 +93,7 @@ const TaskTable<TrainMain>& trainTasks() {
                  .whenGone =
                      [](TrainMain& m) {
                          playCheer();
-                         m.NextBtn();
+                         celebrate(m, [&m] { m.NextBtn(); });
                      }},
             },
     };
