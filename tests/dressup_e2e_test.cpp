@@ -1,6 +1,7 @@
 // The dress-up room played by hand by the real binary (tests/e2e/dressup_by_hand.txt): what it
 // hears on the way to the level choice, and the pictures of the character in its own pyjamas and
 // in two whole outfits.
+#include "level_run.h"
 #include "run_binary.h"
 
 namespace sq::test {
@@ -60,6 +61,14 @@ TEST_F(DressUpByHand, NinePicksFiveArrowSoundsThenTheLevelChoice) {
     const auto loading = std::find(events.begin(), events.end(), "scene 10 Loading");
     ASSERT_NE(loading, events.end());
     EXPECT_NE(std::find(loading, events.end(), "scene 2 SelectionAfterLevel"), events.end());
+}
+
+TEST_F(DressUpByHand, TheFirstWholeOutfitIsCheeredAndCelebratedOnce) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = readTrace(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect soft_click", 8, 8}, // every tab
+                        {"effect hit", 1, 1}});      // the one cheer
+    expectCelebration(lines, picture("party.png"), picture("outfit_two.png"));
 }
 
 TEST_F(DressUpByHand, PyjamasFirstThenTwoWholeOutfits) {

@@ -79,5 +79,20 @@ TEST_F(KitchenWholeByHand, ThePicturesShowTheStockedFridgeThePourAndTheBaking) {
     EXPECT_GT(pixelsNear(end, 0x7BC96F, 16, {6.5f, -4.9f, 8.8f, -3.1f}), 300) << "the green next arrow";
 }
 
+TEST_F(KitchenWholeByHand, EveryTouchAnswersWithItsOwnSoundAndTheLevelEndsInACelebration) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = readTrace(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect placed", 29, 29}, // garbage, appliances, every food, the spoon's drops
+                        {"effect chime", 40, 40},   // every piece of dirt, once
+                        {"effect whoosh", 4},       // the garbage flying into the bin, the fridge opening
+                        {"loop mop_loop", 1},       // the mop swishes, it does not scrub
+                        {"loop pour_glug", 1, 1},
+                        {"loop oven_hum", 1, 1},
+                        {"effect oven_ding", 1, 1},
+                        {"loop brush_scrub", 0, 0},
+                        {"loop vacuum_loop", 0, 0}});
+    expectCelebration(lines, picture("party.png"), picture("end.png"));
+}
+
 } // namespace
 } // namespace sq::test

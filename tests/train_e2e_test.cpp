@@ -127,6 +127,16 @@ TEST_F(TrainByHandRun, EveryTaskDoneByHandLeadsToTheLevelChoice) {
         EXPECT_EQ(dumpedCounter(dump, field), n) << field;
 }
 
+TEST_F(TrainByHandRun, EveryTouchAnswersAndTheLevelEndsInACelebration) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = readTrace(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect placed", 7, 7},  // three pieces of garbage, four tools
+                        {"effect chime", 15, 15}, // every piece of dirt, once
+                        {"loop roller_loop", 1},  // the roller on the scratches
+                        {"loop mopping", 1}});    // the wiper on the mud
+    expectCelebration(lines, picture("party.png"), picture("end.png"));
+}
+
 TEST_F(TrainByHandRun, ThePicturesShowTheMuddyTrainItsOpenDoorAndTheCleanTrain) {
     ASSERT_EQ(result.status, 0) << result.err;
     const Picture start = picture("start.png"), door = picture("door.png"), end = picture("end.png");

@@ -39,7 +39,7 @@ void DressUpMain::describe(ComponentInfo<DressUpMain>& c) {
         .field("CharacterShirt", &DressUpMain::CharacterShirt)
         .field("CharacterShoes", &DressUpMain::CharacterShoes)
         .field("NextScene", &DressUpMain::NextScene)
-        .field("NextArrowSound", &DressUpMain::NextArrowSound)
+        .clip("NextArrowSound", &DressUpMain::NextArrowSound)
         .field("hasShirt", &DressUpMain::hasShirt)
         .field("hasPent", &DressUpMain::hasPent)
         .field("hasGlasses", &DressUpMain::hasGlasses)

@@ -65,12 +65,12 @@ void TrainMain::describe(ComponentInfo<TrainMain>& c) {
         .field("SprayerCleanCounter", &TrainMain::SprayerCleanCounter)
         .field("DustCleanCounter1", &TrainMain::DustCleanCounter1)
         .field("ScretchCount", &TrainMain::ScretchCount)
-        .field("GarbagSound", &TrainMain::GarbagSound)
-        .field("CleaningSound", &TrainMain::CleaningSound)
-        .field("MoppingSound", &TrainMain::MoppingSound)
+        .clip("GarbagSound", &TrainMain::GarbagSound)
+        .clip("CleaningSound", &TrainMain::CleaningSound)
+        .clip("MoppingSound", &TrainMain::MoppingSound)
         .clip("RollerSound", &TrainMain::RollerSound)
-        .field("SpraySound", &TrainMain::SpraySound)
-        .field("NextArrowSound", &TrainMain::NextArrowSound)
+        .clip("SpraySound", &TrainMain::SpraySound)
+        .clip("NextArrowSound", &TrainMain::NextArrowSound)
         .op("NextBtn", &TrainMain::NextBtn)
         .op("NextSceneLoading", &TrainMain::NextSceneLoading);
     describeTasks(c, trainTasks());
