@@ -11,6 +11,10 @@
 # time), to the end of the whole process, and its peak memory. Runs are interleaved (the bare
 # program once per round, then every scene's three starts) so that all see the same machine;
 # the table shows medians and the ratios to the bare program's medians of the same rounds.
+# Every round runs everything twice, on all the machine's cores and pinned to two of them
+# (taskset -c 0,1, as on a cheap tablet or laptop); the two tables are printed side by side.
+# A windowed start reads the art baked with the build; SQUEAKY_BAKED_ART= (empty) measures
+# without it.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +24,7 @@ for exe in "$build/squeaky" "$build/bare_sdl"; do
   [ -x "$exe" ] || { echo "startup.sh: $exe is missing (build with -DSQUEAKY_BENCH=ON)" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "startup.sh: /usr/bin/time is missing (scripts/setup installs package time)" >&2; exit 1; }
+command -v taskset > /dev/null || { echo "startup.sh: taskset is missing (package util-linux)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
@@ -56,27 +61,42 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 measure "${bare[@]}" > /dev/null # the file cache warmed for both
 measure $(game MainMenu) > /dev/null
+modes=(all two)
+pin() { [ "$1" = two ] && echo taskset -c 0,1; true; }
 for _ in $(seq "$rounds"); do
-  measure "${bare[@]}" >> "$work/bare"
-  for scene in "${scenes[@]}"; do
-    rm -rf "$work/cache" "$work"/prefs.txt*
-    measure $(game "$scene") >> "$work/$scene.first"
-    rm -rf "$work/cache"
-    measure $(game "$scene") >> "$work/$scene.cold"
-    measure $(game "$scene") >> "$work/$scene.warm"
+  for mode in "${modes[@]}"; do
+    p=$(pin "$mode")
+    measure $p "${bare[@]}" >> "$work/bare.$mode"
+    for scene in "${scenes[@]}"; do
+      rm -rf "$work/cache" "$work"/prefs.txt*
+      measure $p $(game "$scene") >> "$work/$scene.first.$mode"
+      rm -rf "$work/cache"
+      measure $p $(game "$scene") >> "$work/$scene.cold.$mode"
+      measure $p $(game "$scene") >> "$work/$scene.warm.$mode"
+    done
   done
 done
 
 col() { cut -d' ' -f"$2" "$work/$1" | median; }
-bf=$(col bare 1); bw=$(col bare 2); bm=$(col bare 3)
-printf 'medians of %d interleaved rounds   %20s %20s %22s\n' "$rounds" "first frame" "whole process" "peak memory"
-printf '%-34s %11.1f ms       %11.1f ms       %11d KB\n' "bare SDL2 program" "$bf" "$bw" "$bm"
+# One side of a row: "first frame, whole process, peak memory" with the ratios to the bare program.
+side() { # FILE MODE
+  local f w m
+  f=$(col "$1.$2" 1); w=$(col "$1.$2" 2); m=$(col "$1.$2" 3)
+  awk -v f="$f" -v w="$w" -v m="$m" -v bf="$(col "bare.$2" 1)" -v bw="$(col "bare.$2" 2)" -v bm="$(col "bare.$2" 3)" \
+    'BEGIN { printf "%7.1f ms %5.2fx %7.1f ms %5.2fx %7d KB %5.2fx", f, f / bf, w, w / bw, m, m / bm }'
+}
+printf 'medians of %d interleaved rounds  | %-53s | %s\n' "$rounds" "all $(nproc) cores" "two cores (taskset -c 0,1)"
+printf '%-32s  | %-17s %-17s %-17s | %-17s %-17s %s\n' "" "first frame" "whole process" "peak memory" \
+  "first frame" "whole process" "peak memory"
+row() { # LABEL FILE
+  printf '%-32s  | %s | %s\n' "$1" "$(side "$2" all)" "$(side "$2" two)"
+}
+row "bare SDL2 program" bare
 for scene in "${scenes[@]}"; do
   for start in warm cold first; do
-    f=$(col "$scene.$start" 1); w=$(col "$scene.$start" 2); m=$(col "$scene.$start" 3)
     label="$scene, $start"; [ "$start" = first ] && label="$scene, first ever"
-    awk -v n="$label" -v f="$f" -v w="$w" -v m="$m" -v bf="$bf" -v bw="$bw" -v bm="$bm" \
-      'BEGIN { printf "%-34s %8.1f ms %5.2fx %8.1f ms %5.2fx %8d KB %5.2fx\n", n, f, f / bf, w, w / bw, m, m / bm }'
+    row "$label" "$scene.$start"
   done
 done
-echo "goals: first frame at most 0.6x warm and 0.9x cold, peak memory at most 0.3x"
+echo "goals: on two cores first frame at most 0.4x warm and 0.6x cold and first ever, peak memory at most 0.3x"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -102,9 +102,7 @@ TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
     EXPECT_TRUE(game->shows("ConsentAndPrivacy/ConsentPanel")) << "the question waits under the gate";
     EXPECT_FALSE(prefs.hasKey("ConsentSet")) << "consent is never assumed";
     EXPECT_FALSE(prefs.hasKey("PolicyOff"));
-    if (const auto flag = menuFlag()) {
-        EXPECT_TRUE(*flag) << "the menu's back key is blocked";
-    }
+    EXPECT_EQ(menuFlag(), true) << "the menu has read the flag and blocks its back key";
     EXPECT_EQ(game->world.roots().back()->name(), "PolicyGate") << "over everything the menu has";
     game->tap("PlayBtn");
     game->tap("ConsentAndPrivacy/ConsentPanel/DeclineBtn");
@@ -115,9 +113,7 @@ TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
     game->tap("PolicyGate/PolicyAcceptBtn");
     EXPECT_EQ(prefs.getInt("PolicyOff"), 100);
     EXPECT_FALSE(game->shows("PolicyGate"));
-    if (const auto flag = menuFlag()) {
-        EXPECT_FALSE(*flag);
-    }
+    EXPECT_EQ(menuFlag(), false) << "the menu has read the flag";
     game->run(0.5);
     EXPECT_EQ(game->traced("initialize"), 1);
     EXPECT_EQ(game->traced("initialized"), 1);
@@ -145,9 +141,7 @@ TEST_F(ConsentTest, ADeclineSurvivesTheNextLaunchWhichStartsTheAdsWithoutATap) {
     game->run(0.5);
     EXPECT_FALSE(game->shows("PolicyGate"));
     EXPECT_FALSE(game->shows("ConsentAndPrivacy/ConsentPanel"));
-    if (const auto flag = menuFlag()) {
-        EXPECT_FALSE(*flag);
-    }
+    EXPECT_EQ(menuFlag(), false) << "the menu has read the flag";
     EXPECT_EQ(prefs.getInt("ConsentSet"), 0) << "the gate keeps the player's answer";
     // Both gates ask at their start; the SDK starts once and the second ask only passes the answer.
     EXPECT_EQ(game->traced("initialize"), 1);

@@ -75,9 +75,11 @@ TEST_F(AdsServiceTest, ASecondStartWhileUnderWayOrDoneOnlyPassesTheConsentOn) {
 }
 
 struct ConsentCase {
+    const char* name;
     std::optional<int> stored;
     bool nonPersonalised;
     std::optional<bool> mediationFlag;
+    friend void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConsentRequestTest : public AdsTest, public ::testing::WithParamInterface<ConsentCase> {};
@@ -100,9 +102,11 @@ TEST_P(ConsentRequestTest, RequestsFollowTheStoredAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Consent, ConsentRequestTest,
-                         ::testing::Values(ConsentCase{std::nullopt, true, std::nullopt},
-                                           ConsentCase{0, true, false}, ConsentCase{1, false, true},
-                                           ConsentCase{2, true, false}));
+                         ::testing::Values(ConsentCase{"NotAnswered", std::nullopt, true, std::nullopt},
+                                           ConsentCase{"Declined", 0, true, false},
+                                           ConsentCase{"Accepted", 1, false, true},
+                                           ConsentCase{"NotAValidAnswer", 2, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsServiceTest, EachClosedInterstitialMovesTheRotationOneStepAndWrapsAround) {
     MobAdsNetwork& s = readyService();
@@ -185,6 +189,7 @@ struct RewardedCase {
     const char* name;
     std::vector<AdEventKind> events;
     int successes, failures;
+    friend void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RewardedOutcomeTest : public AdsTest, public ::testing::WithParamInterface<RewardedCase> {};

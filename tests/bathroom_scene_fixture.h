@@ -135,7 +135,10 @@ class LevelScene : public ::testing::Test {
 struct LoadedLevel : LevelScene {
     LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
     void TestBody() override {}
+    using LevelScene::autoplayUntil;
     using LevelScene::obj;
+    using LevelScene::seconds;
+    using LevelScene::tap;
     using LevelScene::world;
 };
 

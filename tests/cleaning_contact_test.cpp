@@ -27,11 +27,11 @@ TEST_F(CleaningContactTest, FadesByPointSevenASecondAndEndsInTheStepItReachesZer
         const int perSecond = static_cast<int>(std::lround(1 / step));
         steps(1, step);
         EXPECT_EQ(piece.sprite->color.r, 1); // the tint goes at the first step
-        EXPECT_LT(piece.sprite->color.a, 1 - 1.9f * kFadePerSecond * step); // seen from the first step
+        EXPECT_LT(piece.sprite->color.a, 1 - 1.9f * 0.7f * step); // twice a steady 0.7 a second at first
         steps(perSecond - 1, step);
         EXPECT_NEAR(piece.sprite->color.a, 0.3f * 0.3f, 1e-4); // the same rate whatever the step
 
-        const int last = static_cast<int>(std::ceil(1 / (kFadePerSecond * step) - 1e-4));
+        const int last = static_cast<int>(std::ceil(1.4286f / step - 1e-3f)); // gone after 1/0.7 s
         steps(last - perSecond - 1, step);
         EXPECT_GT(piece.sprite->color.a, 0);
         EXPECT_TRUE(piece.collider->enabled);

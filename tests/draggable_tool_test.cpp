@@ -1,4 +1,5 @@
 // The draggable tool: pick-up, drag, drop zones, the trip home, the input lock and the extras.
+#include "interaction/tap_target.h"
 #include "interaction_fixture.h"
 
 namespace sq::test {
@@ -66,6 +67,39 @@ TEST_F(DraggableToolTest, PickUpFollowTheFingerAndFlyHomeInHalfASecond) {
     EXPECT_EQ(tip.sprite->layer, "Default");
     EXPECT_TRUE(t.collider->enabled);
     EXPECT_FALSE(world.tweens().of(t.id()).front()->paused()); // the blink goes on
+}
+
+TEST_F(DraggableToolTest, OnlyTheFingerThatHoldsAToolSteersIt) {
+    GameObject& t = tool("Wiper", -3, -2);
+    begin();
+    const auto finger = [&](A a, int id, float wx, float wy) {
+        const Vec2 s = world.input().camera.worldToScreen(wx, wy);
+        world.input().push({a, id, s.x, s.y});
+    };
+    finger(A::Down, 1, -3, -2);
+    frames(1);
+    ASSERT_EQ(t.sprite->layer, "DragLayer");
+    // A palm or another finger lands and slides far away while the first finger holds the tool.
+    finger(A::Down, 2, 4, 3);
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        finger(A::Move, 2, 4 + 0.3f * i, 3 - 0.2f * i);
+        frames(1);
+    }
+    EXPECT_NEAR(t.position().x, -3, 1e-5) << "another finger's moves steer the tool";
+    EXPECT_NEAR(t.position().y, -2, 1e-5);
+    finger(A::Move, 1, -1, -1);
+    frames(1);
+    EXPECT_NEAR(t.position().x, -1, 1e-5) << "the holding finger still steers it";
+    EXPECT_NEAR(t.position().y, -1, 1e-5);
+    finger(A::Up, 2, 7, 1);
+    frames(1);
+    EXPECT_EQ(t.sprite->layer, "DragLayer") << "the other finger's lift lets nothing go";
+    EXPECT_NEAR(t.position().x, -1, 1e-5);
+    finger(A::Up, 1, -1, -1);
+    frames(40);
+    EXPECT_FLOAT_EQ(t.position().x, -3); // let go by its own finger: home
+    EXPECT_FLOAT_EQ(t.position().y, -2);
 }
 
 TEST_F(DraggableToolTest, ZoneTestIsStrictAndFollowsTheToolNotTheFinger) {
@@ -279,6 +313,71 @@ TEST_F(DraggableToolTest, TheEndOfATripHomeDoesNothingOnceItsComponentIsGone) {
     EXPECT_EQ(t.sprite->layer, "DragLayer");
     EXPECT_FALSE(t.collider->enabled);
     EXPECT_EQ(drag(t)->home(), (Vec3{})); // the new one has no home until its first press
+}
+
+} // namespace
+} // namespace sq::test
+
+namespace sq::test {
+namespace {
+
+// A small finger lands beside small things: a press that meets no collider goes to the usable
+// tool or tap target whose drawing is nearest, up to half a unit away.
+class ForgivingGrabTest : public InteractionTest {
+protected:
+    // Drawn 2 x 1 around its place, with a grab box of 1 x 1.
+    GameObject& wide(GameObject& o) {
+        o.sprite->rect = {-1, -0.5f, 1, 0.5f};
+        return o;
+    }
+    ObjectId pressAt(float x, float y) {
+        pointer(PointerAction::Down, x, y);
+        frames(1);
+        const ObjectId got = world.input().pressedObject();
+        pointer(PointerAction::Up, x, y);
+        frames(1);
+        return got;
+    }
+};
+
+TEST_F(ForgivingGrabTest, APressBesideADrawingTakesTheNearestUsableThingWithinHalfAUnit) {
+    GameObject& left = wide(tool("Left", 0, 0));  // drawn -1..1
+    GameObject& right = wide(tool("Right", 3, 0)); // drawn 2..4
+    GameObject& waiting = wide(tool("Waiting", 0, 3));
+    waiting.collider->enabled = false;
+    begin();
+    const struct {
+        float x, y;
+        ObjectId want;
+        const char* why;
+    } cases[] = {
+        {0.8f, 0, left.id(), "on the drawing, beside the grab box"},
+        {1.4f, 0, left.id(), "0.4 beside the drawing"},
+        {0, 0.9f, left.id(), "0.4 above it"},
+        {1.3f, 0, left.id(), "between two: the nearer"},
+        {1.7f, 0, right.id(), "between two: the nearer"},
+        {-1.6f, 0, {}, "0.6 beside it is not a grab"},
+        {0, 3.3f, {}, "a tool that waits for its turn is not taken"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pressAt(c.x, c.y), c.want) << c.why << " (" << c.x << ", " << c.y << ")";
+        frames(40); // home again
+    }
+}
+
+TEST_F(ForgivingGrabTest, ATapBesideATapTargetHitsItForItsDirector) {
+    GameObject& germ = boxAt("Germ", 2, 2, 0.5f, 0.5f);
+    germ.sprite.emplace();
+    world.addComponent<TapTarget>(germ);
+    begin();
+    pointer(PointerAction::Down, 2.6f, 2); // 0.1 beyond the drawing, outside its grab box
+    frames(1);
+    const Vec3 p = world.input().pointerWorld();
+    EXPECT_TRUE(tapHits(germ, p.x, p.y));
+    EXPECT_FALSE(tapHits(germ, p.x + 1, p.y)) << "only the press itself counts beside the box";
+    pointer(PointerAction::Up, 2.6f, 2);
+    frames(1);
+    EXPECT_FALSE(tapHits(germ, p.x, p.y)) << "a press is a tap once";
 }
 
 } // namespace

@@ -1,17 +1,17 @@
-// The drop spots of the real levels: each holds its outline with room all round, and still takes
-// every drop the first, narrow spots took.
+// The drop spots of the real levels: each holds its outline, or the bin, box or pot it names, with
+// room all round, and still takes every drop the first, narrow spots took.
 #include "bathroom_scene_fixture.h"
 #include "interaction/table_check.h"
-#include "levels/bathroom/bathroom_tools.h"
-#include "levels/kitchen/kitchen_tools.h"
-#include "levels/train/train_tools.h"
+#include "levels/bathroom/bathroom_main.h"
+#include "levels/kitchen/kitchen_main.h"
+#include "levels/train/train_main.h"
 
 #include <tuple>
 
 namespace sq::test {
 namespace {
 
-TEST(DropZones, EveryZoneWithAnOutlineHoldsItWithRoomAllRound) {
+TEST(DropZones, EveryZoneHoldsItsOutlineOrItsTargetWithRoomAllRound) {
     const std::tuple<const char*, const char*, const DragTable*> levels[] = {
         {"Bathroom", "BathRoomMain", &bathRoomDragTable()},
         {"Kitchen", "KitchenMain", &kitchenDragTable()},
@@ -47,6 +47,29 @@ TEST_F(BathroomScene, TheZoneCheckNamesAZoneThatMissesItsOutline) {
                                         "zone 1 'LowerTowel': reaches only -0.64 from its spot",
                                         "zone 2 'ShelfTowal': does not hold its outline 'Mate'",
                                         "zone 2 'ShelfTowal': reaches only -7.60 from its spot"}));
+}
+
+TEST(DropZones, TheZoneCheckNamesABinZoneCutBackToItsMouth) {
+    const LoadedLevel level("Kitchen", "KitchenMain");
+    DragTable cut = kitchenDragTable();
+    ASSERT_EQ(cut.zones.front().target, "DustBin");
+    cut.zones.front().yMin = -3.94f; // only the bin's upper part
+    cut.zones.push_back({.tool = "Garbage", .xMin = -3, .xMax = 0, .yMin = -5, .yMax = -2, .method = "GarbageInCan"});
+    cut.zones.push_back({.tool = "Garbage",
+                         .xMin = -3,
+                         .xMax = 0,
+                         .yMin = -5,
+                         .yMax = -2,
+                         .method = "GarbageInCan",
+                         .target = "NoSuchBin"});
+    const auto problems = zoneProblems(level.world, cut);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].rfind("zone 1 'Garbage': reaches only -0.95 beyond its target 'DustBin'", 0), 0u)
+        << problems[0];
+    const std::size_t n = cut.zones.size();
+    EXPECT_EQ(problems[1], "zone " + std::to_string(n - 1) +
+                               " 'Garbage': names neither an outline nor the target drawn there");
+    EXPECT_EQ(problems[2], "zone " + std::to_string(n) + " 'Garbage': no target 'NoSuchBin' in the scene");
 }
 
 TEST(DropZones, EveryDropTheFirstBathroomSpotsTookIsStillTaken) {

@@ -6,6 +6,26 @@ namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets";
 
+// A copy of the assets whose scenes may be edited: the scenes copied, everything else linked.
+std::filesystem::path copyOfAssets(const TempDir& dir) {
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets)) {
+        const std::filesystem::path to = assets / entry.path().filename();
+        if (entry.path().filename() == "scenes")
+            std::filesystem::copy(entry.path(), to, std::filesystem::copy_options::recursive);
+        else if (entry.is_directory())
+            std::filesystem::create_directory_symlink(entry.path(), to);
+        else
+            std::filesystem::create_symlink(entry.path(), to);
+    }
+    return assets;
+}
+
+RunResult checkScenesIn(const TempDir& dir, const std::filesystem::path& assets) {
+    return runSqueaky({"--check-scenes"}, dir.path(), {"SQUEAKY_ASSETS=" + assets.string()});
+}
+
 TEST(CheckScenes, EveryRealSceneLoads) {
     TempDir dir;
     const RunResult r = runSqueaky({"--check-scenes"}, dir.path());
@@ -38,13 +58,17 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
          {"VeccumeDustRemove holds 8, the level needs 9"},
          "- type: BathRoomMain"},
     };
+    {
+        // The copy itself is sound: whatever fails below fails for its one fault alone.
+        TempDir dir;
+        const RunResult r = checkScenesIn(dir, copyOfAssets(dir));
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_NE(r.out.find("scenes: all good"), std::string::npos) << r.out;
+    }
     for (const auto& f : faults) {
         SCOPED_TRACE(f.bad);
         TempDir dir;
-        std::filesystem::create_directories(dir / "assets");
-        std::filesystem::copy(kAssets / "scenes", dir / "assets/scenes",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(kAssets / "art", dir / "assets/art");
+        const std::filesystem::path assets = copyOfAssets(dir);
         std::string text = readFile(dir / "assets/scenes" / f.file);
         const auto at = text.find(f.good);
         ASSERT_NE(at, std::string::npos);
@@ -56,9 +80,8 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
                              text.begin(), text.begin() + static_cast<std::ptrdiff_t>(named), '\n')) +
                          1;
 
-        const RunResult r =
-            runSqueaky({"--check-scenes"}, dir.path(), {"SQUEAKY_ASSETS=" + (dir / "assets").string()});
-        EXPECT_EQ(r.status, 2);
+        const RunResult r = checkScenesIn(dir, assets);
+        EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find(std::string(f.file) + ":" + std::to_string(line) + ":"), std::string::npos)
             << r.err;
         for (const std::string& s : f.said)

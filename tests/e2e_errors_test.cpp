@@ -10,6 +10,7 @@ struct BadRun {
     std::vector<std::string> args;
     const char* script;  // written to s.txt when set
     const char* message; // expected in the one line on stderr
+    friend void PrintTo(const BadRun& r, std::ostream* os) { *os << r.what; }
 };
 
 const BadRun kBadRuns[] = {

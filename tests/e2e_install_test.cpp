@@ -22,6 +22,7 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     for (const auto& e : std::filesystem::directory_iterator(work / "out"))
         if (e.path().extension() == ".deb") deb = e.path();
     ASSERT_FALSE(deb.empty()) << packed.out;
+    EXPECT_LT(std::filesystem::file_size(deb), std::uintmax_t{4} << 20) << "the package stays small";
 
     const std::string depends = control(deb, "Depends");
     for (const char* package : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
@@ -38,6 +39,7 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
     EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/man/man6/squeaky.6.gz"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/squeaky/baked/sizes.txt")) << "the baked art";
     const std::string desktop = readFile(usr / "share/applications" / (id + ".desktop"));
     EXPECT_NE(desktop.find("\nCategories=Game;KidsGame;\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("\nIcon=" + id + "\n"), std::string::npos) << desktop;

@@ -20,12 +20,14 @@ public:
     }
     static inline std::vector<std::string>* log = nullptr;
     int count = 0;
+    bool carries = false; // its press carries it, as a dragged tool's does
     void Bump() { ++count; note("Bump"); }
     void Add(int n) { count += n; note("Add"); }
     void awake() override { note("awake"); }
     void start() override { note("start"); }
     void onPointerDown() override { note("down"); }
     void onPointerUp() override { note("up"); }
+    [[nodiscard]] bool carriesPress() const override { return carries; }
     void onTriggerEnter(GameObject& o) override { note("enter:" + o.name()); }
     void onTriggerStay(GameObject& o) override { note("stay:" + o.name()); }
     void onTriggerExit(GameObject& o) override { note("exit:" + o.name()); }

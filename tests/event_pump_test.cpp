@@ -1,6 +1,8 @@
 // event_pump_test.cpp: window events into the world: fingers mapped to window units, a touch never
 // counted twice through its synthetic mouse press, Escape as the back key; F11 and the window's
-// close button, as they are and in kiosk mode.
+// close button, as they are and in kiosk mode; a second finger takes over only from a finger
+// that carries nothing.
+#include "engine_fixture.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/sdl_session.h"
@@ -56,10 +58,57 @@ TEST(EventPump, FingersMouseAndBackKey) {
     EXPECT_TRUE(world.input().backReleased());
 }
 
+void pushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+// A finger resting on the glass while the other hand plays, as SDL reports the two fingers.
+TEST(EventPump, ASecondFingerTakesOverOnlyFromAFingerCarryingNothing) {
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "the first finger carries a box" : "the first finger rests on the box");
+        PumpBench b;
+        ASSERT_TRUE(b.display) << b.why;
+        World& world = b.world;
+        b.registry.add<Recorder>();
+        b.pump.pump(world, *b.display); // the camera takes the window's size
+        const Vec2 at = world.input().camera.screenToWorld(50, 50);
+        GameObject& box = world.create("box");
+        box.localPosition = {at.x, at.y, 0};
+        box.collider = Collider{};
+        world.addComponent<Recorder>(box).carries = carried;
+        world.frame(1.0f / 60);
+
+        pushFinger(SDL_FINGERDOWN, 1, 0.25f, 0.5f); // on the box, window point (50, 50)
+        b.pump.pump(world, *b.display);
+        world.frame(1.0f / 60);
+        ASSERT_EQ(world.input().pressedObject(), box.id());
+        pushFinger(SDL_FINGERDOWN, 2, 0.75f, 0.5f);
+        pushFinger(SDL_FINGERMOTION, 2, 0.8f, 0.75f);
+        b.pump.pump(world, *b.display);
+        world.frame(1.0f / 60);
+        EXPECT_EQ(world.input().pointerScreen(), carried ? (Vec2{50, 50}) : (Vec2{160, 75}));
+        EXPECT_EQ(world.input().pressedObject(), carried ? box.id() : ObjectId{});
+        pushFinger(SDL_FINGERUP, 1, 0.25f, 0.5f);
+        b.pump.pump(world, *b.display);
+        world.frame(1.0f / 60);
+        EXPECT_EQ(world.input().pointerHeld(), !carried) << "the second finger is still down";
+        pushFinger(SDL_FINGERUP, 2, 0.8f, 0.75f);
+        b.pump.pump(world, *b.display);
+    }
+}
+
 struct WindowKeysCase {
     bool kiosk;
     bool fullscreenAfterF11;
     bool quits; // the close button quits at once, or asks (kiosk mode)
+    friend void PrintTo(const WindowKeysCase& c, std::ostream* os) {
+        *os << (c.kiosk ? "kiosk" : "not kiosk");
+    }
 };
 
 class WindowKeys : public ::testing::TestWithParam<WindowKeysCase> {};

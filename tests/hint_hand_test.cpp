@@ -2,6 +2,10 @@
 #include "bathroom_scene_fixture.h"
 #include "interaction/hint_hand.h"
 
+#include <functional>
+#include <set>
+#include <tuple>
+
 namespace sq::test {
 namespace {
 
@@ -48,23 +52,54 @@ TEST_F(HintHandTest, GoesAtTheFirstTouchAndComesBackAfterTheNextSixQuietSeconds)
     EXPECT_EQ(traced("hint show wipper MirrorSmudge"), 2);
 }
 
-TEST_F(HintHandTest, StaysAwayWhileAToolIsHeldAndWhileThePanelIsOpen) {
+TEST_F(HintHandTest, StaysAwayWhileAToolIsHeld) {
     seconds(1.5f);
     GameObject& wiper = obj("Tools/wipper");
     press(centre(wiper));
     seconds(8); // held still, doing nothing
     EXPECT_FALSE(handShown());
-    release(centre(wiper));
-    seconds(1);
-    tap(centre(obj("SettingPopup/SettingButton")));
-    ASSERT_TRUE(obj("SettingPopup/SettingPanel").activeSelf());
-    seconds(12);
-    EXPECT_FALSE(handShown());
     EXPECT_EQ(traced("hint show"), 0);
-    tap(centre(obj("SettingPopup/SettingPanel/Close")));
-    ASSERT_FALSE(obj("SettingPopup/SettingPanel").activeSelf());
+    release(centre(wiper));
     seconds(6.2f);
     EXPECT_TRUE(handShown());
+}
+
+// Every panel that sits over the room keeps the hand away; once it goes, the quiet starts over.
+TEST_F(HintHandTest, StaysAwayUnderEveryPanelOverTheRoom) {
+    struct Panel {
+        const char* what;
+        const char* path;
+        std::function<void()> open, close;
+    };
+    const Panel panels[] = {
+        {"the settings panel", "SettingPopup/SettingPanel",
+         [this] { tap(centre(obj("SettingPopup/SettingButton"))); },
+         [this] { tap(centre(obj("SettingPopup/SettingPanel/Close"))); }},
+        // Classroom mode's close question, which a grown-up answers.
+        {"the classroom close question", "Classroom/ClosePanel",
+         [this] {
+             world.setKiosk(true);
+             world.requestClose();
+         },
+         [this] { tap(centre(obj("Classroom/ClosePanel/StayInGame"))); }},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.what);
+        const int shownBefore = traced("hint show wipper MirrorSmudge");
+        tap({-3, 3.8f}); // the wall: the quiet starts here
+        seconds(1);
+        p.open();
+        seconds(0.1f);
+        ASSERT_TRUE(obj(p.path).activeInHierarchy());
+        seconds(12);
+        EXPECT_FALSE(handShown());
+        EXPECT_EQ(traced("hint show wipper MirrorSmudge"), shownBefore);
+        p.close();
+        seconds(0.1f);
+        ASSERT_FALSE(obj(p.path).activeInHierarchy());
+        seconds(6.2f);
+        EXPECT_TRUE(handShown());
+    }
 }
 
 TEST_F(HintHandTest, DrawsAboveTheRoomAndTakesNoTouch) {
@@ -94,6 +129,59 @@ TEST_F(HintHandTest, ShowsTheWayOnWithTheWholeHandOnScreen) {
     const Bounds hand = obj("HintHand/Hand").spriteBounds();
     EXPECT_TRUE(hand.minX >= -8.89f && hand.maxX <= 8.89f && hand.minY >= -5 && hand.maxY <= 5)
         << hand.minX << " " << hand.minY << " " << hand.maxX << " " << hand.maxY;
+}
+
+// Every hint a level gives on the way through it, the built-in player playing: the whole hand is
+// inside the room at every frame of it.
+TEST(HintHandInEveryLevel, StaysWholeOnScreenAndIsTheOnlyHand) {
+    const std::tuple<const char*, const char*, float> levels[] = {
+        {"Bathroom", "BathRoomMain", 240}, {"Kitchen", "KitchenMain", 420}, {"Train", "TrainMain", 300}};
+    for (const auto& [scene, director, most] : levels) {
+        LoadedLevel level(scene, director);
+        auto* hand = level.obj("HintHand").get<HintHand>();
+        ASSERT_NE(hand, nullptr) << scene;
+        std::set<std::string> seen;
+        const auto ownHandShows = [&] {
+            bool shows = false;
+            level.world.forEachObject([&](const GameObject& o) {
+                shows = shows || (o.sprite && o.sprite->shown && o.activeInHierarchy() &&
+                                  o.sprite->image.ends_with("/hint_ring.svg"));
+            });
+            return shows;
+        };
+        int frame = 0;
+        level.autoplayUntil(most, [&] {
+            if (++frame % 30 != 0) return level.world.scene().name != scene;
+            const Move m = nextMove(level.world);
+            if (m.kind != MoveKind::Rub && m.kind != MoveKind::Carry && m.kind != MoveKind::Tap &&
+                m.kind != MoveKind::Next)
+                return false;
+            const std::string what = (m.tool ? m.tool->name() : "tap") + " " + (m.target ? m.target->name() : "");
+            if (!seen.insert(what).second) return false;
+            const bool ownBefore = ownHandShows();
+            for (const Bounds& b : hand->sweep(m)) {
+                if (b.minX >= -8.89f && b.maxX <= 8.89f && b.minY >= -5 && b.maxY <= 5) continue;
+                ADD_FAILURE() << scene << ": " << what << " shows the hand at " << b.minX << ".." << b.maxX
+                              << " x " << b.minY << ".." << b.maxY;
+                break;
+            }
+            // sweep() leaves the hand hidden and the room's own hands as they were.
+            EXPECT_EQ(ownHandShows(), ownBefore) << scene << ": " << what;
+            return false;
+        });
+        EXPECT_GT(seen.size(), 5u) << scene;
+    }
+}
+
+TEST(HintHandInEveryLevel, HidesTheRoomsOwnPointingHandWhileItShows) {
+    LoadedLevel train("Train", "TrainMain");
+    GameObject& ring = train.obj("Hints/WiperIndicator");
+    ASSERT_TRUE(train.autoplayUntil(120, [&] { return ring.activeInHierarchy(); }));
+    train.seconds(6.5f);
+    ASSERT_TRUE(train.obj("HintHand").get<HintHand>()->showing());
+    EXPECT_FALSE(ring.sprite->shown) << "one hand at a time";
+    train.tap({8, 4.5f});
+    EXPECT_TRUE(ring.sprite->shown) << "the room's own hand comes back when the hint goes";
 }
 
 TEST(HandPose, PressesCarriesAndLetsGoWithinOneLoop) {

@@ -36,6 +36,7 @@ struct ModeCase {
     HouseAdsMode mode;
     bool initialises;
     const char* loadOutcome; // the interstitial's event line, or nullptr for none
+    friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HouseModeTest : public HouseAdsTest, public ::testing::WithParamInterface<ModeCase> {

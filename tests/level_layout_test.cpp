@@ -24,11 +24,14 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
         const Vec3 g = gear.position();
         const Bounds gearRect{g.x - gear.ui->size.x / 2, g.y - gear.ui->size.y / 2, g.x + gear.ui->size.x / 2,
                               g.y + gear.ui->size.y / 2};
+        int dirt = 0;
         level.world.forEachObject([&](GameObject& o) {
             if (o.get<CleaningContact>() && o.collider) {
+                ++dirt;
                 EXPECT_GE(gap(gearRect, o.colliderBounds()), 1.0f) << name << " " << o.path();
             }
         });
+        EXPECT_GE(dirt, 5) << name << ": the level's dirt was not found, so nothing was checked";
     }
 }
 

@@ -79,6 +79,7 @@ struct BarCase {
     const char* name;
     float startFill;
     int adStepFrame; // the frame whose update asks for the interstitial (1 = the first)
+    friend void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoadingBarTest : public LoadingScreenTest, public ::testing::WithParamInterface<BarCase> {};

@@ -5,9 +5,14 @@
 #include "engine/sdl/pixel_store.h"
 #include "temp_dir.h"
 
+#include <cstring>
+
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace sq::test {
 namespace {
@@ -99,6 +104,90 @@ TEST(PixelStore, ADamagedOrForeignFileIsIgnoredAndWrittenAnew) {
         ASSERT_TRUE(again) << c.what;
         EXPECT_EQ(again->code, someArt(0xFFAA5500u).code) << c.what;
     }
+}
+
+// A socket bound at `path`, closed again (the node stays, as a crashed program's would).
+bool makeSocketNode(const std::filesystem::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (fd < 0 || path.string().size() >= sizeof addr.sun_path) return false;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    const bool ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A FIFO, a device or a socket where a picture's file should be (a FIFO would block the start
+// for good): the store reads none of them, says which, and leaves them in place.
+TEST(PixelStore, OnlyRegularFilesAreRead) {
+    const struct {
+        const char* what;
+        std::function<bool(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"a FIFO", [](const auto& f) { return ::mkfifo(f.c_str(), 0600) == 0; }},
+        {"a link to a FIFO",
+         [](const auto& f) {
+             const std::filesystem::path fifo = f.parent_path() / "fifo";
+             return ::mkfifo(fifo.c_str(), 0600) == 0 && ::symlink(fifo.c_str(), f.c_str()) == 0;
+         }},
+        {"a link to a device", [](const auto& f) { return ::symlink("/dev/zero", f.c_str()) == 0; }},
+        {"a socket", [](const auto& f) { return makeSocketNode(f); }},
+    };
+    for (const auto& c : cases) {
+        TempDir tmp;
+        std::vector<std::string> said;
+        sdl::PixelStore store(tmp / "p");
+        store.setLog([&](const std::string& line) { said.push_back(line); });
+        const sdl::PixelKey key = sdl::pixelKey("menu at 1280x720");
+        std::filesystem::create_directories(tmp / "p");
+        ASSERT_TRUE(c.make(store.fileOf(key))) << c.what;
+        EXPECT_FALSE(store.load(key)) << c.what;
+        ASSERT_EQ(said.size(), 1u) << c.what;
+        EXPECT_NE(said[0].find("not a regular file"), std::string::npos) << said[0];
+        EXPECT_FALSE(std::filesystem::is_regular_file(store.fileOf(key))) << c.what << ": left in place";
+    }
+}
+
+// A file whose header claims a picture larger than the window could show is never read: not a
+// sparse giant, not a real picture saved at a larger window. The store then redraws it.
+TEST(PixelStore, AFileForAPictureLargerThanTheWindowIsDropped) {
+    TempDir tmp;
+    const sdl::PixelKey big = sdl::pixelKey("room at 3000x2000"), giant = sdl::pixelKey("forged");
+    {
+        sdl::PixelStore store(tmp / "p");
+        store.setWindowPixels(3000, 2000);
+        store.save(big, someArt(0xFF336699u, 3000, 2000));
+        store.save(giant, someArt(0xFF336699u));
+        store.flush();
+        ASSERT_TRUE(store.load(big));
+    }
+    sdl::PixelStore store(tmp / "p");
+    std::vector<std::string> said;
+    store.setLog([&](const std::string& line) { said.push_back(line); });
+    store.setWindowPixels(1280, 720);
+    EXPECT_FALSE(store.holds(3000, 2000));
+    EXPECT_TRUE(store.holds(1280, 720));
+    EXPECT_FALSE(store.load(big)) << "larger than twice the window's longer side both ways";
+
+    // 16000 x 16000 pixels and a file of the size the header says (sparse: nothing on disk).
+    {
+        std::fstream io(store.fileOf(giant), std::ios::in | std::ios::out | std::ios::binary);
+        const std::uint32_t words[] = {16000, 16000, 0, 100'000'000};
+        io.seekp(24);
+        io.write(reinterpret_cast<const char*>(words), sizeof words);
+    }
+    std::filesystem::resize_file(store.fileOf(giant), (12 + std::uintmax_t{100'000'000}) * 4);
+    EXPECT_FALSE(store.load(giant));
+    EXPECT_EQ(said.size(), 2u);
+    for (const std::string& line : said)
+        EXPECT_NE(line.find("larger than the window"), std::string::npos) << line;
+
+    // Pictures the store does not hold are not written either.
+    const sdl::PixelKey wide = sdl::pixelKey("too wide");
+    store.save(wide, someArt(0xFF336699u, 2561, 4));
+    store.flush();
+    EXPECT_FALSE(std::filesystem::exists(store.fileOf(wide)));
 }
 
 TEST(PixelStore, StaysUnderItsCapDroppingTheLeastRecentlyUsed) {

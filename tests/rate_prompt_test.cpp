@@ -33,6 +33,7 @@ struct StoreCase {
     int daysSinceFirst;
     int answered;
     bool shows;
+    friend void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RateConditionsTest : public RatePromptTest, public ::testing::WithParamInterface<StoreCase> {};

@@ -86,6 +86,7 @@ struct PaintCase {
     const char* what;
     std::function<void(Painter&)> build;
     std::vector<std::pair<Vec2, Px>> expect; // world point -> colour
+    friend void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.what; }
 };
 
 const PaintCase kCases[] = {

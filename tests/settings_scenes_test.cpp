@@ -21,6 +21,7 @@ class SettingsScenesTest : public FrontEndTest {
 struct RelaunchCase {
     const char* scene;
     bool hasSoundKit;
+    friend void PrintTo(const RelaunchCase& c, std::ostream* os) { *os << c.scene; }
 };
 
 class RelaunchTest : public SettingsScenesTest, public ::testing::WithParamInterface<RelaunchCase> {};
@@ -63,6 +64,7 @@ struct UnderPanelCase {
     const char* below;      // something of the scene that lies under the open panel
     bool showFirst = false; // shown by hand first (the arrow shows only once a level is done)
     bool held = false;      // leaves the game: answers a grown-up's 2 s hold, not a tap
+    friend void PrintTo(const UnderPanelCase& c, std::ostream* os) { *os << c.scene << ", " << c.below; }
 };
 
 class UnderPanelTest : public SettingsScenesTest, public ::testing::WithParamInterface<UnderPanelCase> {};

@@ -4,9 +4,9 @@
 #include "interaction/celebration.h"
 #include "interaction/sound_check.h"
 #include "interaction_fixture.h"
-#include "levels/bathroom/bathroom_tools.h"
-#include "levels/kitchen/kitchen_tools.h"
-#include "levels/train/train_tools.h"
+#include "levels/bathroom/bathroom_main.h"
+#include "levels/kitchen/kitchen_main.h"
+#include "levels/train/train_main.h"
 
 #include <tuple>
 

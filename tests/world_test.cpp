@@ -241,20 +241,71 @@ TEST_F(WorldTest, UiTakesThePressAndAModalBlocksWhatIsBelow) {
     EXPECT_TRUE(world.input().pointerWentDown());
 }
 
-TEST_F(WorldTest, OnlyTheFirstFingerIsFollowed) {
-    GameObject& a = boxAt("a", -3, 0);
-    GameObject& b = boxAt("b", 3, 0);
-    world.addComponent<Recorder>(a);
-    world.addComponent<Recorder>(b);
+// A finger carrying something keeps the input; one holding nothing (a hand resting on the glass,
+// a press on the room or on a thing that is not carried) gives way to the next finger down.
+TEST_F(WorldTest, AFingerHoldingNothingGivesWayToTheNext) {
+    struct Case {
+        const char* name;
+        float firstX;       // where the first finger rests: on "a" at -3, or on nothing at 0
+        bool aCarries;      // "a" is carried by its press
+        bool secondFollowed;
+    };
+    const Case cases[] = {
+        {"first carries a tool", -3, true, false},
+        {"first on a thing it does not carry", -3, false, true},
+        {"first on nothing", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        GameObject& a = boxAt("a", -3, 0);
+        GameObject& b = boxAt("b", 3, 0);
+        world.addComponent<Recorder>(a).carries = c.aCarries;
+        world.addComponent<Recorder>(b);
+        frames(1);
+        const Vec2 s1 = world.input().camera.worldToScreen(c.firstX, 0);
+        const Vec2 s2 = world.input().camera.worldToScreen(3, 0);
+        world.input().push({PointerAction::Down, 1, s1.x, s1.y});
+        frames(1);
+        world.input().push({PointerAction::Down, 2, s2.x, s2.y});
+        world.input().push({PointerAction::Move, 2, s2.x, s2.y + 50});
+        frames(1);
+        EXPECT_EQ(countOf("b:down"), c.secondFollowed ? 1 : 0);
+        EXPECT_EQ(world.input().pointerScreen(), (c.secondFollowed ? Vec2{s2.x, s2.y + 50} : s1))
+            << "only the followed finger moves the pointer";
+        // The first finger's press is over once it gives way: "a" hears its release then, once.
+        EXPECT_EQ(countOf("a:up"), c.firstX < 0 && c.secondFollowed ? 1 : 0);
+        world.input().push({PointerAction::Up, 1, s1.x, s1.y});
+        frames(1);
+        EXPECT_EQ(world.input().pointerHeld(), c.secondFollowed) << "the first finger's lift ends only its own press";
+        world.input().push({PointerAction::Up, 2, s2.x, s2.y});
+        frames(1);
+        EXPECT_FALSE(world.input().pointerHeld());
+        EXPECT_EQ(countOf("a:up"), c.firstX < 0 ? 1 : 0);
+        world.destroy(a);
+        world.destroy(b);
+        frames(1);
+    }
+}
+
+TEST_F(WorldTest, AButtonPressGivenWayToAnotherFingerDoesNotClick) {
+    GameObject& ok = world.create("ok");
+    ok.localPosition = {-3, 0, 0};
+    ok.ui = UiElement{.size = {1.4f, 1.4f}};
+    ok.button = Button{};
+    GameObject& owner = world.create("owner");
+    auto& rec = world.addComponent<Recorder>(owner);
+    world.addClickListener(ok, rec, [&] { rec.Bump(); });
     frames(1);
-    const Vec2 sa = world.input().camera.worldToScreen(-3, 0), sb = world.input().camera.worldToScreen(3, 0);
-    world.input().push({PointerAction::Down, 1, sa.x, sa.y});
-    world.input().push({PointerAction::Down, 2, sb.x, sb.y});
-    world.input().push({PointerAction::Up, 2, sb.x, sb.y});
+    const Vec2 s1 = world.input().camera.worldToScreen(-3, 0), s2 = world.input().camera.worldToScreen(3, 0);
+    world.input().push({PointerAction::Down, 1, s1.x, s1.y});
     frames(1);
-    EXPECT_EQ(countOf("a:down"), 1);
-    EXPECT_EQ(countOf("b:down"), 0);
-    EXPECT_EQ(countOf("a:up"), 0);
+    world.input().push({PointerAction::Down, 2, s2.x, s2.y});
+    world.input().push({PointerAction::Up, 1, s1.x, s1.y});
+    world.input().push({PointerAction::Up, 2, s2.x, s2.y});
+    frames(1);
+    EXPECT_EQ(rec.count, 0);
+    EXPECT_FALSE(ok.button->pressed);
 }
 
 TEST(CameraTest, LetterboxesTheDesignAreaIntoAnyWindow) {

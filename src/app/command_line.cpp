@@ -186,6 +186,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.kiosk = true;
              return std::string();
          }},
+        {"--show-zones",
+         [&] {
+             o.showZones = true;
+             return std::string();
+         }},
         {"--verbose",
          [&] {
              o.verbose = true;
@@ -260,6 +265,8 @@ std::string usageText() {
   --fullscreen          start fullscreen (F11 switches)
   --kiosk               classroom mode for this run: fullscreen, no back key, no links out, and
                         closing the window needs a grown-up's two-second hold
+  --show-zones          draw every drop zone (orange), grab box (blue) and tap target (purple)
+                        over the room, each labelled with its item
   --verbose             also write the game's own log lines to stderr (they are always in the trace)
   --check-scenes        load every scene, draw its art and decode its sounds; report each problem
   --help, --version

@@ -20,15 +20,10 @@
 #include "interaction/hint_hand.h"
 #include "interaction/tap_target.h"
 #include "levels/bathroom/bathroom_main.h"
-#include "levels/bathroom/bathroom_tools.h"
 #include "levels/dressup/dressup_main.h"
-#include "levels/dressup/dressup_tools.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/kitchen/kitchen_tools.h"
 #include "levels/test_level/test_level_main.h"
-#include "levels/test_level/test_level_tools.h"
 #include "levels/train/train_main.h"
-#include "levels/train/train_tools.h"
 
 namespace sq {
 

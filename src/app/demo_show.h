@@ -42,6 +42,7 @@ class DemoDrag : public Component {
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    [[nodiscard]] bool carriesPress() const override { return Held; }
     void onTriggerEnter(GameObject& other) override;
     void onTriggerExit(GameObject& other) override;
 

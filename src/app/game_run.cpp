@@ -20,6 +20,7 @@
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
+#include "interaction/zone_overlay.h"
 #include "engine/threads.h"
 #include "engine/web/page.h"
 #include "engine/world.h"
@@ -57,8 +58,6 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
     for (const std::string* f : {&o.dumpFile, &o.screenshotFile})
         if (!f->empty())
             if (auto err = checkWritable(*f, OutputKind::RegularFile)) return err;
-    if (!o.prefsFile.empty())
-        if (auto err = checkWritable(o.prefsFile)) return err;
     if (!o.traceFile.empty() && o.traceFile != "-")
         if (auto err = checkWritable(o.traceFile)) return err;
     if (!o.recordFile.empty())
@@ -107,6 +106,26 @@ std::filesystem::path artCacheDir(bool headless) {
     return web::kCacheDir; // the page keeps the folder in its storage
 #endif
     return headless ? std::filesystem::path() : userCacheDir();
+}
+
+// Art baked with the game: SQUEAKY_BAKED_ART names the folder (empty: none); otherwise the data's
+// own "baked" folder (installed, and in the page), or the build's where the game runs from its
+// build. Headless runs draw without it unless asked, as they do without the art store.
+std::filesystem::path bakedArtDir(bool headless, const std::filesystem::path& assetsDir) {
+    if (const char* dir = std::getenv("SQUEAKY_BAKED_ART")) return dir;
+    if (headless) return {};
+    std::error_code ec;
+    if (std::filesystem::is_directory(assetsDir / "baked", ec)) return assetsDir / "baked";
+#ifdef SQUEAKY_BUILD_BAKED_DIR
+    if (assetsDir == SQUEAKY_ASSET_DIR) return SQUEAKY_BUILD_BAKED_DIR;
+#endif
+    return {};
+}
+
+// Baking the art (tools/bake_art.sh): SQUEAKY_BAKE_ART names the folder the run's art goes to.
+std::filesystem::path bakeArtInto() {
+    const char* dir = std::getenv("SQUEAKY_BAKE_ART");
+    return dir ? dir : "";
 }
 
 } // namespace
@@ -219,7 +238,8 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     p.display =
         sdl::Display::open({o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless,
                             assetsDir / "art", !o.headless, artCacheDir(o.headless), font.file,
-                            kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "", !o.headless},
+                            kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "", !o.headless,
+                            bakedArtDir(o.headless, assetsDir), bakeArtInto()},
                            logLine, why);
     if (!p.display) return failed(why, 1);
     const sdl::PixelSize win = p.display->windowSize();
@@ -289,6 +309,7 @@ bool GameRun::frame(int& status, bool shown) {
     p.last = now;
     world.frame(dt);
     ++p.frames;
+    if (o.showZones) showZones(world);
 
     // Headless, nobody sees the frames: past the first, draw only those a screenshot is taken of.
     std::vector<ScriptOutput> outputs;

@@ -19,6 +19,8 @@ public:
     virtual void play(ObjectId source, const std::string& clip, bool loop, float volume, bool music) = 0;
     virtual void stop(ObjectId source) = 0;
     virtual void setVolume(ObjectId source, float volume) = 0;
+    // Every sound holds where it is (the game is paused), or goes on from there.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 class Audio {
@@ -32,6 +34,9 @@ public:
     void setClip(GameObject& source, const std::string& clip);
     void setVolume(GameObject& source, float volume);
     void forget(ObjectId source);             // the object is gone: silence what it played
+    void setPaused(bool paused) {             // all of it holds, music and loops included
+        if (sink_) sink_->setPaused(paused);
+    }
 
 private:
     Trace& trace_;

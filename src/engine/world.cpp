@@ -1,7 +1,7 @@
-// world.cpp: object lifetime, deferred changes, scene loading and the frame.
+// world.cpp: object lifetime, deferred changes, scene loading and the frame (input routing and
+// particles have files of their own).
 #include "engine/world.h"
 
-#include "engine/random_draws.h"
 #include "engine/scene_library.h"
 
 #include <algorithm>
@@ -394,6 +394,7 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     if (!library_) return "no scene library";
     const SceneEntry* e = library_->find(name);
     if (!e) return "no scene named '" + name + "'";
+    prefs_.reload(); // another window may have stored something since: the scene starts with it
     const Prefs::Batch storeOnce = prefs_.batchWrites();
     loading_ = true;
     for (GameObject* r : roots())
@@ -466,6 +467,11 @@ void World::wakeAndStart() {
 // ---- The frame -------------------------------------------------------------------------------
 
 void World::frame(float realDt) {
+    if (paused()) { // nothing moves; what fingers do on a paused game is not kept for later
+        input_.queue_.clear();
+        input_.backQueued_ = false;
+        return;
+    }
     realDt = std::isfinite(realDt) ? std::clamp(realDt, 0.0f, 0.25f) : 0.0f;
     clock_.unscaledDeltaTime = realDt;
     clock_.deltaTime = realDt * clock_.timeScale;
@@ -537,242 +543,6 @@ void World::collectGarbage() {
     auto os = std::move(garbage_);
     cs.clear();
     os.clear();
-}
-
-// ---- Input routing ---------------------------------------------------------------------------
-
-void World::routeInput() {
-    input_.wentDown_ = false;
-    input_.downTakenByUi_ = false;
-    input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
-    const auto events = std::exchange(input_.queue_, {});
-    for (const PointerEvent& e : events)
-        routePointer(e);
-    advanceHold();
-    // Drag every frame while the press lasts, moving or not.
-    if (input_.held_ && !input_.pressed_.null()) {
-        if (GameObject* o = find(input_.pressed_)) {
-            std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
-            for (Component* c : cs)
-                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDrag(); });
-        }
-    }
-}
-
-void World::routePointer(const PointerEvent& e) {
-    switch (e.action) {
-    case PointerAction::Down:
-        if (input_.primary_ != -1) return; // one finger at a time is followed
-        input_.primary_ = e.pointer;
-        input_.held_ = true;
-        input_.wentDown_ = true;
-        input_.screen_ = {e.x, e.y};
-        pressAt(input_.screen_);
-        return;
-    case PointerAction::Move:
-        if (input_.primary_ == -1 || e.pointer == input_.primary_) input_.screen_ = {e.x, e.y};
-        return;
-    case PointerAction::Up:
-        if (e.pointer != input_.primary_) return;
-        input_.screen_ = {e.x, e.y};
-        releasePress();
-        input_.primary_ = -1;
-        input_.held_ = false;
-        return;
-    }
-}
-
-namespace {
-bool uiRectContains(const GameObject& o, Vec2 p) {
-    const Vec3 c = o.position();
-    const Vec3 s = o.lossyScale();
-    const float hw = o.ui->size.x * std::abs(s.x) / 2, hh = o.ui->size.y * std::abs(s.y) / 2;
-    return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
-}
-} // namespace
-
-void World::pressAt(Vec2 screen) {
-    const Vec2 p = input_.camera.screenToWorld(screen.x, screen.y);
-    // UI, topmost (drawn last) first. An open modal panel swallows what lies below it.
-    std::vector<GameObject*> ui;
-    forEachObject([&](GameObject& o) {
-        if (o.ui && o.activeInHierarchy()) ui.push_back(&o);
-    });
-    for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
-        GameObject& o = **it;
-        if (o.button && o.button->interactable && uiRectContains(o, p)) {
-            o.button->pressed = true;
-            o.button->held = 0;
-            input_.pressedButton_ = o.id();
-            input_.downTakenByUi_ = true;
-            return;
-        }
-        if (o.ui->modal) {
-            input_.downTakenByUi_ = true;
-            return;
-        }
-    }
-    // Colliders: sorting layer, then order in layer, then nearer z, then drawn later.
-    GameObject* best = nullptr;
-    std::tuple<int, int, float, int> bestKey{};
-    int seq = 0;
-    forEachObject([&](GameObject& o) {
-        ++seq;
-        if (!o.colliderLive() || o.ui) return;
-        const Bounds b = o.colliderBounds();
-        if (!b.contains(p.x, p.y)) return;
-        if (o.collider->shape == ColliderShape::Circle) {
-            const Vec2 c = b.center();
-            const float r = b.width() / 2;
-            if ((p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) > r * r) return;
-        }
-        const Sprite* s = o.sprite ? &*o.sprite : nullptr;
-        const std::tuple<int, int, float, int> key{sortingLayerRank(s ? s->layer : "Default"),
-                                                   s ? s->order : 0, -o.position().z, seq};
-        if (!best || key > bestKey) {
-            best = &o;
-            bestKey = key;
-        }
-    });
-    if (!best) return;
-    input_.pressed_ = best->id();
-    std::vector<Component*> cs;
-    for (const auto& c : best->components_)
-        cs.push_back(c.get());
-    for (Component* c : cs)
-        if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
-}
-
-void World::advanceHold() {
-    GameObject* b = find(input_.pressedButton_);
-    if (!b || !b->button || b->button->holdSeconds <= 0) return;
-    Button& button = *b->button;
-    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
-    if (!b->ui || !b->activeInHierarchy() || !button.interactable || !uiRectContains(*b, p)) {
-        button.held = 0; // slid off: the hold starts over when the finger comes back
-        return;
-    }
-    button.held += clock_.unscaledDeltaTime;
-    if (button.held + 1e-4f < button.holdSeconds) return;
-    // Held long enough: it acts now, and the press is used up, so letting go does nothing more.
-    button.held = 0;
-    button.pressed = false;
-    input_.pressedButton_ = {};
-    clickButton(*b);
-}
-
-void World::releasePress() {
-    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
-    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
-        if (GameObject* b = find(bid); b && b->button) {
-            b->button->pressed = false;
-            const bool held = b->button->holdSeconds > 0; // acts while held, never on a tap
-            b->button->held = 0;
-            if (!held && b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
-        }
-    }
-    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
-        if (GameObject* o = find(oid)) {
-            std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
-            for (Component* c : cs)
-                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
-        }
-    }
-}
-
-// ---- Particles and sprite animation ----------------------------------------------------------
-
-namespace {
-
-// How each style of particle moves. Stars burst all round and fall; bubbles float up and keep
-// rising; spray fans out along the nozzle (backwards for a negative speed) and sinks slowly;
-// confetti drifts down gently, as paper does.
-struct ParticleMotion {
-    float lift;    // added to the upward start speed, units per second
-    float size;    // before the size spread, world units
-    float gravity; // units per second squared, up positive
-};
-
-ParticleMotion motionOf(const std::string& style) {
-    if (style == "bubbles") return {.lift = 0.8f, .size = 0.25f, .gravity = 0.6f};
-    if (style == "spray") return {.lift = 0, .size = 0.3f, .gravity = -1.0f};
-    if (style == "confetti") return {.lift = 0, .size = 0.32f, .gravity = -3.0f};
-    return {.lift = 0, .size = 0.3f, .gravity = -4.0f};
-}
-
-constexpr std::size_t kMaxLiveParticles = 512;              // per emitter: a looping one adds no more beyond
-constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f; // radians
-constexpr float kSprayFan = 0.9f;                           // radians across the spray
-// Each particle's own share of its emitter's values, picked at random in [least, least + range).
-constexpr float kLeastSpeed = 0.5f;
-constexpr float kLeastLife = 0.7f, kLifeRange = 0.6f;
-constexpr float kLeastSize = 0.6f, kSizeRange = 0.8f;
-constexpr float kSpinRange = 360; // degrees per second, half of it each way
-constexpr float kSideDrag = 1.5f; // share of the sideways speed lost per second
-constexpr std::uint8_t kConfettiTints = 6;
-
-} // namespace
-
-void World::stepParticlesAndAnimations(float dt) {
-    const auto unit = [](std::mt19937& rng) { return randomUnit(rng); };
-    forEachObject([&](GameObject& o) {
-        if (o.animation && o.animation->enabled && o.activeInHierarchy()) {
-            SpriteAnimation& a = *o.animation;
-            a.time += dt;
-            if (!a.frames.empty() && o.sprite && a.fps > 0) {
-                // In double and wrapped before the cast: time * fps can pass any integer's range
-                // (a scene may ask for any fps, and time only grows).
-                const double n = static_cast<double>(a.frames.size());
-                const auto i =
-                    std::min(static_cast<std::size_t>(std::fmod(static_cast<double>(a.time) * a.fps, n)),
-                             a.frames.size() - 1);
-                o.sprite->image = a.frames[i];
-            }
-        }
-        if (!o.particles) return;
-        Particles& ps = *o.particles;
-        const ParticleMotion motion = motionOf(ps.style);
-        if (ps.playing && o.activeInHierarchy()) {
-            if (ps.loop) ps.emitCarry += static_cast<float>(ps.count) * dt;
-            const Vec3 origin = o.position();
-            const bool spray = ps.style == "spray";
-            while (ps.emitCarry >= 1 && ps.live.size() < kMaxLiveParticles) {
-                ps.emitCarry -= 1;
-                Particle q;
-                // Picked in this order from the world's random numbers, so a seed repeats a burst.
-                const float angle = spray
-                                        ? (unit(rng_) - 0.5f) * kSprayFan + (ps.speed < 0 ? kHalfTurn : 0.0f)
-                                        : unit(rng_) * kFullTurn;
-                const float speed = std::abs(ps.speed) * (kLeastSpeed + (1 - kLeastSpeed) * unit(rng_));
-                q.pos = {origin.x, origin.y};
-                q.vel = {std::cos(angle) * speed, std::sin(angle) * speed + motion.lift};
-                q.life = ps.life * (kLeastLife + kLifeRange * unit(rng_));
-                q.size = motion.size * (kLeastSize + kSizeRange * unit(rng_));
-                q.spin = (unit(rng_) - 0.5f) * kSpinRange;
-                // Drawn only for the emitters that use them, so other bursts repeat as before.
-                if (ps.spread > 0) q.pos.x += (unit(rng_) * 2 - 1) * ps.spread;
-                if (ps.style == "confetti")
-                    q.tint = static_cast<std::uint8_t>(randomIndex(rng_, kConfettiTints));
-                ps.live.push_back(q);
-            }
-            if (!ps.loop) ps.playing = false;
-        }
-        for (Particle& q : ps.live) {
-            q.age += dt;
-            q.vel.y += motion.gravity * dt;
-            q.vel.x *= 1 - std::min(1.0f, dt * kSideDrag);
-            q.pos.x += q.vel.x * dt;
-            q.pos.y += q.vel.y * dt;
-            q.angle += q.spin * dt;
-        }
-        ps.live.erase(
-            std::remove_if(ps.live.begin(), ps.live.end(), [](const Particle& q) { return q.age >= q.life; }),
-            ps.live.end());
-    });
 }
 
 } // namespace sq

@@ -43,6 +43,16 @@ struct Clock {
     std::uint64_t frameCount = 0;
 };
 
+// An outlined, labelled rectangle drawn over the whole picture: what a drop zone, a grab box or a
+// tap target covers, shown on request so that a screenshot shows what the numbers say.
+struct OverlayBox {
+    Bounds box; // world units
+    Color color;
+    std::string label;
+};
+// Why the game is paused; several may hold at once, and it goes on when none is left.
+enum class PauseReason : std::uint8_t { Hidden, Portrait };
+
 struct SceneInfo {
     int index = -1;
     std::string name;
@@ -118,6 +128,9 @@ class World {
     Scheduler& scheduler() { return scheduler_; }
     Physics& physics() { return physics_; }
     Input& input() { return input_; }
+    // Drawn over everything, in this order; empty unless someone asks for it.
+    std::vector<OverlayBox>& overlay() { return overlay_; }
+    [[nodiscard]] const std::vector<OverlayBox>& overlay() const { return overlay_; }
     [[nodiscard]] const Input& input() const { return input_; }
     Audio& audio() { return audio_; }
     Prefs& prefs() { return prefs_; }
@@ -131,6 +144,9 @@ class World {
     void openLink(const std::string& url); // checked, traced, opened by the platform
     void quit();
     void setMultiTouch(bool on); // the platform's and the router's
+    // Ends the press in progress as if its finger had gone: a pressed button does not click, the
+    // pressed object hears its release (a carried tool flies home). Nothing happens without one.
+    void cancelPress();
     // Kiosk mode keeps the player inside the game: the back key does nothing, no link opens,
     // and the window's close request waits for an answer (closeAsked) instead of quitting.
     // Traced as `kiosk on` / `kiosk off` when it changes.
@@ -144,6 +160,15 @@ class World {
     [[nodiscard]] bool quitRequested() const { return quit_; }
     [[nodiscard]] bool online() const { return platform_.networkReachable(clock_.unscaledTime); }
 
+    // The one pause of the whole game: while any reason holds, frames do nothing (no clock, no
+    // input, no updates, no tweens), every sound holds, and the press in progress is cancelled
+    // as the pause begins. Traced as `pause hidden` / `pause portrait` when a reason comes and
+    // `resume` when the last one goes.
+    void pause(PauseReason why);
+    void resume(PauseReason why);
+    [[nodiscard]] bool paused() const { return pauses_ != 0; }
+    [[nodiscard]] bool pausedFor(PauseReason why) const { return (pauses_ & bitOf(why)) != 0; }
+
     // Delivers a hook to a component and applies what it deferred. Skips dead or sleeping ones.
     void deliver(Component& c, const std::function<void(Component&)>& hook);
 
@@ -152,13 +177,16 @@ class World {
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 1;
     };
+    static constexpr unsigned bitOf(PauseReason why) { return 1u << static_cast<unsigned>(why); }
     void destroyNow(GameObject& o);
     void applyPendingLoad();
     void wakeAndStart();
     void routeInput();
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
+    GameObject* nearMiss(Vec2 p);
     void releasePress();
+    [[nodiscard]] bool pressCarries() const;
     void advanceHold();
     void stepParticlesAndAnimations(float dt);
     void applyDestroys();
@@ -174,6 +202,7 @@ class World {
     Prefs& prefs_;
     Clock clock_;
     Trace trace_;
+    std::vector<OverlayBox> overlay_;
     Audio audio_;
     Tweens tweens_;
     Scheduler scheduler_;
@@ -199,6 +228,7 @@ class World {
     bool quit_ = false;
     bool kiosk_ = false, closeAsked_ = false;
     bool loading_ = false;
+    unsigned pauses_ = 0; // bits of PauseReason
 };
 
 } // namespace sq

@@ -11,6 +11,7 @@
 //   };
 #pragma once
 
+#include "engine/math.h"
 #include "interaction/tool_steps.h"
 
 #include <optional>
@@ -37,6 +38,10 @@ struct DropZone {
     ToolSteps after; // run after the director has been told
     // The director field of the outline that shows where the item goes (it lies inside the zone).
     std::string_view outline;
+    // For a container or a place without an outline (a bin, a box, a pot): the scene object drawn
+    // there, and where it stands while the zone is open when it comes in from elsewhere.
+    std::string_view target;
+    std::optional<Vec2> targetAt;
 
     [[nodiscard]] bool contains(float x, float y) const {
         return xMin < x && x < xMax && yMin < y && y < yMax;

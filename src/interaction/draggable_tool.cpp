@@ -49,6 +49,7 @@ void DraggableTool::changeMySortingLayer(const std::string& myLayer) {
 
 void DraggableTool::onPointerDown() {
     if (inputLocked()) return;
+    carried_ = true;
     GameObject& tool = gameObject();
     World& w = world();
     previousPosition = tool.position();
@@ -95,6 +96,7 @@ void DraggableTool::place(const DropZone& zone) {
 }
 
 void DraggableTool::onPointerUp() {
+    carried_ = false;
     if (inputLocked() || placed) return;
     GameObject& tool = gameObject();
     World& w = world();

@@ -15,12 +15,16 @@
 namespace sq {
 
 constexpr float kReturnHomeSeconds = 0.5f;
+// A press this far beside a usable tool's drawing, meeting no collider, still takes the tool.
+constexpr float kGrabReach = 0.5f;
 
 class DraggableTool : public Component {
 public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    [[nodiscard]] float grabReach() const override { return placed ? 0 : kGrabReach; }
+    [[nodiscard]] bool carriesPress() const override { return carried_ && !placed; }
 
     [[nodiscard]] const DragTable& table() const { return table_; }
     [[nodiscard]] bool isPlaced() const { return placed; }
@@ -46,6 +50,7 @@ private:
     bool placed = false;
     Vec3 previousPosition;
     const DragTable& table_;
+    bool carried_ = false; // picked up by the press in progress
 };
 
 } // namespace sq

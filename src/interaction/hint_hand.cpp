@@ -2,6 +2,7 @@
 #include "interaction/hint_hand.h"
 
 #include "core/game_manager.h"
+#include "engine/camera.h"
 #include "engine/world.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sq {
 namespace {
@@ -16,9 +18,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kPressedScale = 0.85f; // the hand shrinks a little as it presses
 constexpr Vec2 kTapFrom{0.25f, 0.45f}; // a tap comes down onto its target from here
-// The hand hangs down and to the right of its fingertip; near the right or bottom edge of the
-// screen it is mirrored so that it stays in view.
-constexpr float kMirrorRightOf = 7.3f, kMirrorBelow = -3.0f;
+// The room every child's screen shows whole, whatever its shape: the hand stays inside it.
+constexpr Bounds kVisibleRoom{-kDesignWidth / 2, -kDesignHeight / 2, kDesignWidth / 2, kDesignHeight / 2};
+constexpr float kRubSway = 0.35f; // how far the rub swings either side of the piece
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -48,6 +50,21 @@ void showSprite(GameObject* o, bool shown, float alpha) {
 // Fade in over [0, in], fade out over [out, out + 0.4].
 float fade(float t, float in, float out) {
     return ramp(t, 0, in) * (1 - ramp(t, out, out + 0.4f));
+}
+
+// How far a span [lo, hi] reaches out of [min, max] (0 when it is inside).
+float overflow(float lo, float hi, float min, float max) {
+    return std::max(0.0f, min - lo) + std::max(0.0f, hi - max);
+}
+
+// The facing along one axis (1, or -1 mirrored) that keeps the art, spanning [lo, hi] from the
+// fingertip when not mirrored, inside [min, max] at every point the fingertip visits from `a` to
+// `b`; the one that leaves it least outside when neither fits.
+float facingFor(float a, float b, float lo, float hi, float min, float max) {
+    const float first = std::min(a, b), last = std::max(a, b);
+    const float plain = overflow(first + lo, last + hi, min, max);
+    const float mirrored = overflow(first - hi, last - lo, min, max);
+    return mirrored < plain ? -1.0f : 1.0f;
 }
 
 } // namespace
@@ -169,28 +186,89 @@ void HintHand::show(const Move& m) {
         to_ = {m.to.x + from_.x - lands.x, m.to.y + from_.y - lands.y};
         what = m.tool->name() + " " + (m.target ? m.target->name() : std::string("spot"));
     }
-    facing_ = {std::max(from_.x, to_.x) > kMirrorRightOf ? -1.0f : 1.0f,
-               std::min(from_.y, to_.y) < kMirrorBelow ? -1.0f : 1.0f};
+    face();
     if (!showing_ || what != shown_) world().trace().event("hint", "show " + what);
     showing_ = true;
     shown_ = what;
+    hideOwnHands();
+}
+
+void HintHand::hideOwnHands() {
+    if (OwnHands.empty()) return;
+    const std::string suffix = "/" + OwnHands;
+    world().forEachObject([&](GameObject& o) {
+        if (!o.sprite || !o.sprite->shown || !o.activeInHierarchy()) return;
+        const std::string& image = o.sprite->image;
+        if (image.size() < suffix.size() || image.compare(image.size() - suffix.size(), suffix.size(), suffix) != 0)
+            return;
+        o.sprite->shown = false;
+        hidden_.push_back(o.id());
+    });
+}
+
+std::vector<Bounds> HintHand::sweep(const Move& move) {
+    std::vector<Bounds> out;
+    show(move);
+    for (loop_ = 0; loop_ < handLoopSeconds(kind_); loop_ += 1.0f / 60) {
+        pose();
+        if (const GameObject* art = part(kArt)) out.push_back(art->spriteBounds());
+    }
+    hide();
+    return out;
 }
 
 void HintHand::hide() {
     showSprite(part(kArt), false, 0);
     showSprite(part(kGhost), false, 0);
     loop_ = 0;
+    for (const ObjectId id : std::exchange(hidden_, {}))
+        if (GameObject* o = world().find(id); o && o->sprite) o->sprite->shown = true;
     if (!showing_) return;
     showing_ = false;
     shown_.clear();
     world().trace().event("hint", "hide");
 }
 
+Bounds HintHand::artSpan() const {
+    const GameObject* art = part(kArt);
+    if (!art || !art->sprite) return {};
+    const Bounds& r = art->sprite->rect;
+    const Vec3 at = art->localPosition, s = art->localScale;
+    return {at.x + std::min(r.minX * s.x, r.maxX * s.x), at.y + std::min(r.minY * s.y, r.maxY * s.y),
+            at.x + std::max(r.minX * s.x, r.maxX * s.x), at.y + std::max(r.minY * s.y, r.maxY * s.y)};
+}
+
+// The hand hangs down and to the right of its fingertip; mirrored on an axis where that would
+// leave part of it outside the room on the way.
+void HintHand::face() {
+    const Bounds span = artSpan();
+    Vec2 a = from_, b = to_;
+    if (kind_ == MoveKind::Rub) {
+        a.x = std::min(a.x, b.x - kRubSway);
+        b.x = std::max(from_.x, b.x + kRubSway);
+    } else if (kind_ == MoveKind::Tap || kind_ == MoveKind::Next) {
+        a = {to_.x + kTapFrom.x, to_.y + kTapFrom.y};
+    }
+    facing_ = {facingFor(a.x, b.x, span.minX, span.maxX, kVisibleRoom.minX, kVisibleRoom.maxX),
+               facingFor(a.y, b.y, span.minY, span.maxY, kVisibleRoom.minY, kVisibleRoom.maxY)};
+}
+
 void HintHand::pose() {
     GameObject& hand = gameObject();
     const HandPose p = handPose(kind_, from_, to_, loop_);
-    hand.setPosition({p.at.x, p.at.y, 0});
     const float s = 1 - (1 - kPressedScale) * p.press;
+    // A fingertip so near the edge that even the mirrored hand would leave the room moves in just
+    // enough to show the whole hand.
+    const Bounds span = artSpan();
+    const float loX = facing_.x > 0 ? span.minX : -span.maxX, hiX = facing_.x > 0 ? span.maxX : -span.minX;
+    const float loY = facing_.y > 0 ? span.minY : -span.maxY, hiY = facing_.y > 0 ? span.maxY : -span.minY;
+    const auto keepIn = [](float v, float lo, float hi, float min, float max) {
+        if (hi - lo > max - min) return v;
+        return std::clamp(v, min - lo, max - hi);
+    };
+    const Vec2 at{keepIn(p.at.x, loX * s, hiX * s, kVisibleRoom.minX, kVisibleRoom.maxX),
+                  keepIn(p.at.y, loY * s, hiY * s, kVisibleRoom.minY, kVisibleRoom.maxY)};
+    hand.setPosition({at.x, at.y, 0});
     hand.localScale = {s * facing_.x, s * facing_.y, 1};
     showSprite(part(kArt), true, p.alpha);
     const bool carries = kind_ == MoveKind::Rub || kind_ == MoveKind::Carry;

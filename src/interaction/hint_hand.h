@@ -2,7 +2,8 @@
 // task on for a while (no piece cleaned, nothing placed, no germ tapped, no finger down), it asks
 // the planner (planner.h) for the next move and plays it slowly, over and over: it presses the tool
 // and rubs over the nearest dirt, carries an item to its spot, or taps what is to be tapped. The
-// first touch sends it away, and it comes back after the next quiet spell. It never shows while a
+// first touch sends it away, and it comes back after the next quiet spell. The whole hand stays in
+// the room every screen shows: it comes mirrored where it would reach out of it. It never shows while a
 // panel or popup is open, and it takes no input: it has neither collider nor UI rectangle. Its
 // object carries the hand's sprite, drawn above the room (on "DragLayer") and so below the UI.
 // Traced: `hint show TOOL TARGET` (TOOL is "tap" for a tap) and `hint hide`.
@@ -13,6 +14,7 @@
 #include "interaction/planner.h"
 
 #include <string>
+#include <vector>
 
 namespace sq {
 
@@ -30,14 +32,22 @@ struct HandPose {
 class HintHand : public Component {
   public:
     static constexpr const char* kTypeName = "HintHand";
-    static void describe(ComponentInfo<HintHand>& c) { c.field("Delay", &HintHand::Delay); }
+    static void describe(ComponentInfo<HintHand>& c) {
+        c.field("Delay", &HintHand::Delay).field("OwnHands", &HintHand::OwnHands);
+    }
 
     float Delay = 6; // seconds without progress before the hand comes
+    // Sprites drawn with this picture are the room's own pointing hands: they hide while this hand
+    // shows, so the child never sees two hands.
+    std::string OwnHands = "hint_ring.svg";
 
     void start() override;
     void update(float dt) override;
 
     [[nodiscard]] bool showing() const { return showing_; }
+    // Where the hand's art is drawn through one whole loop of the move, at every frame: what a
+    // child sees of this hint. The hand is hidden again afterwards.
+    [[nodiscard]] std::vector<Bounds> sweep(const Move& move);
 
   private:
     // What counts as progress: a change in how many pieces are clean, tools still to use and taps
@@ -49,7 +59,11 @@ class HintHand : public Component {
     [[nodiscard]] Progress progress() const;
     void show(const Move& move);
     void hide();
+    void face();
+    void hideOwnHands();
     void pose();
+    // Where the hand's art lies around its fingertip, unmirrored and unpressed.
+    [[nodiscard]] Bounds artSpan() const;
     [[nodiscard]] GameObject* part(const char* name) const;
 
     float quiet_ = 0, loop_ = 0;
@@ -59,6 +73,7 @@ class HintHand : public Component {
     Vec2 from_, to_;
     Vec2 facing_{1, 1}; // -1: mirrored that way, to stay on screen
     std::string shown_; // "TOOL TARGET" of the move on show
+    std::vector<ObjectId> hidden_; // the room's own hands this hand hid
 };
 
 } // namespace sq

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace sq {
 namespace {
@@ -57,6 +58,30 @@ constexpr Use kUses[] = {
     {FieldKind::String, FieldKind::String, "text"},
 };
 
+std::string number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+// A zone without an outline names what is drawn where the item goes; it must hold that drawing
+// with kZoneReach to spare on every side, so a drop anywhere on the bin or box places the item.
+std::optional<std::string> targetProblem(const World& world, const DropZone& z) {
+    if (z.target.empty()) return "names neither an outline nor the target drawn there";
+    const GameObject* t = world.findByName(z.target, false);
+    if (!t || !t->sprite) return "no target " + quoted(z.target) + " in the scene";
+    Bounds b = t->spriteBounds();
+    if (z.targetAt) {
+        const Vec3 at = t->position();
+        const float dx = z.targetAt->x - at.x, dy = z.targetAt->y - at.y;
+        b = {b.minX + dx, b.minY + dy, b.maxX + dx, b.maxY + dy};
+    }
+    const float reach = std::min({b.minX - z.xMin, z.xMax - b.maxX, b.minY - z.yMin, z.yMax - b.maxY});
+    if (reach >= kZoneReach) return std::nullopt;
+    return "reaches only " + number(reach) + " beyond its target " + quoted(z.target) + " (drawn " +
+           number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY) + ")";
+}
+
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
@@ -92,8 +117,11 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
     if (!d) return {"no director " + quoted(table.director) + " in the scene"};
     for (std::size_t i = 0; i < table.zones.size(); ++i) {
         const DropZone& z = table.zones[i];
-        if (z.outline.empty()) continue;
         const std::string where = "zone " + std::to_string(i + 1) + " " + quoted(z.tool);
+        if (z.outline.empty()) {
+            if (auto problem = targetProblem(world, z)) out.push_back(where + ": " + *problem);
+            continue;
+        }
         const auto outlines = directorObjects(*d, z.outline);
         if (outlines.empty() || !outlines.front()->sprite) {
             out.push_back(where + ": no outline " + quoted(z.outline) + " in the scene");
@@ -105,11 +133,7 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
             out.push_back(where + ": does not hold its outline " + quoted(std::string_view(o.name())));
         const Vec3 spot = o.position();
         const float reach = std::min({spot.x - z.xMin, z.xMax - spot.x, spot.y - z.yMin, z.yMax - spot.y});
-        if (reach < kZoneReach) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", reach);
-            out.push_back(where + ": reaches only " + text + " from its spot");
-        }
+        if (reach < kZoneReach) out.push_back(where + ": reaches only " + number(reach) + " from its spot");
     }
     return out;
 }
@@ -143,6 +167,80 @@ std::vector<std::string> fieldProblems(const Registry& registry, std::string_vie
             out.push_back(n.where + ": " + d->name + " has no " + use.what + " field " + quoted(n.name));
     }
     return out;
+}
+
+namespace {
+
+// The names a named step gives, with what each must be; an operation it calls must exist.
+void stepNames(const Steps& steps, const std::string& where, std::vector<NamedField>& names,
+               std::vector<NamedField>& ops, std::vector<NamedField>& types) {
+    for (const Step& s : steps) {
+        switch (s.kind) {
+        case StepKind::StopLoop:
+        case StepKind::Cheer:
+        case StepKind::Celebrate:
+            break;
+        case StepKind::Call:
+            ops.push_back({where, s.name, FieldUse::Object});
+            break;
+        case StepKind::AddComponent:
+            types.push_back({where, s.name, FieldUse::Object});
+            names.push_back({where, s.field, FieldUse::Object});
+            break;
+        case StepKind::BringIn:
+        case StepKind::Move:
+            names.push_back({where, s.field, FieldUse::Object});
+            break;
+        default:
+            names.push_back({where, s.field, FieldUse::ObjectOrList});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> tableProblems(const Registry& registry, const TaskTable& table) {
+    std::vector<NamedField> names;
+    std::vector<std::string> out;
+    std::vector<NamedField> ops, types;
+    for (const PieceCount& c : table.counts)
+        names.push_back({"counts", c.list, FieldUse::List});
+    stepNames(table.start, "start", names, ops, types);
+    for (const ViewTap& v : table.views) {
+        const std::string where = "view " + quoted(v.view);
+        for (const std::string_view f : {v.target, v.indicator, v.view})
+            names.push_back({where, f, FieldUse::Object});
+        if (!v.germs.empty() && !table.tapRow(v.germs)) out.push_back(where + ": no tap row for " + quoted(v.germs));
+    }
+    for (const TaskRow& row : table.rows) {
+        const std::string where = "task " + quoted(row.report.empty() ? row.taps : row.report);
+        const auto name = [&](std::string_view field, FieldUse use) {
+            if (!field.empty()) names.push_back({where, field, use});
+        };
+        name(row.taps, FieldUse::List);
+        name(row.clip, FieldUse::Text);
+        name(row.counter, FieldUse::Count);
+        name(row.tool, FieldUse::Object);
+        name(row.next, FieldUse::Object);
+        name(row.dirt, FieldUse::ObjectOrList);
+        for (const Steps* steps : {&row.atReport, &row.whenGone, &row.whenArrived})
+            stepNames(*steps, where, names, ops, types);
+        if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
+            out.push_back(where + ": its counter counts to no size in the table's counts");
+        if (row.report.empty() == row.taps.empty()) out.push_back(where + ": a row is either a report or taps");
+    }
+    std::vector<std::string> fields = fieldProblems(registry, table.director, names);
+    if (const ComponentType* d = registry.find(table.director)) {
+        for (const NamedField& op : ops)
+            if (const OpInfo* info = d->op(op.name); !info || info->takesInt)
+                fields.push_back(op.where + ": " + d->name + " has no operation " + quoted(op.name) +
+                                 " without an argument");
+        for (const NamedField& type : types)
+            if (!registry.find(type.name))
+                fields.push_back(type.where + ": component " + quoted(type.name) + " is not registered");
+    }
+    fields.insert(fields.end(), out.begin(), out.end());
+    return fields;
 }
 
 } // namespace sq

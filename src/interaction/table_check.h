@@ -24,7 +24,9 @@ class World;
 
 // Checks the drop zones against the loaded scene: each zone that names an outline holds the whole
 // outline as drawn and reaches at least kZoneReach from its spot (the outline's place, where the
-// item ends) in every direction, so a drop on or near the outline places the item.
+// item ends) in every direction, so a drop on or near the outline places the item. A zone without
+// an outline names its target (the bin, the box, the pot) and holds all of its drawing with
+// kZoneReach to spare on every side, where the target stands while the zone is open.
 constexpr float kZoneReach = 0.6f;
 [[nodiscard]] std::vector<std::string> zoneProblems(const World& world, const DragTable& table);
 
@@ -38,31 +40,7 @@ struct NamedField {
 [[nodiscard]] std::vector<std::string> fieldProblems(const Registry& registry, std::string_view director,
                                                      const std::vector<NamedField>& names);
 
-template <class D>
-[[nodiscard]] std::vector<std::string> tableProblems(const Registry& registry, const TaskTable<D>& table) {
-    std::vector<NamedField> names;
-    std::vector<std::string> out;
-    for (const PieceCount& c : table.counts)
-        names.push_back({"counts", c.list, FieldUse::List});
-    for (const TaskRow<D>& row : table.rows) {
-        const std::string where = "task '" + std::string(row.report.empty() ? row.taps : row.report) + "'";
-        const auto name = [&](std::string_view field, FieldUse use) {
-            if (!field.empty()) names.push_back({where, field, use});
-        };
-        name(row.taps, FieldUse::List);
-        name(row.clip, FieldUse::Text);
-        name(row.counter, FieldUse::Count);
-        name(row.tool, FieldUse::Object);
-        name(row.next, FieldUse::Object);
-        name(row.dirt, FieldUse::ObjectOrList);
-        if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
-            out.push_back(where + ": its counter counts to no size in the table's counts");
-        if (row.report.empty() == row.taps.empty())
-            out.push_back(where + ": a row is either a report or taps");
-    }
-    std::vector<std::string> fields = fieldProblems(registry, D::kTypeName, names);
-    fields.insert(fields.end(), out.begin(), out.end());
-    return fields;
-}
+// Every name the task table gives, its rows' steps included, checked against its director.
+[[nodiscard]] std::vector<std::string> tableProblems(const Registry& registry, const TaskTable& table);
 
 } // namespace sq

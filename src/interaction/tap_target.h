@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/registry.h"
+#include "interaction/draggable_tool.h"
 
 namespace sq {
 
@@ -18,6 +19,9 @@ public:
 
     bool Next = false;
     int Taps = 3;
+
+    // A tap just beside the drawing still counts: small targets are hard to hit for a small finger.
+    [[nodiscard]] float grabReach() const override { return kGrabReach; }
 };
 
 } // namespace sq

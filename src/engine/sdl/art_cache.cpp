@@ -1,10 +1,10 @@
 // art_cache.cpp: SVG and PNG art to textures (and surfaces), by drawn size, with an LRU cap.
 #include "engine/sdl/art_cache.h"
 
-#include "engine/sdl/band_runs.h"
 #include "engine/sdl/parallel_jobs.h"
 #include "engine/sdl/svg_bands.h"
 #include "engine/svg_structure.h"
+#include "engine/threads.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -15,9 +15,13 @@
 namespace sq::sdl {
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces,
-                   PixelStore* store)
+                   PixelStore* store, const BakedArt* baked)
     : renderer_(renderer), artDir_(std::move(artDir)), log_(std::move(log)), keepSurfaces_(keepSurfaces),
-      store_(store) {}
+      store_(store), baked_(baked && baked->enabled() ? baked : nullptr) {}
+
+ArtCache::~ArtCache() {
+    if (late_ && late_->worker.joinable()) late_->worker.join();
+}
 
 PixelKey ArtCache::keyOf(const FileArt& f, int w, int h) {
     return pixelKey(f.version + std::to_string(w) + "x" + std::to_string(h) + "\n" + f.svg);
@@ -28,8 +32,9 @@ bool ArtCache::bandsIntoRuns(int w, int h) const {
 }
 
 std::optional<ArtCache::Made> ArtCache::stored(const PixelKey& key) const {
-    if (!store_) return std::nullopt;
-    auto runs = store_->load(key);
+    std::optional<RunArt> runs;
+    if (store_) runs = store_->load(key);
+    if (!runs && baked_) runs = baked_->load(key);
     if (!runs) return std::nullopt;
     return fromRuns(std::move(*runs), nullptr);
 }
@@ -117,6 +122,7 @@ ArtCache::Art* ArtCache::add(FileArt& f, const std::string& image, Made made, in
         log_("art " + image + ": " + (made.error.empty() ? SDL_GetError() : made.error));
         return nullptr;
     }
+    if (bakeList_ && !f.png) bakeList_->push_back({f.picture, w, h});
     evictIfFull();
     art->lastUse = ++useClock_;
     ++entries_;
@@ -156,6 +162,7 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
                 std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) +
                 " of " + std::to_string(kBandPixels) + "\n";
+    f.picture = pixelKey(f.version + f.svg);
     if (!in || f.svg.empty()) {
         f.missing = true;
         log_("art " + image + ": cannot read " + path.string());
@@ -218,6 +225,11 @@ ArtCache::Art* ArtCache::find(FileArt& f, int& w, int& h, double now, std::uint6
             nearestGap = gap;
         }
     }
+    // Being made late: the nearest size stands in until it comes.
+    if (nearest && std::find(f.late.begin(), f.late.end(), std::pair{w, h}) != f.late.end()) {
+        nearest->lastUse = ++useClock_;
+        return nearest;
+    }
     if (who != 0 && throttle_) {
         auto [at, fresh] = lastRaster_.try_emplace(who, now);
         if (!fresh && nearest && now - at->second < kResizeGap) {
@@ -247,15 +259,18 @@ ArtCache::Art* ArtCache::get(const std::string& image, int w, int h, double now,
 }
 
 void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::function<void()>& meanwhile) {
-    struct Job {
-        FileArt* file;
-        const std::string* image;
-        int w, h;
-        Made made;
-        bool done = false, lookedUp = false; // looked for in the store, keyed
-        PixelKey key{};
-        std::optional<BandedRuns> bands; // art kept as run code, drawn band by band
-    };
+    collectLate();
+    std::vector<Job> jobs = planJobs(wanted, now);
+    lookUpStored(jobs);
+    if (lateArt_) setLateAside(jobs);
+    drawJobs(jobs, meanwhile);
+    finishJobs(jobs);
+    keepJobs(jobs);
+    startLate();
+}
+
+// The art that get() would make for these requests, each picture and size once.
+std::vector<ArtCache::Job> ArtCache::planJobs(std::span<const Request> wanted, double now) {
     std::vector<Job> jobs;
     for (const Request& r : wanted) {
         if (r.w <= 0 || r.h <= 0) continue;
@@ -266,30 +281,49 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
         find(f, w, h, now, r.who, needed);
         if (needed && std::none_of(jobs.begin(), jobs.end(),
                                    [&](const Job& j) { return j.file == &f && j.w == w && j.h == h; }))
-            jobs.push_back({&f, &r.image, w, h, {}});
+            jobs.push_back({&f, r.image, w, h, {}});
     }
-    // Art kept as run code: read back when an earlier run stored it, planned in bands otherwise.
-    std::vector<std::size_t> banded;
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (bandsIntoRuns(jobs[i].w, jobs[i].h)) banded.push_back(i);
-    const auto lookUp = [&](std::size_t k) {
-        Job& j = jobs[banded[k]];
+    return jobs;
+}
+
+// Read back what an earlier run stored or the game was baked with; art kept as run code and not
+// found is planned in bands.
+void ArtCache::lookUpStored(std::vector<Job>& jobs) const {
+    const auto lookUp = [&](std::size_t i) {
+        Job& j = jobs[i];
         j.key = keyOf(*j.file, j.w, j.h);
         j.lookedUp = true;
         if (auto found = stored(j.key)) {
             j.made = std::move(*found);
             j.done = true;
-        } else {
+        } else if (bandsIntoRuns(j.w, j.h)) {
             j.bands = BandedRuns::plan(j.file->svg, j.w, j.h, bandsFor(j.w, j.h));
         }
     };
-    if (store_) // reading files: over the cores
-        runJobs(banded.size(), lookUp);
+    if (store_ || baked_) // reading files: over the cores
+        runJobs(jobs.size(), lookUp);
     else
-        for (std::size_t k = 0; k < banded.size(); ++k)
-            lookUp(k);
-    // One batch of the bands of every picture and the whole of the others, the largest first: it
-    // is over soonest when the longest job starts at once, and at most a band a core is in memory.
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            lookUp(i);
+}
+
+// Art with a stand-in at hand is made late, after this frame.
+void ArtCache::setLateAside(std::vector<Job>& jobs) {
+    std::vector<Job> now;
+    for (Job& j : jobs) {
+        if (!j.done && standIn(j)) {
+            j.file->late.emplace_back(j.w, j.h);
+            lateQueue_.push_back(std::move(j));
+        } else {
+            now.push_back(std::move(j));
+        }
+    }
+    jobs = std::move(now);
+}
+
+// One batch of the bands of every picture and the whole of the others, the largest first: it is
+// over soonest when the longest job starts at once, and at most a band a core is in memory.
+void ArtCache::drawJobs(std::vector<Job>& jobs, const std::function<void()>& meanwhile) const {
     struct Task {
         std::size_t job;
         int band; // -1: the whole picture
@@ -313,18 +347,81 @@ void ArtCache::prefetch(std::span<const Request> wanted, double now, const std::
             Job& j = jobs[tasks[t].job];
             if (tasks[t].band >= 0)
                 j.bands->draw(tasks[t].band);
-            else if (j.lookedUp) // not in the store, and a root that cannot be banded
+            else // not in the store, and a root that cannot be banded
                 j.made = drawWhole(*j.file, j.w, j.h, j.key);
-            else
-                j.made = make(*j.file, j.w, j.h);
         },
         meanwhile);
-    for (Job& j : jobs) { // on this thread, in the order asked for
+}
+
+// The bands of each picture joined into its code, in the order asked for.
+void ArtCache::finishJobs(std::vector<Job>& jobs) const {
+    for (Job& j : jobs)
         if (!j.done && j.bands) {
             auto runs = j.bands->finish();
             j.made = runs ? fromRuns(std::move(*runs), &j.key) : drawWhole(*j.file, j.w, j.h, j.key);
         }
-        add(*j.file, *j.image, std::move(j.made), j.w, j.h);
+}
+
+void ArtCache::keepJobs(std::vector<Job>& jobs) {
+    for (Job& j : jobs) {
+        const auto& sizes = j.file->sizes;
+        if (std::any_of(sizes.begin(), sizes.end(),
+                        [&](const auto& e) { return e->w == j.w && e->h == j.h; }))
+            continue; // made meanwhile, by a get() that could not wait
+        add(*j.file, j.image, std::move(j.made), j.w, j.h);
+    }
+}
+
+// Something to draw scaled until the art is made: a size already kept, or the nearest size baked.
+bool ArtCache::standIn(Job& j) {
+    FileArt& f = *j.file;
+    if (!f.sizes.empty()) return true;
+    if (!baked_) return false;
+    const auto sizes = baked_->sizesOf(f.picture);
+    const std::pair<int, int>* nearest = nullptr;
+    double nearestGap = 0;
+    for (const auto& s : sizes) {
+        const double gap =
+            std::abs(std::log(static_cast<double>(s.first) * s.second / (static_cast<double>(j.w) * j.h)));
+        if (!nearest || gap < nearestGap) {
+            nearest = &s;
+            nearestGap = gap;
+        }
+    }
+    if (!nearest) return false;
+    auto found = stored(keyOf(f, nearest->first, nearest->second));
+    return found && add(f, j.image, std::move(*found), nearest->first, nearest->second) != nullptr;
+}
+
+void ArtCache::collectLate() {
+    if (!late_) return;
+    if constexpr (kHaveThreads) {
+        if (!late_->done) return;
+        late_->worker.join();
+    } else { // the page: made here, a frame after it was asked for
+        drawJobs(late_->jobs, {});
+        finishJobs(late_->jobs);
+    }
+    for (const Job& j : late_->jobs) {
+        auto& late = j.file->late;
+        late.erase(std::remove(late.begin(), late.end(), std::pair{j.w, j.h}), late.end());
+    }
+    keepJobs(late_->jobs);
+    late_.reset();
+}
+
+void ArtCache::startLate() {
+    if (late_ || lateQueue_.empty()) return;
+    late_ = std::make_unique<LateBatch>();
+    late_->jobs = std::move(lateQueue_);
+    lateQueue_.clear();
+    if constexpr (kHaveThreads) {
+        LateBatch& batch = *late_;
+        batch.worker = std::thread([this, &batch] {
+            drawJobs(batch.jobs, {});
+            finishJobs(batch.jobs);
+            batch.done = true;
+        });
     }
 }
 

@@ -10,13 +10,18 @@
 // for art that is mostly clear or solid.
 //
 // A frame's new art is made as one batch (prefetch), spread over the cores; with a pixel store,
-// art rasterized by an earlier run at the same size is read back instead. Textures are made on
-// the calling thread only.
+// art rasterized by an earlier run at the same size is read back instead, and so is art baked
+// with the game (baked_art.h). With late art on (windowed runs), art found in neither but near in
+// size to art at hand is drawn scaled from that at first while its own is made on other threads,
+// and swapped in a few frames later. Textures are made on the calling thread only.
 #pragma once
 
+#include "engine/sdl/baked_art.h"
+#include "engine/sdl/band_runs.h"
 #include "engine/sdl/pixel_store.h"
 #include "engine/sdl/textures.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +30,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sq::sdl {
@@ -33,7 +39,10 @@ class ArtCache {
   public:
     using LogFn = std::function<void(const std::string&)>;
     ArtCache(SDL_Renderer* renderer, std::filesystem::path artDir, LogFn log, bool keepSurfaces = false,
-             PixelStore* store = nullptr);
+             PixelStore* store = nullptr, const BakedArt* baked = nullptr);
+    ~ArtCache(); // waits for the late art still being made
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
 
     struct Art {
         int w = 0, h = 0;    // the size asked for
@@ -61,6 +70,13 @@ class ArtCache {
     [[nodiscard]] bool exists(const std::string& image);
     // Headless pictures are taken one frame at a time and must not depend on what came before.
     void setThrottle(bool on) { throttle_ = on; }
+    // Art missing from the stores may be drawn scaled from a near size for a few frames (windowed
+    // runs; headless pictures are always exact).
+    void setLateArt(bool on) { lateArt_ = on; }
+    // Art is being made late: a frame soon will swap it in.
+    [[nodiscard]] bool latePending() const { return late_ != nullptr || !lateQueue_.empty(); }
+    // Baking: every drawing rasterized from here on is listed with its size.
+    void setBakeList(std::vector<BakedSize>* list) { bakeList_ = list; }
     [[nodiscard]] std::size_t entryCount() const { return entries_; }
 
     static constexpr std::size_t kMaxEntries = 1024;
@@ -75,7 +91,9 @@ class ArtCache {
         bool loaded = false, missing = false, png = false;
         std::string svg;     // file text, rasterized again for each new size
         std::string version; // what the pixels of one size depend on besides it
+        PixelKey picture;    // of both: names the drawing among the baked art
         std::vector<std::unique_ptr<Art>> sizes;
+        std::vector<std::pair<int, int>> late; // sizes being made late
     };
     struct Made {
         RunArt runs;        // with keepSurfaces, large art
@@ -84,6 +102,34 @@ class ArtCache {
         bool opaque = false;
         std::string error; // when there is neither
     };
+    // One picture to make in a batch, from planning to keeping.
+    struct Job {
+        FileArt* file;
+        std::string image;
+        int w, h;
+        Made made;
+        bool done = false, lookedUp = false; // found in a store; looked for there, keyed
+        PixelKey key{};
+        std::optional<BandedRuns> bands; // art kept as run code, drawn band by band
+    };
+    // Art made late on a thread of its own, kept by the first prefetch after it is done.
+    struct LateBatch {
+        std::vector<Job> jobs;
+        std::thread worker;
+        std::atomic<bool> done{false};
+    };
+    // The phases of prefetch, in order.
+    std::vector<Job> planJobs(std::span<const Request> wanted, double now);
+    void lookUpStored(std::vector<Job>& jobs) const;
+    void setLateAside(std::vector<Job>& jobs);
+    void drawJobs(std::vector<Job>& jobs, const std::function<void()>& meanwhile) const;
+    void finishJobs(std::vector<Job>& jobs) const;
+    void keepJobs(std::vector<Job>& jobs);
+    // Late art: a stand-in drawn meanwhile, the batch started, kept when done.
+    bool standIn(Job& j);
+    void collectLate();
+    void startLate();
+
     FileArt& file(const std::string& image);
     // What get() does before it rasterizes: the entry to use, or nullptr with `make` set when the
     // art is to be made at (w, h) (clamped), or nullptr alone when there is none.
@@ -112,7 +158,11 @@ class ArtCache {
     std::map<std::uint64_t, double> lastRaster_; // by sprite: when it last got a new size
     std::uint64_t useClock_ = 0;
     std::size_t entries_ = 0, bytes_ = 0;
-    bool throttle_ = true;
+    bool throttle_ = true, lateArt_ = false;
+    const BakedArt* baked_;
+    std::vector<BakedSize>* bakeList_ = nullptr;
+    std::unique_ptr<LateBatch> late_; // being made
+    std::vector<Job> lateQueue_;      // waiting for the batch before to end
 };
 
 } // namespace sq::sdl

@@ -3,15 +3,23 @@
 
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_painter.h"
+#include "engine/world.h"
 
 #include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 namespace sq::sdl {
+
+namespace {
+// Held upright, the screen shows only this: a tablet turning on its side, no words.
+constexpr const char* kTurnPicture = "ui/turn_device.svg";
+} // namespace
 
 struct Display::Impl {
     DisplaySettings settings;
@@ -20,12 +28,19 @@ struct Display::Impl {
     SurfacePtr target; // headless without an offscreen driver: the renderer draws here
     RendererPtr renderer;
     std::unique_ptr<PixelStore> store; // outlives the caches that queue writes to it
+    std::unique_ptr<PixelStore> bakeStore;
+    std::unique_ptr<BakedArt> baked;
+    std::vector<BakedSize> bakedSizes; // listed as the display goes
     std::unique_ptr<ArtCache> art;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<ParticleArt> particles;
     std::unique_ptr<ScenePainter> painter;
     bool fullscreen = false;
     bool software = false; // the software renderer: art can be copied onto its surface directly
+    // In the page, the software renderer draws on a surface at the canvas's own pixels (the
+    // window's surface would be at CSS pixels, a quarter of the canvas at a pixel ratio of 2),
+    // and present() puts it on the canvas.
+    bool pageCanvas = false;
 };
 
 namespace {
@@ -81,13 +96,37 @@ bool openWindow(Display::Impl& d, std::string& error) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The canvas's size in its own pixels: its CSS size times the device's pixel ratio.
+PixelSize canvasPixels() {
+    PixelSize s;
+    emscripten_get_canvas_element_size("#canvas", &s.w, &s.h);
+    return s;
+}
+
+// A surface at the canvas's pixels and the software renderer on it.
+bool openCanvasTarget(Display::Impl& d, std::string& error) {
+    const PixelSize px = canvasPixels();
+    d.target.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, px.w), std::max(1, px.h), 32,
+                                                  SDL_PIXELFORMAT_BGR888));
+    if (d.target) d.renderer.reset(SDL_CreateSoftwareRenderer(d.target.get()));
+    if (!d.renderer) error = std::string("cannot create a renderer for the page: ") + SDL_GetError();
+    return d.renderer != nullptr;
+}
+#endif
+
 // SDL's software renderer on the window's own surface, with no OpenGL behind it.
 bool openSoftware(Display::Impl& d, std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!d.window && !openWindow(d, error)) return false;
+#ifdef __EMSCRIPTEN__
+    d.pageCanvas = true;
+    return openCanvasTarget(d, error);
+#else
     d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!d.renderer) error = std::string("cannot create a renderer: ") + SDL_GetError();
     return d.renderer != nullptr;
+#endif
 }
 
 bool openWindowed(Display::Impl& d, std::string& error) {
@@ -129,14 +168,19 @@ bool openHeadless(Display::Impl& d, std::string& error) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The page's canvas takes only the rectangles drawn anew (SDL's own update copies the whole
-// window every time): rows into the image SDL keeps for the canvas, opaque, then those parts of
-// it onto the canvas. 0 when SDL has not shown the window whole yet, or at another size.
+// The drawn rectangles onto the page's canvas: rows into an image of the canvas's size kept
+// between frames, made opaque, then those parts of it onto the canvas. 0 when the canvas is
+// not at the size drawn for (it changed since; the next frame follows it).
 EM_JS(int, canvas_show_rects,
       (const unsigned char* pixels, int pitch, int w, int h, const int* rects, int count), {
-          const sdl = Module.SDL2;
-          if (!sdl || !sdl.ctx || !sdl.image || sdl.w != w || sdl.h != h) return 0;
-          const data = sdl.image.data;
+          const canvas = Module.canvas;
+          if (!canvas || canvas.width != w || canvas.height != h) return 0;
+          let shown = Module.squeakyShown;
+          if (!shown || shown.canvas !== canvas || shown.w != w || shown.h != h) {
+              const ctx = canvas.getContext("2d");
+              shown = Module.squeakyShown = {canvas : canvas, ctx : ctx, image : ctx.createImageData(w, h), w : w, h : h};
+          }
+          const data = shown.image.data;
           for (let i = 0; i < count; ++i) {
               const at = (rects >> 2) + i * 4;
               const left = Math.max(0, HEAP32[at]), top = Math.max(0, HEAP32[at + 1]);
@@ -150,10 +194,53 @@ EM_JS(int, canvas_show_rects,
                   for (let a = to + 3; a < to + (right - left) * 4; a += 4)
                       data[a] = 255;
               }
-              sdl.ctx.putImageData(sdl.image, 0, 0, left, top, right - left, bottom - top);
+              shown.ctx.putImageData(shown.image, 0, 0, left, top, right - left, bottom - top);
           }
           return 1;
       });
+#endif
+
+// The caches and the painter on the renderer just made.
+void makeDrawing(Display::Impl& d) {
+    SDL_SetRenderDrawBlendMode(d.renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d.renderer.get(), &info);
+    d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    PixelStore* artStore = d.bakeStore ? d.bakeStore.get() : d.store.get();
+    PixelStore* textStore = d.bakeStore ? nullptr : d.store.get();
+    d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
+                                       d.baked.get());
+    d.art->setThrottle(d.settings.throttleArt);
+    d.art->setLateArt(!d.settings.headless);
+    if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
+    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore);
+    d.particles = std::make_unique<ParticleArt>(d.renderer.get());
+    d.painter = std::make_unique<ScenePainter>(d.renderer.get(), *d.art, *d.text, *d.particles);
+    d.painter->setRedrawChanges(d.settings.redrawChanges && d.software);
+}
+
+// Textures before the renderer that made them.
+void dropDrawing(Display::Impl& d) {
+    d.painter.reset();
+    d.particles.reset();
+    d.text.reset();
+    d.art.reset();
+    d.renderer.reset();
+}
+
+#ifdef __EMSCRIPTEN__
+// The canvas took a new size or pixel ratio: a surface at its pixels, and art made for them.
+void followCanvas(Display::Impl& d) {
+    const PixelSize px = canvasPixels();
+    if (px.w <= 0 || px.h <= 0 || (px.w == d.target->w && px.h == d.target->h)) return;
+    dropDrawing(d);
+    std::string error;
+    if (!openCanvasTarget(d, error)) {
+        d.log(error);
+        std::abort(); // no surface for a canvas of a few megapixels: nothing can be drawn at all
+    }
+    makeDrawing(d);
+}
 #endif
 
 // PNG bytes into a string, through a write-only stream of SDL's.
@@ -194,32 +281,34 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
         return nullptr;
     }
     if (!(settings.headless ? openHeadless(*d, error) : openWindowed(*d, error))) return nullptr;
-    SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(d->renderer.get(), &info);
-    d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     d->store = std::make_unique<PixelStore>(settings.cacheDir.empty() ? settings.cacheDir
                                                                       : settings.cacheDir / "pixels");
-    d->art =
-        std::make_unique<ArtCache>(d->renderer.get(), settings.artDir, d->log, d->software, d->store.get());
-    d->art->setThrottle(settings.throttleArt);
-    d->text = std::make_unique<TextCache>(d->renderer.get(), settings.fontFile, d->log, d->software,
-                                          d->store.get());
-    d->particles = std::make_unique<ParticleArt>(d->renderer.get());
-    d->painter = std::make_unique<ScenePainter>(d->renderer.get(), *d->art, *d->text, *d->particles);
-    d->painter->setRedrawChanges(settings.redrawChanges && d->software);
+    d->store->setLog(d->log);
+    int outW = settings.width, outH = settings.height;
+    SDL_GetRendererOutputSize(d->renderer.get(), &outW, &outH);
+    d->store->setWindowPixels(outW, outH);
+    if (!settings.bakeInto.empty()) { // every picture kept, however many; text is the machine's own
+        d->bakeStore = std::make_unique<PixelStore>(settings.bakeInto, UINTMAX_MAX);
+        d->bakeStore->setLog(d->log);
+        d->bakeStore->setWindowPixels(outW, outH);
+    } else if (!settings.bakedDir.empty()) {
+        d->baked = std::make_unique<BakedArt>(settings.bakedDir);
+        d->baked->setLog(d->log);
+        d->baked->setWindowPixels(outW, outH);
+    }
+    makeDrawing(*d);
     return std::make_unique<Display>(std::move(d));
 }
 
 Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Display::~Display() {
-    // Textures before the renderer that made them.
-    impl_->painter.reset();
-    impl_->particles.reset();
-    impl_->text.reset();
-    impl_->art.reset();
-    impl_->renderer.reset();
+    dropDrawing(*impl_);
+    if (impl_->bakeStore) {
+        impl_->bakeStore->flush();
+        if (!BakedArt::addSizes(impl_->settings.bakeInto, impl_->bakedSizes))
+            impl_->log("cannot list the baked art in " + impl_->settings.bakeInto.string());
+    }
 }
 
 PixelSize Display::windowSize() const {
@@ -272,11 +361,18 @@ bool Display::fullscreen() const {
 }
 
 void Display::draw(const World& world) {
+#ifdef __EMSCRIPTEN__
+    if (impl_->pageCanvas) followCanvas(*impl_);
+#endif
     const PixelSize out = outputSize();
+    impl_->store->setWindowPixels(out.w, out.h); // the window may have grown
     SDL_Surface* target = nullptr;
     if (impl_->software)
         target = impl_->target ? impl_->target.get() : SDL_GetWindowSurface(impl_->window.get());
-    impl_->painter->paint(world, out.w, out.h, target);
+    if (world.pausedFor(PauseReason::Portrait))
+        impl_->painter->paintPicture(kTurnPicture, out.w, out.h, world.time().unscaledTime);
+    else
+        impl_->painter->paint(world, out.w, out.h, target);
 }
 
 std::optional<std::string> Display::screenshotPng(std::string& png) const {
@@ -293,19 +389,25 @@ std::optional<std::string> Display::screenshotPng(std::string& png) const {
 
 void Display::present() {
     const ScenePainter::Damage& damage = impl_->painter->lastDamage();
+#ifdef __EMSCRIPTEN__
+    static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
+    if (impl_->pageCanvas) {
+        const SDL_Surface& shown = *impl_->target;
+        const SDL_Rect whole{0, 0, shown.w, shown.h};
+        const SDL_Rect* rects = damage.whole ? &whole : damage.rects.data();
+        const int count = damage.whole ? 1 : static_cast<int>(damage.rects.size());
+        if (count > 0 && !canvas_show_rects(static_cast<const unsigned char*>(shown.pixels), shown.pitch,
+                                             shown.w, shown.h, &rects->x, count))
+            invalidate(); // the canvas changed under this frame: the next one is drawn whole for it
+        return;
+    }
+#endif
     if (!impl_->software || !impl_->window || damage.whole) {
         SDL_RenderPresent(impl_->renderer.get());
         return;
     }
     // The software renderer draws on the window's own surface: show only the parts drawn anew.
     if (damage.rects.empty()) return;
-#ifdef __EMSCRIPTEN__
-    const SDL_Surface* shown = SDL_GetWindowSurface(impl_->window.get());
-    static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
-    if (shown && canvas_show_rects(static_cast<const unsigned char*>(shown->pixels), shown->pitch, shown->w,
-                                   shown->h, &damage.rects.front().x, static_cast<int>(damage.rects.size())))
-        return;
-#endif
     SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(),
                                  static_cast<int>(damage.rects.size()));
 }

@@ -31,6 +31,10 @@ struct DisplaySettings {
     // With the software renderer, a frame draws and presents only what changed since the last
     // one (scene_painter.h). Headless pictures are drawn whole each time.
     bool redrawChanges = false;
+    // Art baked with the game (baked_art.h), read like a warm store; empty: none.
+    std::filesystem::path bakedDir;
+    // Baking: the art drawn goes into this folder, listed by size, and no text is kept.
+    std::filesystem::path bakeInto;
 };
 
 struct PixelSize {

@@ -19,6 +19,11 @@ void EventPump::pump(World& world, Display& display) {
     const PixelSize win = display.windowSize();
     input.camera.windowW = static_cast<float>(win.w);
     input.camera.windowH = static_cast<float>(win.h);
+    // A phone or tablet held upright shows the room as a strip: the game waits to be turned.
+    if (win.h > win.w)
+        world.pause(PauseReason::Portrait);
+    else
+        world.resume(PauseReason::Portrait);
     // Kiosk mode, however it began, fills the screen; leaving it does not shrink the window.
     if (world.kiosk() && !display.fullscreen()) display.setFullscreen(true);
     SDL_Event e;
@@ -56,6 +61,12 @@ void EventPump::pump(World& world, Display& display) {
                 input.pushBack();
             break;
         case SDL_WINDOWEVENT:
+            // Minimised, or in the page another tab in front or the screen off: nobody is playing.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                world.pause(PauseReason::Hidden);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                world.resume(PauseReason::Hidden);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                 display.invalidate();

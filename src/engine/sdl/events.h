@@ -1,7 +1,8 @@
 // events.h: the window's events into the world: mouse (left button) and fingers become pointer
 // events in window units, Escape and the Android back key release the back key, F11 switches
 // fullscreen, closing the window asks the world to close (World::requestClose). In kiosk mode
-// the window is kept fullscreen and F11 does nothing.
+// the window is kept fullscreen and F11 does nothing. A minimised or hidden window pauses the
+// game (World::pause), and so does a window taller than wide, until it is turned back.
 #pragma once
 
 #include <cstdint>

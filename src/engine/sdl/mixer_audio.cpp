@@ -43,8 +43,15 @@ void MixerAudio::open() {
     Mix_AllocateChannels(kChannels);
     channels_.resize(kChannels);
     open_ = true;
+    if (paused_) SDL_PauseAudio(1);
     for (const Waiting& w : waiting)
         play(w.source, w.clip, w.loop, w.volume, w.music);
+}
+
+void MixerAudio::setPaused(bool paused) {
+    paused_ = paused;
+    // The device stops asking for sound: every channel and the music keep their place.
+    if (open_) SDL_PauseAudio(paused ? 1 : 0);
 }
 
 MixerAudio::~MixerAudio() {

@@ -34,6 +34,7 @@ class MixerAudio : public AudioSink {
     void play(ObjectId source, const std::string& clip, bool loop, float volume, bool music) override;
     void stop(ObjectId source) override;
     void setVolume(ObjectId source, float volume) override;
+    void setPaused(bool paused) override;
 
     static constexpr int kChannels = 32;
 
@@ -54,7 +55,7 @@ class MixerAudio : public AudioSink {
 
     std::filesystem::path soundsDir_;
     LogFn log_;
-    bool open_ = false, tried_ = false;
+    bool open_ = false, tried_ = false, paused_ = false;
     std::vector<Waiting> waiting_;
     std::unique_ptr<Clips> clips_;
     std::vector<Channel> channels_;

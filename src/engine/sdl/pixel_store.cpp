@@ -20,8 +20,11 @@ constexpr std::uint32_t kMagic0 = 0x58505153u; // "SQPX"
 constexpr std::uint32_t kMagic1 = 2;           // format version
 constexpr std::size_t kHeaderWords = 12;
 constexpr std::uint32_t kOpaque = 1;
-constexpr std::uint32_t kMaxSide = 16384;
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+
+// The longest code a picture can have: a run word and its pixel for every pixel, a word more a row.
+std::uint64_t mostCodeWords(std::uint32_t w, std::uint32_t h) {
+    return std::uint64_t{w} * h * 2 + h;
+}
 
 std::uint64_t mix(std::uint64_t h) {
     h ^= h >> 33;
@@ -113,35 +116,65 @@ std::filesystem::path PixelStore::fileOf(const PixelKey& key) const {
 
 std::optional<RunArt> PixelStore::load(const PixelKey& key) const {
     if (!enabled()) return std::nullopt;
-    const int fd = ::open(fileOf(key).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    // Only a regular file is read: a FIFO or a device in its place (or behind a link) would block
+    // or never end. Looked at before it is opened, and again once open, in case it was swapped.
+    const std::filesystem::path file = fileOf(key);
     struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISREG(st.st_mode)) {
+        refuse(file, "is not a regular file");
+        return std::nullopt;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::uint32_t h[kHeaderWords]{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        refuse(file, "is not a regular file");
+        return std::nullopt;
+    }
+    bool read = ::pread(fd, h, sizeof h, 0) == static_cast<ssize_t>(sizeof h);
+    // The header says how large the file must be, and the picture must be one the store takes:
+    // an outsized file is never read, let alone whole.
+    const std::uint32_t w = h[6], ht = h[7], payload = h[9];
+    read = read && h[0] == kMagic0 && h[1] == kMagic1 && wide(h + 2) == key.lo && wide(h + 4) == key.hi &&
+           w > 0 && ht > 0;
+    if (read && (!holds(w, ht) || payload > mostCodeWords(w, ht))) {
+        ::close(fd);
+        refuse(file, "claims a picture larger than the window can show");
+        return std::nullopt;
+    }
+    read = read && static_cast<std::uint64_t>(st.st_size) == (std::uint64_t{payload} + kHeaderWords) * 4;
     std::vector<std::uint32_t> words;
-    bool read = ::fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(kHeaderWords * 4) &&
-                st.st_size % 4 == 0 && static_cast<std::uint64_t>(st.st_size) <= (kMaxPixels * 2 + 64) * 4;
     if (read) {
-        words.resize(static_cast<std::size_t>(st.st_size) / 4);
-        read = ::pread(fd, words.data(), static_cast<std::size_t>(st.st_size), 0) == st.st_size;
+        words.resize(payload);
+        const auto bytes = static_cast<ssize_t>(std::size_t{payload} * 4);
+        read = ::pread(fd, words.data(), static_cast<std::size_t>(bytes), kHeaderWords * 4) == bytes;
     }
     if (read) ::futimens(fd, nullptr); // recently used: trimmed last
     ::close(fd);
-    if (!read) return std::nullopt;
+    if (!read || digest(words.data(), std::size_t{payload} * 4, key.lo) != wide(h + 10)) return std::nullopt;
+    return artFromCode(static_cast<int>(w), static_cast<int>(ht), (h[8] & kOpaque) != 0, std::move(words));
+}
 
-    const std::uint32_t* h = words.data();
-    const std::uint32_t w = h[6], ht = h[7], payload = h[9];
-    if (h[0] != kMagic0 || h[1] != kMagic1 || wide(h + 2) != key.lo || wide(h + 4) != key.hi || w == 0 ||
-        ht == 0 || w > kMaxSide || ht > kMaxSide || std::uint64_t{w} * ht > kMaxPixels ||
-        payload != words.size() - kHeaderWords)
-        return std::nullopt;
-    if (digest(words.data() + kHeaderWords, std::size_t{payload} * 4, key.lo) != wide(h + 10))
-        return std::nullopt;
-    const bool opaque = (h[8] & kOpaque) != 0;
-    words.erase(words.begin(), words.begin() + kHeaderWords);
-    return artFromCode(static_cast<int>(w), static_cast<int>(ht), opaque, std::move(words));
+void PixelStore::refuse(const std::filesystem::path& file, const char* why) const {
+    if (log_) log_("art store: " + file.string() + " " + why + ", left alone; the picture is drawn anew");
+}
+
+bool PixelStore::holds(std::uint32_t w, std::uint32_t h) const {
+    const std::uint32_t side = largestSide_.load();
+    return w > 0 && h > 0 && w <= side && h <= side && std::uint64_t{w} * h <= kMaxPixels;
+}
+
+void PixelStore::setWindowPixels(int w, int h) {
+    // Art is drawn at most about the window's size; a zoomed piece may be larger, so the store
+    // holds pictures up to twice the window's longer side both ways.
+    largestSide_ = std::min(2 * static_cast<std::uint32_t>(std::max({w, h, 1})), kMaxSide);
 }
 
 void PixelStore::save(const PixelKey& key, const RunArt& art) {
     if (!enabled() || art.w <= 0 || art.h <= 0) return;
+    if (!holds(static_cast<std::uint32_t>(art.w), static_cast<std::uint32_t>(art.h))) return; // never read back
     Pending p{key, std::vector<std::uint32_t>(kHeaderWords)};
     p.bytes.insert(p.bytes.end(), art.code.begin(), art.code.end());
     std::uint32_t* h = p.bytes.data();
@@ -203,6 +236,8 @@ void PixelStore::write(const Pending& p) const {
     static_assert(sizeof(std::uint32_t) == 4);
     if (!makeFolders(dir_)) return;
     const std::filesystem::path file = fileOf(p.key);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return; // not ours to replace
     const std::filesystem::path temp = file.string() + ".part" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return;

@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -55,7 +57,18 @@ class PixelStore {
     // browser's storage after a frame that wrote some.
     [[nodiscard]] std::uint64_t written() const { return written_; }
 
+    // Where a file that is not a regular one, or claims a picture larger than the store holds,
+    // is named (once a file a run): it is left alone and the picture drawn anew.
+    void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
+    // The window's size in pixels, which bounds the pictures the store holds (see holds()).
+    void setWindowPixels(int w, int h);
+    // Whether a picture of w x h pixels is one the store saves and reads back: none larger is
+    // ever written, so a file that claims to be is damage and is not read.
+    [[nodiscard]] bool holds(std::uint32_t w, std::uint32_t h) const;
+
     static constexpr std::uintmax_t kDefaultCap = std::uintmax_t{32} << 20;
+    static constexpr std::uint32_t kMaxSide = 16384;
+    static constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
   private:
     struct Pending {
@@ -73,6 +86,9 @@ class PixelStore {
     std::deque<Pending> queue_;
     bool busy_ = false, stopping_ = false, trimmed_ = false;
     std::atomic<std::uint64_t> written_{0};
+    std::atomic<std::uint32_t> largestSide_{kMaxSide}; // of the largest picture held, either way
+    std::function<void(const std::string&)> log_;
+    void refuse(const std::filesystem::path& file, const char* why) const;
     std::thread writer_; // started with the first save
 };
 

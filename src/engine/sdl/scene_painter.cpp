@@ -33,6 +33,27 @@ void ScenePainter::flushRenderer() {
     rendererPending_ = false;
 }
 
+void ScenePainter::paintPicture(const std::string& image, int outW, int outH, double now) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kMarginColor.r, kMarginColor.g, kMarginColor.b, 255);
+    SDL_RenderClear(renderer_);
+    const int side = static_cast<int>(std::lround(0.7 * std::min(outW, outH)));
+    if (ArtCache::Art* art = side > 0 ? art_.get(image, side, side, now) : nullptr) {
+        if (SDL_Texture* tex = art_.textureOf(*art)) {
+            const SDL_Rect dst{(outW - side) / 2, (outH - side) / 2, side, side};
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        }
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawn_.clear(); // the scene's list no longer says what the target shows
+    damage_ = Damage{};
+}
+
 void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* target) {
     target_ = target;
     rendererPending_ = true;
@@ -89,7 +110,7 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     }
 
     const SDL_Rect out{0, 0, outW, outH};
-    const bool keep = redrawChanges_ && target_;
+    const bool keep = redrawChanges_ && target_ && world.overlay().empty();
     damage_ = keep && target_ == drawnOn_ && outW == drawnW_ && outH == drawnH_ && !drawn_.empty()
                   ? compare(items, out)
                   : Damage{};
@@ -98,6 +119,7 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     else
         for (const SDL_Rect& r : damage_.rects)
             drawAll(items, &r);
+    if (!world.overlay().empty()) drawOverlay(world.overlay());
     if (keep) {
         drawn_ = std::move(items);
         drawnOn_ = target_;
@@ -467,6 +489,40 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     SDL_RenderCopyEx(renderer_, tex, &src, &p->dst, -p->angle, &center,
                      static_cast<SDL_RendererFlip>(p->flip));
     return false;
+}
+
+// Each box as a two-pixel outline with its label inside its top-left corner, over everything.
+void ScenePainter::drawOverlay(const std::vector<OverlayBox>& boxes) {
+    flushRenderer();
+    const int px = std::max(10, static_cast<int>(std::lround(0.22f * ppu_)));
+    for (const OverlayBox& b : boxes) {
+        const int x0 = static_cast<int>(std::lround(originX_ + b.box.minX * ppu_));
+        const int x1 = static_cast<int>(std::lround(originX_ + b.box.maxX * ppu_));
+        const int y0 = static_cast<int>(std::lround(originY_ - b.box.maxY * ppu_));
+        const int y1 = static_cast<int>(std::lround(originY_ - b.box.minY * ppu_));
+        const SDL_Color c{channel(b.color.r), channel(b.color.g), channel(b.color.b), 255};
+        const SDL_Rect edges[] = {{x0, y0, x1 - x0, 2}, {x0, y1 - 2, x1 - x0, 2}, {x0, y0, 2, y1 - y0},
+                                  {x1 - 2, y0, 2, y1 - y0}};
+        if (target_) {
+            SDL_SetClipRect(target_, nullptr);
+            for (const SDL_Rect& e : edges)
+                SDL_FillRect(target_, &e, SDL_MapRGB(target_->format, c.r, c.g, c.b));
+        } else {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+            SDL_RenderFillRects(renderer_, edges, 4);
+        }
+        if (b.label.empty()) continue;
+        const TextTexture tt = text_.get(b.label, px, c, 0);
+        SDL_Rect dst{x0 + 4, y0 + 3, tt.w, tt.h};
+        if (tt.surface && target_) {
+            SDL_SetSurfaceAlphaMod(tt.surface, 255);
+            SDL_BlitSurface(tt.surface, nullptr, target_, &dst);
+        } else if (tt.texture) {
+            SDL_RenderCopy(renderer_, tt.texture, nullptr, &dst);
+        }
+    }
+    rendererPending_ = true;
+    flushRenderer();
 }
 
 void ScenePainter::drawText(const GameObject& o) {

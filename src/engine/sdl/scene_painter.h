@@ -13,6 +13,7 @@
 
 namespace sq {
 class World;
+struct OverlayBox;
 class GameObject;
 struct Particles;
 struct Particle;
@@ -33,6 +34,9 @@ class ScenePainter {
     // renderer, `target` is the surface it draws into: plain art is copied onto it directly.
     void paint(const World& world, int outW, int outH, SDL_Surface* target = nullptr);
 
+    // Draws one picture alone, centred on the margin colour as large as fits in 70% of the
+    // shorter side (the pause's turn picture). The next paint draws the scene whole again.
+    void paintPicture(const std::string& image, int outW, int outH, double now);
     // With a target kept from frame to frame (the software renderer's window), redraw only what
     // changed: each frame lists what it draws where, and only the rectangles where that list
     // differs from the last frame's are drawn again; a frame where nothing changed draws nothing.
@@ -88,6 +92,7 @@ class ScenePainter {
     // Returns true when the sprite was copied opaque (nothing under it shows through).
     bool drawSprite(const GameObject& o, const Look& look);
     void drawText(const GameObject& o);
+    void drawOverlay(const std::vector<OverlayBox>& boxes);
     void drawParticles(const GameObject& o);
     struct ParticleLook {
         SDL_Rect dst{};

@@ -5,7 +5,6 @@
 
 #include "core/sound_manager.h"
 #include "engine/world.h"
-#include "frontend/loading.h"
 #include "interaction/celebration.h"
 
 namespace sq {
@@ -38,8 +37,6 @@ void DressUpMain::describe(ComponentInfo<DressUpMain>& c) {
         .field("CharacterPent", &DressUpMain::CharacterPent)
         .field("CharacterShirt", &DressUpMain::CharacterShirt)
         .field("CharacterShoes", &DressUpMain::CharacterShoes)
-        .field("NextScene", &DressUpMain::NextScene)
-        .clip("NextArrowSound", &DressUpMain::NextArrowSound)
         .field("hasShirt", &DressUpMain::hasShirt)
         .field("hasPent", &DressUpMain::hasPent)
         .field("hasGlasses", &DressUpMain::hasGlasses)
@@ -48,12 +45,13 @@ void DressUpMain::describe(ComponentInfo<DressUpMain>& c) {
         .op("PantChangeGrid", &DressUpMain::PantChangeGrid, "PentArray")
         .op("ShirtChangeGrid", &DressUpMain::ShirtChangeGrid, "ShirtArray")
         .op("ShoesChangeGrid", &DressUpMain::ShoesChangeGrid, "ShoesArray")
-        .op("GlassesChangeGrid", &DressUpMain::GlassesChangeGrid, "GlassArray")
-        .op("NextBtn", &DressUpMain::NextBtn)
-        .op("NextSceneLoading", &DressUpMain::NextSceneLoading);
+        .op("GlassesChangeGrid", &DressUpMain::GlassesChangeGrid, "GlassArray");
+    describeRoom(c, kNoTasks);
 }
 
-std::string DressUpMain::validate() const {
+const TaskTable DressUpMain::kNoTasks{.director = DressUpMain::kTypeName};
+
+std::string DressUpMain::roomProblems() const {
     const auto needsSprite = [](const char* name, const ObjRef& o) -> std::string {
         if (!o) return std::string(name) + " is not set";
         if (!o->sprite) return std::string(name) + " has no sprite to dress";
@@ -126,19 +124,6 @@ void DressUpMain::checkDressed() {
     celebrate(*this, [this] { NextBtn(); });
 }
 
-// ---- The way on ----------------------------------------------------------------------------------
-
-void DressUpMain::NextBtn() {
-    world().trace().event("level", "next-arrow");
-    playEffect(NextArrowSound);
-    setShown(NextScene, true);
-}
-
-void DressUpMain::NextSceneLoading() {
-    world().tweens().killAll(); // no tween of this room runs on into the loading screen
-    Loading::LoadingScene(world(), 2);
-}
-
 // ---- Helpers -------------------------------------------------------------------------------------
 
 // White at full strength, whatever tint or fade the scene gave the garment before the first pick.
@@ -151,10 +136,6 @@ void DressUpMain::dressIn(const ObjRef& worn, const std::string& art) const {
 
 void DressUpMain::click() const {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
-}
-
-void DressUpMain::playEffect(const std::string& clip) const {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(clip);
 }
 
 } // namespace sq

@@ -3,7 +3,7 @@
 // group share a spot and tell the director by their number which one arrived.
 #include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/kitchen/kitchen_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 
 namespace sq {
 namespace {
@@ -114,14 +114,17 @@ const DragTable& kitchenDragTable() {
             },
         .zones =
             {
+                // Anything let go on the bin, or near it, goes in.
                 {.tool = "Garbage",
-                 .xMin = -2.81f,
-                 .xMax = -0.9f,
-                 .yMin = -3.94f,
-                 .yMax = -2.86f,
+                 .xMin = -3.4f,
+                 .xMax = -0.28f,
+                 .yMin = -5.5f,
+                 .yMax = -2.28f,
                  .method = "GarbageInCan",
                  .callWithItem = garbageInCan,
-                 .after = {{ToolAction::Deactivate, "DustBinIndicator"}}},
+                 .after = {{ToolAction::Deactivate, "DustBinIndicator"}},
+                 .target = "DustBin",
+                 .targetAt = Vec2{KitchenMain::kBinIn.x, KitchenMain::kBinIn.y}},
                 // Each spot takes its appliance or food from all round its outline. The items of a
                 // group come one at a time, so their zones may overlap.
                 outlinedZone("Coffee Mechine", 1.257f, 3.11f, -1.57f, 0.35f, "CoffeePlaced", "Coffee1"),
@@ -155,20 +158,23 @@ const DragTable& kitchenDragTable() {
                 outlinedZone("Cake2", -0.96f, 0.98f, 1.76f, 2.99f, "AllCakePlaced", "Cake2Indicator", 2),
                 outlinedZone("Soda1", -1.38f, 0.37f, 0.33f, 1.6f, "AllSodaPlaced", "Soda1Indicator", 1),
                 outlinedZone("Soda2", -1.22f, 0.69f, 0.33f, 1.6f, "AllSodaPlaced", "Soda2Indicator", 2),
+                // The spoon scoops wherever it touches the pot, from below as from above.
                 {.tool = "spoon",
                  .xMin = 2.91f,
-                 .xMax = 6.74f,
-                 .yMin = 0.16f,
+                 .xMax = 7.34f,
+                 .yMin = -1.39f,
                  .yMax = 1.95f,
                  .method = "SpoonPlaced",
-                 .condition = spoonToDough},
+                 .condition = spoonToDough,
+                 .target = "DoughPot"},
                 {.tool = "spoon",
-                 .xMin = -0.85f,
-                 .xMax = 0.68f,
-                 .yMin = -1.9f,
-                 .yMax = -1.06f,
+                 .xMin = -1.44f,
+                 .xMax = 1.84f,
+                 .yMin = -3.26f,
+                 .yMax = -0.53f,
                  .method = "doughAppearInBowal",
-                 .condition = spoonToBowl},
+                 .condition = spoonToBowl,
+                 .target = "Bowl"},
             },
     };
     return table;

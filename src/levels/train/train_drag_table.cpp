@@ -2,7 +2,7 @@
 // shows, and the two places the items go: garbage into the bin, tools into the tool box.
 #include "interaction/level_director.h"
 #include "levels/train/train_main.h"
-#include "levels/train/train_tools.h"
+#include "levels/train/train_main.h"
 
 namespace sq {
 namespace {
@@ -52,21 +52,24 @@ const DragTable& trainDragTable() {
             },
         .zones =
             {
-                // Anything let go over the bin's mouth, or near it, goes in.
+                // Anything let go on the bin or the box, or near it, goes in.
                 {.tool = "Garbage",
-                 .xMin = 0.63f,
-                 .xMax = 2.52f,
-                 .yMin = -3.57f,
-                 .yMax = -2.35f,
+                 .xMin = 0.54f,
+                 .xMax = 3.26f,
+                 .yMin = -5.26f,
+                 .yMax = -2.24f,
                  .method = "GarbageInCan",
-                 .callWithItem = garbageIn},
+                 .callWithItem = garbageIn,
+                 .target = "DustBin",
+                 .targetAt = Vec2{TrainMain::kBinIn.x, TrainMain::kBinIn.y}},
                 {.tool = "Tools",
-                 .xMin = -3.1f,
-                 .xMax = -0.5f,
-                 .yMin = -3.41f,
+                 .xMin = -3.55f,
+                 .xMax = 0.07f,
+                 .yMin = -5.16f,
                  .yMax = -1.43f,
                  .method = "ToolsInCan",
-                 .callWithItem = toolIn},
+                 .callWithItem = toolIn,
+                 .target = "ToolBox"},
             },
     };
     return table;
