@@ -61,7 +61,7 @@ TEST(AutoplayRun, FinishesTheTestLevelWithinItsBudget) {
 
 TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     TempDir dir;
-    writeFile(dir / "input.txt", "3.0 dump dressed.json\n"); // while the room celebrates
+    writeFile(dir / "input.txt", "2.0 dump dressed.json\n"); // dressed, the room celebrating
     const RunResult r =
         runSqueaky({"--headless", "--scene", "DressUp", "--autoplay", "--input", "input.txt", "--seconds",
                     "10", "--trace", "run.trace", "--prefs", "prefs.txt", "--offline"},
@@ -73,7 +73,7 @@ TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     const std::string inRoom = trace.substr(0, loading);
     EXPECT_EQ(occurrences(inRoom, " sound effect button_click\n"), 4)
         << "one item of each kind, the tabs with their own soft click: " << trace;
-    EXPECT_EQ(occurrences(inRoom, " sound effect soft_click\n"), 4) << trace;
+    EXPECT_EQ(occurrences(inRoom, " sound effect soft_click\n"), 3) << "the trousers' grid is open from the start: " << trace;
     EXPECT_EQ(occurrences(inRoom, " sound effect next_arrow\n"), 1) << trace;
     EXPECT_NE(trace.find(" scene 2 SelectionAfterLevel\n", loading), std::string::npos) << trace;
 

@@ -232,7 +232,10 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
 
     world.audio().setSink(&audio);
     // Classroom mode: asked for on the command line, or left on by a grown-up.
-    world.setKiosk(o.kiosk || Classroom::stored(world));
+    if (o.kiosk)
+        world.lockKiosk(); // for this run, whatever is stored or switched inside
+    else
+        world.setKiosk(Classroom::stored(world));
 
     std::string why;
     p.display =
