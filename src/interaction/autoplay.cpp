@@ -187,7 +187,7 @@ void Autoplay::hold(World& w) {
             // Back and forth across the piece, well inside the overlap of the two shapes.
             const float amp = std::min(
                 0.35f, 0.25f * std::min(part->colliderBounds().width(), dirt->colliderBounds().width()));
-            const float phase = 2 * 3.14159265f * kRubHz * (clock_ - rubStart_);
+            const float phase = 2 * kPi * kRubHz * (clock_ - rubStart_);
             aim.x += amp * std::sin(phase);
             aim.y += 0.5f * amp * std::sin(2 * phase);
         } else if (length({aim.x - from.x, aim.y - from.y}) < kArrive) {

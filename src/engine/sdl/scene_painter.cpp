@@ -171,7 +171,7 @@ bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
 
 // The box around a rectangle turned by `degrees` (clockwise on screen) about a point.
 SDL_Rect turnedBounds(const SDL_Rect& r, float pivotX, float pivotY, float degrees) {
-    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    const float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (const float x : {static_cast<float>(r.x), static_cast<float>(r.x + r.w)})
         for (const float y : {static_cast<float>(r.y), static_cast<float>(r.y + r.h)}) {
