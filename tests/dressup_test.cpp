@@ -287,14 +287,14 @@ TEST_F(DressUpScene, AGarmentDraggedOntoTheChildDressesIt) {
     };
     drag(item, {0, 4, 0}); // onto the bunting, away from the child
     EXPECT_FALSE(director().hasPent);
-    EXPECT_EQ(count("sound effect wrong"), 1);
+    EXPECT_EQ(count("sound effect not_there"), 1);
     frames(30);
     EXPECT_EQ(world.findByName("pants_cargo (carried)", false), nullptr) << "the copy flew home and went";
     drag(item, body);
     EXPECT_TRUE(director().hasPent);
     EXPECT_EQ(at("Character/Pent").sprite->image, director().PentArray[2]);
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(count("sound effect wrong"), 1);
+    EXPECT_EQ(count("sound effect not_there"), 1);
 }
 
 TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {

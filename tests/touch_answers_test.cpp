@@ -62,6 +62,8 @@ TEST_F(TouchAnswersTest, ADropIntoItsPlaceSaysPlacedAndAnyOtherMeantDropSaysNotT
     }
 }
 
+// Taken while it still hops (it has just become usable) and placed at once: the squash starts
+// from the size it rests at, not from the hop.
 TEST_F(TouchAnswersTest, APlacedItemSquashesAndComesBackToItsOwnScale) {
     GameObject& item = tool("Item", -3, -2);
     item.localScale = {0.8f, 0.8f, 1};
