@@ -5,6 +5,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -244,6 +245,7 @@ std::optional<ScenePainter::Drawn> ScenePainter::describe(const GameObject& o, P
             dig.add(look->dst);
             dig.add(look->alpha);
             dig.add(look->turned ? q.angle : 0.0f);
+            dig.add(int{look->r} << 16 | int{look->g} << 8 | int{look->b});
             // A star turned inside its square reaches a little past it.
             const int grow = look->turned ? look->dst.w / 4 + 1 : 1;
             d.bounds = unite(d.bounds, {look->dst.x - grow, look->dst.y - grow, look->dst.w + 2 * grow,
@@ -386,14 +388,30 @@ std::uint64_t ScenePainter::whoOf(const GameObject& o) {
     return (std::uint64_t{id.index} << 32) | id.generation;
 }
 
+LabelLayout labelLayout(const GameObject& o, float ppu) {
+    LabelLayout l;
+    if (!o.text) return l;
+    const TextLabel& t = *o.text;
+    const float scaleX = std::abs(o.lossyScale().x), scaleY = std::abs(o.lossyScale().y);
+    l.px = static_cast<int>(std::lround(t.size * scaleY * ppu));
+    l.wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * scaleX * ppu)) : 0;
+    if (o.ui) { // within its box: wrapped no wider, and smaller where the words are more than it holds
+        const float across = o.button || o.sprite ? kButtonLabelShare : 1.0f;
+        l.boxW = static_cast<int>(std::lround(o.ui->size.x * across * scaleX * ppu));
+        l.boxH = static_cast<int>(std::lround(o.ui->size.y * scaleY * ppu));
+        if (l.wrap > 0) l.wrap = std::min(l.wrap, l.boxW);
+    }
+    return l;
+}
+
 std::optional<ScenePainter::TextLook> ScenePainter::textOf(const GameObject& o) const {
     if (!o.text) return std::nullopt;
     const TextLabel& t = *o.text;
     if (t.text.empty() || t.color.a <= 0) return std::nullopt;
-    const float scale = std::abs(o.lossyScale().y);
     TextLook look;
-    look.px = static_cast<int>(std::lround(t.size * scale * ppu_));
-    look.wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * std::abs(o.lossyScale().x) * ppu_)) : 0;
+    const LabelLayout layout = labelLayout(o, ppu_);
+    look.px = layout.boxW > 0 ? text_.fit(t.text, layout.px, layout.wrap, layout.boxW, layout.boxH) : layout.px;
+    look.wrap = layout.wrap;
     look.color = {channel(t.color.r), channel(t.color.g), channel(t.color.b), 255};
     return look;
 }
@@ -548,11 +566,21 @@ void ScenePainter::drawText(const GameObject& o) {
 
 std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Particles& ps,
                                                                      const Particle& q) const {
-    const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray";
+    const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray", confetti = ps.style == "confetti";
     ParticleLook look;
-    look.shape = bubbles ? ParticleShape::Bubble : spray ? ParticleShape::Drop : ParticleShape::Star;
-    look.artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
-    look.turned = look.shape == ParticleShape::Star;
+    look.shape = bubbles    ? ParticleShape::Bubble
+                 : spray    ? ParticleShape::Drop
+                 : confetti ? ParticleShape::Confetti
+                            : ParticleShape::Star;
+    look.artFile = bubbles ? "ui/bubble.svg" : look.shape == ParticleShape::Star ? "ui/star.svg" : nullptr;
+    look.turned = look.shape == ParticleShape::Star || confetti;
+    if (confetti) {
+        // The palette's bright colours, one a slip.
+        static constexpr std::array<std::array<Uint8, 3>, 6> kTints{
+            {{0xFF, 0xD1, 0x66}, {0xFF, 0x8A, 0x65}, {0xF7, 0xA1, 0xC4}, {0xC3, 0xA6, 0xE8}, {0x7B, 0xC9, 0x6F}, {0x4F, 0xA3, 0xE0}}};
+        const auto& t = kTints[q.tint % kTints.size()];
+        look.r = t[0], look.g = t[1], look.b = t[2];
+    }
     const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
     const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
     const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
@@ -580,7 +608,7 @@ void ScenePainter::drawParticles(const GameObject& o) {
         if (!tex) tex = particles_.get(look->shape, px);
         if (!tex) continue;
         SDL_SetTextureAlphaMod(tex, look->alpha);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureColorMod(tex, look->r, look->g, look->b);
         if (look->turned)
             SDL_RenderCopyEx(renderer_, tex, nullptr, &look->dst, -q.angle, nullptr, SDL_FLIP_NONE);
         else
