@@ -43,12 +43,13 @@ bool traced(const std::string& trace, const std::string& event) {
 }
 
 TEST(ClassroomWindow, TheDesktopCannotTakeTheGameAwayAndADestroyedWindowQuits) {
-    if (!onPath("xvfb-run") || !onPath("openbox")) GTEST_SKIP() << "xvfb-run or openbox missing (scripts/setup)";
+    if (!onPath("xvfb-run") || !onPath("openbox"))
+        GTEST_SKIP() << "xvfb-run or openbox missing (scripts/setup)";
     TempDir dir;
     const DesktopRun run = onADesktop(dir, "destroy");
     ASSERT_EQ(run.desktop.status, 0) << run.desktop.out << run.desktop.err;
-    for (const char* check : {"keyboard held by the game yes", "focus taken back yes", "iconified and shown again yes",
-                              "exit 0"})
+    for (const char* check :
+         {"keyboard held by the game yes", "focus taken back yes", "iconified and shown again yes", "exit 0"})
         EXPECT_NE(run.desktop.out.find(check), std::string::npos) << check << "\n" << run.desktop.out;
     EXPECT_TRUE(traced(run.trace, "kiosk retake focus")) << run.trace;
     EXPECT_TRUE(traced(run.trace, "kiosk retake minimized")) << run.trace;
@@ -57,7 +58,8 @@ TEST(ClassroomWindow, TheDesktopCannotTakeTheGameAwayAndADestroyedWindowQuits) {
 }
 
 TEST(ClassroomWindow, AKilledConnectionEndsTheRunWithItsQuit) {
-    if (!onPath("xvfb-run") || !onPath("openbox")) GTEST_SKIP() << "xvfb-run or openbox missing (scripts/setup)";
+    if (!onPath("xvfb-run") || !onPath("openbox"))
+        GTEST_SKIP() << "xvfb-run or openbox missing (scripts/setup)";
     TempDir dir;
     const DesktopRun run = onADesktop(dir, "kill");
     ASSERT_EQ(run.desktop.status, 0) << run.desktop.out << run.desktop.err;

@@ -2,11 +2,11 @@
 // counted twice through its synthetic mouse press, Escape as the back key; F11 and the window's
 // close button, as they are and in kiosk mode; a second finger takes over only from a finger
 // that carries nothing.
-#include "engine_fixture.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/world.h"
+#include "engine_fixture.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -140,7 +140,8 @@ TEST(EventPump, LosingTheFocusCancelsThePressAndInKioskModeTakesTheScreenBack) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "box:up"), 1);
         const auto& trace = world.trace().lines();
         const auto has = [&](const std::string& event) {
-            return std::any_of(trace.begin(), trace.end(), [&](const std::string& l) { return l.ends_with(event); });
+            return std::any_of(trace.begin(), trace.end(),
+                               [&](const std::string& l) { return l.ends_with(event); });
         };
         EXPECT_TRUE(has(" press cancel focus"));
         EXPECT_EQ(has(" kiosk retake focus"), kiosk);

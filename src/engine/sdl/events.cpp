@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -123,7 +122,8 @@ void EventPump::pump(World& world, Display& display) {
 // One retake a pump, named after the gravest reason: iconifying also takes the focus away and
 // changes the size; losing the focus alone needs no more than the focus back.
 void EventPump::retakeFor(const World& world, const char* why) {
-    static constexpr std::array<std::string_view, 4> kGravest = {"minimized", "hidden", "focus", "fullscreen"};
+    static constexpr std::array<std::string_view, 4> kGravest = {"minimized", "hidden", "focus",
+                                                                 "fullscreen"};
     const auto rank = [](std::string_view w) { return std::find(kGravest.begin(), kGravest.end(), w); };
     if (world.kiosk() && (retake_.empty() || rank(why) < rank(retake_))) retake_ = why;
 }

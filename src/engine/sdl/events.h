@@ -33,8 +33,8 @@ class EventPump {
     void retakeFor(const World& world, const char* why);
     void holdInKiosk(World& world, Display& display);
     bool holding_ = false, watching_ = false;
-    std::string retake_;       // why the screen must be taken back, empty when it need not
-    std::uint64_t retryAt_ = 0; // SDL ticks of the next try while the focus stays away
+    std::string retake_;                  // why the screen must be taken back, empty when it need not
+    std::uint64_t retryAt_ = 0;           // SDL ticks of the next try while the focus stays away
     std::map<std::int64_t, int> fingers_; // SDL finger ids to small pointer numbers (the mouse is 0)
     int nextPointer_ = 1;
 };

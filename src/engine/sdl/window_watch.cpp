@@ -9,7 +9,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
