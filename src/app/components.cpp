@@ -19,6 +19,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
 #include "interaction/hint_hand.h"
+#include "interaction/drag_to_pick.h"
 #include "interaction/tap_target.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/dressup/dressup_main.h"
@@ -45,6 +46,7 @@ void registerGameComponents(Registry& registry) {
 
     // Tool interaction
     registry.add<TapTarget>();
+    registry.add<DragToPick>();
     registry.add<HintHand>();
     registry.add<TestLevelMain>();
     registry.add<TestDrag>();

@@ -5,6 +5,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/world.h"
+#include "interaction/tap_target.h"
 
 namespace sq {
 
@@ -18,6 +19,15 @@ template <class T> const T* at(const std::vector<T>& list, int index) {
 
 void setShown(const ObjRef& o, bool shown) {
     if (GameObject* g = o.get()) g->setActive(shown);
+}
+
+// Kinds in the order of the grids: what each item operation dresses.
+enum Kind : int { Trousers, Shirts, Shoes, Glasses };
+
+void stopWaitingForTaps(GameObject& o) {
+    if (auto* t = o.get<TapTarget>()) t->enabled = false;
+    for (GameObject* c : o.children())
+        stopWaitingForTaps(*c);
 }
 
 } // namespace
@@ -74,7 +84,7 @@ void DressUpMain::ChangingGrid(int obj) {
 // ---- The four kinds of clothes -------------------------------------------------------------------
 
 void DressUpMain::PantChangeGrid(int obj) {
-    pick(PentArray, obj, Pent, CharacterPent, hasPent);
+    if (pick(PentArray, obj, Pent, CharacterPent, hasPent)) kindChosen(Trousers);
 }
 
 void DressUpMain::ShirtChangeGrid(int obj) {
@@ -86,27 +96,37 @@ void DressUpMain::ShirtChangeGrid(int obj) {
     setShown(*shirt, true);
     setShown(CharacterShirt, false);
     hasShirt = true;
+    kindChosen(Shirts);
     checkDressed();
 }
 
 void DressUpMain::ShoesChangeGrid(int obj) {
-    pick(ShoesArray, obj, RightShoes, CharacterShoes, hasShoes);
+    if (pick(ShoesArray, obj, RightShoes, CharacterShoes, hasShoes)) kindChosen(Shoes);
 }
 
 void DressUpMain::GlassesChangeGrid(int obj) {
-    pick(GlassArray, obj, Glass, ObjRef{}, hasGlasses); // the character has no glasses of its own
+    // The character has no glasses of its own.
+    if (pick(GlassArray, obj, Glass, ObjRef{}, hasGlasses)) kindChosen(Glasses);
 }
 
 // Trousers, shoes and glasses: the worn garment takes the chosen art, the character's own comes off.
-void DressUpMain::pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn,
+bool DressUpMain::pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn,
                        const ObjRef& own, bool& chosen) {
     const std::string* art = at(choices, obj);
-    if (!art) return;
+    if (!art) return false;
     click();
     dressIn(worn, *art);
     setShown(own, false);
     chosen = true;
     checkDressed();
+    return true;
+}
+
+// A kind once chosen is done for the helpers: its tab and items no longer wait for a tap, so the
+// hint hand and the built-in player go on to the next kind not yet chosen.
+void DressUpMain::kindChosen(int kind) const {
+    const ObjRef* grid = at(InsertGrid, kind);
+    if (GameObject* group = grid && grid->get() ? (*grid)->parent() : nullptr) stopWaitingForTaps(*group);
 }
 
 // Not latched: every pick once all four kinds are chosen shows the arrow and sounds it again.

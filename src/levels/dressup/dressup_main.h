@@ -61,8 +61,9 @@ class DressUpMain final : public RoomDirector {
   private:
     static const TaskTable kNoTasks;
     [[nodiscard]] std::string roomProblems() const override;
-    void pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn, const ObjRef& own,
+    bool pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn, const ObjRef& own,
               bool& chosen);
+    void kindChosen(int kind) const;
     void dressIn(const ObjRef& worn, const std::string& art) const;
     void checkDressed();
     void click() const;
