@@ -19,11 +19,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "dressup_art"))
-sys.path.insert(1, os.path.join(HERE, "bathroom_art"))  # svgkit, the drawing helpers
-sys.path.insert(2, HERE)
+sys.path.insert(1, os.path.join(HERE, "scenekit"))
 import clothes  # noqa: E402
 import layout  # noqa: E402
-from bathroom_scene import emit, write_scene  # noqa: E402  (the same small YAML writer)
+from scenes import write_scene  # noqa: E402  (the scene-writing kit)
 
 OUT = os.path.join(HERE, "..", "assets", "scenes", "dressup.yaml")
 ART = "dressup/"
