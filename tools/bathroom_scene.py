@@ -34,6 +34,7 @@ SOUNDS = {
     "MoppingSound": "wiper_squeak",
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
+    "RollerSound": "roller_loop",
     "NextArrowSound": "next_arrow",
     "GermSound": "pop",
 }
@@ -248,7 +249,7 @@ def main():
         "# has finished. Tapping the toilet and then the tub opens their close-ups, whose germs are",
         "# tapped away. The four items go onto the shelf; then the duck comes and the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

@@ -50,9 +50,11 @@ SOUNDS = {
     "MoppingSound": "mopping",  # the wiper pushing the puddle: a wet swish
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
+    "MopSound": "mop_loop",
     "GermSound": "pop",
-    "SpoonFillingSound": "sponge",
-    "OvenSound": "vacuum_loop",
+    "SpoonFillingSound": "pour_glug",
+    "OvenSound": "oven_hum",
+    "OvenDingSound": "oven_ding",
     "NextArrowSound": "next_arrow",
 }
 
@@ -296,7 +298,7 @@ def main():
         "# screen until the one before has finished. The appliances go onto the counters, the table and",
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 
