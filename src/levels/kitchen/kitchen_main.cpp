@@ -15,7 +15,7 @@ namespace sq {
 namespace {
 
 constexpr float kBinTime = 1; // the bin rolls in and out slowly
-constexpr Vec3 kBinIn = KitchenMain::kBinIn, kBinOut{15.88f, -3.25f, 0};
+constexpr Vec3 kBinOut{15.88f, -3.25f, 0};
 constexpr Vec3 kAboveBin{-1.69f, -2.15f, 0}, kIntoBin{-1.99f, -4.13f, 0};
 constexpr Vec3 kClothIn{5.24f, -2.56f, 0};
 constexpr Vec3 kTableSpot{2.98f, -3.57f, 0};
