@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 #include <algorithm>
 #include <cstdint>
