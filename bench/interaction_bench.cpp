@@ -7,7 +7,7 @@
 #include "engine/world.h"
 #include "interaction/autoplay.h"
 #include "levels/test_level/test_level_main.h"
-#include "levels/test_level/test_level_tools.h"
+#include "levels/test_level/test_level_main.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -10,9 +10,10 @@
 namespace sq::test {
 namespace {
 
-// A menu that holds the three ad pieces and one button of its own under them.
+// A menu that holds the three ad pieces, the grown-ups' check and one button of its own under them.
 constexpr const char* kMenu =
-    R"(include: [pieces/ad_service.yaml, pieces/consent_panel.yaml, pieces/policy_gate.yaml]
+    R"(include: [pieces/ad_service.yaml, pieces/consent_panel.yaml, pieces/policy_gate.yaml,
+          pieces/grown_ups_check.yaml]
 objects:
   - name: Main Camera
     components: [{type: Recorder}]
@@ -47,11 +48,12 @@ struct Launch {
     void tap(const std::string& path) {
         const GameObject* o = world.findPath(path);
         ASSERT_NE(o, nullptr) << path;
-        const Vec2 s = world.input().camera.worldToScreen(o->position().x, o->position().y);
-        world.input().push({PointerAction::Down, 0, s.x, s.y});
-        world.frame(1.0f / 60);
-        world.input().push({PointerAction::Up, 0, s.x, s.y});
-        world.frame(1.0f / 60);
+        tapAt(world, o->position());
+    }
+    // A button behind the grown-ups' check, as a grown-up presses it.
+    void tapForGrownUp(const std::string& path) {
+        tap(path);
+        answerGrownUpsCheck(world);
     }
     [[nodiscard]] bool shows(const std::string& path) const {
         const GameObject* o = world.findPath(path);
@@ -77,6 +79,7 @@ class ConsentTest : public ::testing::Test {
         registry.add<MobAdsNetwork>();
         registry.add<HouseAdView>();
         registry.add<GrownUpsGate>();
+        registry.add<GrownUpsCheck>();
         registry.add<AdsConsent>();
         registry.add<ConcentAndPolicy>();
         resetMenuFlag();
@@ -95,7 +98,7 @@ class ConsentTest : public ::testing::Test {
     SceneLibrary library{std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets"};
 };
 
-TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
+TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilAGrownUpAcceptsThenTheAdsStart) {
     auto game = launch();
     game->run(0.5);
     EXPECT_TRUE(game->shows("PolicyGate"));
@@ -110,7 +113,14 @@ TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
     EXPECT_FALSE(prefs.hasKey("ConsentSet")) << "the Decline under the gate was not pressed";
     EXPECT_EQ(game->traced("initialize"), 0);
 
-    game->tap("PolicyGate/PolicyAcceptBtn");
+    game->tap("PolicyGate/PolicyAcceptBtn"); // a child's tap only brings up the check
+    EXPECT_TRUE(game->shows("GrownUpsCheck/Panel"));
+    EXPECT_FALSE(prefs.hasKey("PolicyOff"));
+    game->tap("GrownUpsCheck/Panel/Cancel");
+    EXPECT_TRUE(game->shows("PolicyGate"));
+    EXPECT_FALSE(prefs.hasKey("PolicyOff")) << "cancelled: nothing accepted";
+
+    game->tapForGrownUp("PolicyGate/PolicyAcceptBtn");
     EXPECT_EQ(prefs.getInt("PolicyOff"), 100);
     EXPECT_FALSE(game->shows("PolicyGate"));
     EXPECT_EQ(menuFlag(), false) << "the menu has read the flag";
@@ -130,8 +140,10 @@ TEST_F(ConsentTest, FirstLaunchTheGateHoldsTheMenuUntilOneTapStartsTheAds) {
 TEST_F(ConsentTest, ADeclineSurvivesTheNextLaunchWhichStartsTheAdsWithoutATap) {
     {
         auto game = launch();
-        game->tap("PolicyGate/PolicyAcceptBtn");
+        game->tapForGrownUp("PolicyGate/PolicyAcceptBtn");
         game->tap("ConsentAndPrivacy/ConsentPanel/DeclineBtn");
+        EXPECT_FALSE(prefs.hasKey("ConsentSet")) << "a tap asks the grown-ups' check first";
+        answerGrownUpsCheck(game->world);
         EXPECT_EQ(prefs.getInt("ConsentSet"), 0);
         EXPECT_FALSE(game->shows("ConsentAndPrivacy/ConsentPanel"));
         game->run(0.5);
@@ -178,7 +190,7 @@ TEST_F(ConsentTest, AnAnswerBeforeThePolicyWaitsAndOneAfterReachesTheNetwork) {
         EXPECT_EQ(prefs.getInt("ConsentSet"), 1);
         game->run(0.5);
         EXPECT_EQ(game->traced("initialize"), 0);
-        game->tap("PolicyGate/PolicyAcceptBtn");
+        game->tapForGrownUp("PolicyGate/PolicyAcceptBtn");
         game->run(0.5);
         EXPECT_EQ(game->traced("initialized"), 1);
         EXPECT_EQ(game->sdk.mediationConsent(), true);

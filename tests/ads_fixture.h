@@ -8,10 +8,12 @@
 #include "ads/house_ad_view.h"
 #include "ads/house_ads.h"
 #include "ads/mob_ads_network.h"
+#include "core/grown_ups_check.h"
 #include "core/grown_ups_gate.h"
 #include "engine_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -81,10 +83,31 @@ struct AdSdkHolder {
     AdSdk sdk;
 };
 
+// A tap on the world point, a frame down and a frame up.
+inline void tapAt(World& world, Vec3 at) {
+    const Vec2 s = world.input().camera.worldToScreen(at.x, at.y);
+    world.input().push({PointerAction::Down, 0, s.x, s.y});
+    world.frame(1.0f / 60);
+    world.input().push({PointerAction::Up, 0, s.x, s.y});
+    world.frame(1.0f / 60);
+}
+
+// A grown-up answers the grown-ups' check showing now: the keys of its three digits in turn.
+// Returns false (and fails the test) when no question shows.
+inline bool answerGrownUpsCheck(World& world) {
+    GrownUpsCheck* check = GrownUpsCheck::in(world);
+    EXPECT_TRUE(check && check->showing()) << "no grown-ups' question shows";
+    if (!check || !check->showing()) return false;
+    for (const int digit : std::array<int, GrownUpsCheck::kDigits>(check->question()))
+        tapAt(world, check->Keys.at(static_cast<std::size_t>(digit))->position());
+    return true;
+}
+
 inline void registerAdsComponents(Registry& registry) {
     registry.add<MobAdsNetwork>();
     registry.add<HouseAdView>();
     registry.add<GrownUpsGate>();
+    registry.add<GrownUpsCheck>();
     registry.add<AdsCallingScript>();
     registry.add<AdsConsent>();
     registry.add<ConcentAndPolicy>();

@@ -1,8 +1,10 @@
 // classroom_test.cpp: classroom mode keeps the child in the game: no back key, no links out (their
 // buttons hidden, and back when the mode ends), no rating question, and a close request that
-// only a grown-up's hold turns into a quit; the settings panel's switch needs the hold both ways.
+// only a grown-up's answer to the check turns into a quit; the settings panel's switch needs the
+// check both ways, and a run locked in the mode shows it on and does nothing.
 #include "ads/house_ad_view.h"
 #include "core/classroom.h"
+#include "core/settings_popup.h"
 #include "front_end_fixture.h"
 
 namespace sq::test {
@@ -67,7 +69,7 @@ TEST_F(ClassroomTest, TheLevelChoiceAsksNoRatingQuestion) {
     EXPECT_TRUE(shown("RatePrompt/Panel")) << "the same store asks outside the mode";
 }
 
-TEST_F(ClassroomTest, ACloseRequestWaitsForAGrownUpsHoldOnEveryScene) {
+TEST_F(ClassroomTest, ACloseRequestWaitsForTheGrownUpsCheckOnEveryScene) {
     world.setKiosk(true);
     open("Selection");
     world.requestClose();
@@ -77,13 +79,15 @@ TEST_F(ClassroomTest, ACloseRequestWaitsForAGrownUpsHoldOnEveryScene) {
     tap("Levels/Bathroom");
     frames(20);
     EXPECT_EQ(world.scene().name, "Selection") << "the panel holds the screen";
-    tap(kTick);
-    hold(kTick, 1.0);
-    EXPECT_FALSE(world.quitRequested()) << "a tap or a short hold does nothing";
+    hold(kTick, 3.0);
+    EXPECT_FALSE(world.quitRequested()) << "a long hold only asks";
+    EXPECT_TRUE(shown("GrownUpsCheck/Panel")) << "the check goes over the close panel";
+    tap("GrownUpsCheck/Panel/Cancel");
 
     open("Bathroom"); // still asked on the next scene
     EXPECT_TRUE(shown("Classroom/ClosePanel"));
-    hold(kTick, 2.1);
+    tap(kTick);
+    answerGrownUpsCheck(world);
     EXPECT_TRUE(world.quitRequested());
 }
 
@@ -101,24 +105,42 @@ TEST_F(ClassroomTest, TheCrossKeepsPlayingAndOutsideTheModeCloseQuits) {
     EXPECT_TRUE(world.quitRequested());
 }
 
-TEST_F(ClassroomTest, TheSettingsSwitchNeedsTheHoldBothWaysAndIsStored) {
+TEST_F(ClassroomTest, TheSettingsSwitchNeedsTheCheckBothWaysAndIsStored) {
     open("Bathroom");
     tap("SettingPopup/SettingButton");
+    EXPECT_FALSE(shown(kSwitch + std::string("/Locked")));
     tap(kSwitch);
     EXPECT_FALSE(world.kiosk()) << "a child's tap";
     EXPECT_FALSE(prefs.hasKey(Classroom::kStoredKey));
-    hold(kSwitch, 2.1);
+    answerGrownUpsCheck(world);
     EXPECT_TRUE(world.kiosk());
     EXPECT_EQ(prefs.getInt(Classroom::kStoredKey), 1);
     EXPECT_EQ(at(kSwitch).sprite->image, "ui/classroom_on.svg");
     EXPECT_TRUE(shown(kSwitch)) << "the switch itself stays inside the game";
 
     tap(kSwitch);
-    EXPECT_TRUE(world.kiosk()) << "leaving needs the hold too";
-    hold(kSwitch, 2.1);
+    EXPECT_TRUE(world.kiosk()) << "leaving needs the check too";
+    answerGrownUpsCheck(world);
     EXPECT_FALSE(world.kiosk());
     EXPECT_EQ(prefs.getInt(Classroom::kStoredKey), 0);
     EXPECT_EQ(at(kSwitch).sprite->image, "ui/classroom_off.svg");
+}
+
+// --kiosk: on for the run. The switch shows on, with its padlock, and takes no press; nothing
+// inside the game ends the mode, and nothing is stored.
+TEST_F(ClassroomTest, ARunLockedInTheModeShowsTheSwitchOnAndLocked) {
+    world.lockKiosk();
+    open("Bathroom");
+    tap("SettingPopup/SettingButton");
+    EXPECT_EQ(at(kSwitch).sprite->image, "ui/classroom_on.svg");
+    EXPECT_TRUE(shown(kSwitch + std::string("/Locked")));
+    tap(kSwitch);
+    EXPECT_FALSE(shown("GrownUpsCheck/Panel")) << "not even the check comes up";
+    at("SettingPopup").get<SettingPopup>()->ClassroomBtn();
+    Classroom::set(world, false);
+    world.setKiosk(false);
+    EXPECT_TRUE(world.kiosk());
+    EXPECT_FALSE(prefs.hasKey(Classroom::kStoredKey));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The draggable tool: pick-up, drag, drop zones, the trip home, the input lock and the extras.
+#include "interaction/tap_target.h"
 #include "interaction_fixture.h"
 
 namespace sq::test {
@@ -312,6 +313,71 @@ TEST_F(DraggableToolTest, TheEndOfATripHomeDoesNothingOnceItsComponentIsGone) {
     EXPECT_EQ(t.sprite->layer, "DragLayer");
     EXPECT_FALSE(t.collider->enabled);
     EXPECT_EQ(drag(t)->home(), (Vec3{})); // the new one has no home until its first press
+}
+
+} // namespace
+} // namespace sq::test
+
+namespace sq::test {
+namespace {
+
+// A small finger lands beside small things: a press that meets no collider goes to the usable
+// tool or tap target whose drawing is nearest, up to half a unit away.
+class ForgivingGrabTest : public InteractionTest {
+protected:
+    // Drawn 2 x 1 around its place, with a grab box of 1 x 1.
+    GameObject& wide(GameObject& o) {
+        o.sprite->rect = {-1, -0.5f, 1, 0.5f};
+        return o;
+    }
+    ObjectId pressAt(float x, float y) {
+        pointer(PointerAction::Down, x, y);
+        frames(1);
+        const ObjectId got = world.input().pressedObject();
+        pointer(PointerAction::Up, x, y);
+        frames(1);
+        return got;
+    }
+};
+
+TEST_F(ForgivingGrabTest, APressBesideADrawingTakesTheNearestUsableThingWithinHalfAUnit) {
+    GameObject& left = wide(tool("Left", 0, 0));  // drawn -1..1
+    GameObject& right = wide(tool("Right", 3, 0)); // drawn 2..4
+    GameObject& waiting = wide(tool("Waiting", 0, 3));
+    waiting.collider->enabled = false;
+    begin();
+    const struct {
+        float x, y;
+        ObjectId want;
+        const char* why;
+    } cases[] = {
+        {0.8f, 0, left.id(), "on the drawing, beside the grab box"},
+        {1.4f, 0, left.id(), "0.4 beside the drawing"},
+        {0, 0.9f, left.id(), "0.4 above it"},
+        {1.3f, 0, left.id(), "between two: the nearer"},
+        {1.7f, 0, right.id(), "between two: the nearer"},
+        {-1.6f, 0, {}, "0.6 beside it is not a grab"},
+        {0, 3.3f, {}, "a tool that waits for its turn is not taken"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pressAt(c.x, c.y), c.want) << c.why << " (" << c.x << ", " << c.y << ")";
+        frames(40); // home again
+    }
+}
+
+TEST_F(ForgivingGrabTest, ATapBesideATapTargetHitsItForItsDirector) {
+    GameObject& germ = boxAt("Germ", 2, 2, 0.5f, 0.5f);
+    germ.sprite.emplace();
+    world.addComponent<TapTarget>(germ);
+    begin();
+    pointer(PointerAction::Down, 2.6f, 2); // 0.1 beyond the drawing, outside its grab box
+    frames(1);
+    const Vec3 p = world.input().pointerWorld();
+    EXPECT_TRUE(tapHits(germ, p.x, p.y));
+    EXPECT_FALSE(tapHits(germ, p.x + 1, p.y)) << "only the press itself counts beside the box";
+    pointer(PointerAction::Up, 2.6f, 2);
+    frames(1);
+    EXPECT_FALSE(tapHits(germ, p.x, p.y)) << "a press is a tap once";
 }
 
 } // namespace

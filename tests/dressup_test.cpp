@@ -237,6 +237,63 @@ struct BareWorld {
 
 // A small scene wired by hand: a button whose position lies outside the list its operation reads
 // fails the load at that button's line; the last position of each list loads.
+// The room helps a child who waits: the hand taps the next kind not yet chosen, its tab or, when
+// that grid shows already, an item of it; the target sways while the hand points at it.
+TEST_F(DressUpScene, AfterSixQuietSecondsTheHandTapsTheNextKindNotYetChosen) {
+    const auto hinted = [&] {
+        const auto& lines = world.trace().lines();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (const auto at = it->find("hint show tap "); at != std::string::npos) return it->substr(at + 14);
+        return std::string();
+    };
+    frames(5 * 60);
+    EXPECT_EQ(hinted(), "") << "not before six quiet seconds";
+    frames(65);
+    EXPECT_EQ(hinted(), "pants_jeans") << "the trousers' grid shows from the start: one of its items";
+    EXPECT_TRUE(at(itemPath({"Pants", 0})).animation.has_value()) << "it sways";
+    pick({"Pants", 1});
+    EXPECT_FALSE(at(itemPath({"Pants", 0})).animation.has_value()) << "the sway goes with the hand";
+    frames(6 * 60 + 5);
+    EXPECT_EQ(hinted(), "Tab") << "the next kind: the shirts' tab";
+    const GameObject& shirtsTab = at("Wardrobe/Shirts/Tab");
+    EXPECT_TRUE(shirtsTab.animation.has_value());
+    const Bounds hand = at("HintHand/Hand").spriteBounds();
+    EXPECT_TRUE(hand.minX < shirtsTab.position().x + 0.5f && shirtsTab.position().x - 0.5f < hand.maxX);
+    pick({"Shirts", 0});
+    pick({"Shoes", 0});
+    pick({"Glasses", 0});
+    frames(6 * 60 + 5);
+    EXPECT_EQ(hinted(), "NextScene") << "every kind chosen: the way on";
+}
+
+// A garment dragged onto the child dresses it as a tap does; dropped anywhere else it flies back
+// with the friendly sound and dresses nothing.
+TEST_F(DressUpScene, AGarmentDraggedOntoTheChildDressesIt) {
+    const Vec3 item = at(itemPath({"Pants", 2})).position();
+    const Vec3 body = at("Character/Body").position();
+    const auto drag = [&](Vec3 from, Vec3 to) {
+        pointer(PointerAction::Down, from.x, from.y);
+        frames(1);
+        for (int i = 1; i <= 20; ++i) {
+            const float k = static_cast<float>(i) / 20;
+            pointer(PointerAction::Move, from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k);
+            frames(1);
+        }
+        pointer(PointerAction::Up, to.x, to.y);
+        frames(1);
+    };
+    drag(item, {0, 4, 0}); // onto the bunting, away from the child
+    EXPECT_FALSE(director().hasPent);
+    EXPECT_EQ(count("sound effect wrong"), 1);
+    frames(30);
+    EXPECT_EQ(world.findByName("pants_cargo (carried)", false), nullptr) << "the copy flew home and went";
+    drag(item, body);
+    EXPECT_TRUE(director().hasPent);
+    EXPECT_EQ(at("Character/Pent").sprite->image, director().PentArray[2]);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(count("sound effect wrong"), 1);
+}
+
 TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
     const auto sceneWith = [](const std::string& op, int arg) {
         return "objects:\n"

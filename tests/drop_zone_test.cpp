@@ -2,9 +2,9 @@
 // room all round, and still takes every drop the first, narrow spots took.
 #include "bathroom_scene_fixture.h"
 #include "interaction/table_check.h"
-#include "levels/bathroom/bathroom_tools.h"
-#include "levels/kitchen/kitchen_tools.h"
-#include "levels/train/train_tools.h"
+#include "levels/bathroom/bathroom_main.h"
+#include "levels/kitchen/kitchen_main.h"
+#include "levels/train/train_main.h"
 
 #include <tuple>
 

@@ -61,7 +61,7 @@ TEST(AutoplayRun, FinishesTheTestLevelWithinItsBudget) {
 
 TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     TempDir dir;
-    writeFile(dir / "input.txt", "1.5 dump dressed.json\n");
+    writeFile(dir / "input.txt", "1.3 dump dressed.json\n"); // dressed, the arrow just shown
     const RunResult r =
         runSqueaky({"--headless", "--scene", "DressUp", "--autoplay", "--input", "input.txt", "--seconds",
                     "7", "--trace", "run.trace", "--prefs", "prefs.txt", "--offline"},

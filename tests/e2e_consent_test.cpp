@@ -31,18 +31,19 @@ Launch launchGame(const TempDir& dir, const std::string& script) {
     return {r.status, r.err, readTrace(dir / "trace.txt")};
 }
 
-TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilOneTapThenTheAdsStart) {
+TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilAGrownUpAcceptsThenTheAdsStart) {
     TempDir dir;
     const Launch run = launchGame(dir, "0.5 key back\n"
                                        "0.8 tap @RateusBtn\n"
                                        "1.0 tap @PolicyGate/PolicyAcceptBtn\n"
-                                       "1.6 quit\n");
+                                       "1.2 grown-up\n"
+                                       "1.8 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const double accepted = run.first("prefs PolicyOff 100");
-    ASSERT_GT(accepted, 0.9) << "one tap accepts";
+    ASSERT_GT(accepted, 1.1) << "accepted once the grown-up answers";
     EXPECT_EQ(run.count("prefs PolicyOff"), 1);
-    EXPECT_EQ(run.first("sound effect"), -1)
-        << "neither the exit popup nor the store button reacted under the gate";
+    EXPECT_GT(run.first("sound effect"), 1.1)
+        << "neither the exit popup nor the store button reacted under the gate: the first sound is a key";
     const double init = run.first("ads initialize");
     EXPECT_GE(init, accepted) << "no ads before the policy is accepted";
     EXPECT_GT(run.first("ads initialized"), init);
@@ -52,10 +53,12 @@ TEST(ConsentEndToEnd, TheGateHoldsEverythingUntilOneTapThenTheAdsStart) {
 TEST(ConsentEndToEnd, ADeclineIsStillTheAnswerAtTheNextLaunch) {
     TempDir dir;
     const Launch first = launchGame(dir, "0.5 tap @PolicyGate/PolicyAcceptBtn\n"
+                                         "0.7 grown-up\n"
                                          "0.9 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
+                                         "1.1 grown-up\n"
                                          "1.5 quit\n");
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_GT(first.first("prefs ConsentSet 0"), 0.8);
+    EXPECT_GT(first.first("prefs ConsentSet 0"), 1.0);
     const Launch second = launchGame(dir, "1.0 quit\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.count("prefs ConsentSet"), 0) << "nothing overwrites the answer";
@@ -72,6 +75,7 @@ TEST(ConsentEndToEnd, ADeclineIsStillTheAnswerAtTheNextLaunch) {
 TEST(ConsentEndToEnd, ClosedBeforeTheAnswerTheQuestionComesBackAndNothingIsAssumed) {
     TempDir dir;
     const Launch first = launchGame(dir, "0.5 tap @PolicyGate/PolicyAcceptBtn\n"
+                                         "0.7 grown-up\n"
                                          "1.5 quit\n");
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.count("prefs ConsentSet"), 0);
@@ -83,6 +87,7 @@ TEST(ConsentEndToEnd, ClosedBeforeTheAnswerTheQuestionComesBackAndNothingIsAssum
     // The Decline button can be pressed only if the question shows: a script's tap on a hidden
     // button stops the run.
     const Launch second = launchGame(dir, "0.5 tap @ConsentAndPrivacy/ConsentPanel/DeclineBtn\n"
+                                          "0.7 grown-up\n"
                                           "1.0 quit\n");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.count("prefs ConsentSet 0"), 1);

@@ -96,14 +96,17 @@ TEST(MenuEndToEnd, TheFirstLaunchAsksTheGrownUpsThenPlays) {
     const MenuRun run = play(dir,
                              "1.2 key back\n" // held by the privacy-policy gate
                              "1.3 tap @PolicyGate/PolicyAcceptBtn\n"
+                             "1.4 grown-up\n"
                              "1.6 tap @ConsentAndPrivacy/ConsentPanel/AcceptBtn\n"
+                             "1.7 grown-up\n"
                              "2.0 tap @PlayBtn\n"
                              "3.4 quit\n",
                              Store::AsItIs); // none: a first launch
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_GE(run.at("log setting"), 0);
-    EXPECT_EQ(run.count("sound effect button_click"), 0) << "no exit popup under the gate";
+    EXPECT_EQ(run.count("sound effect button_click"), 2 * 3) << "only the keys of two checks: no exit popup";
     EXPECT_GT(run.at("prefs PolicyOff 100"), 1.3);
+    EXPECT_GT(run.at("prefs ConsentSet 1"), 1.6);
     const double letsPlay = run.at("sound effect lets_play");
     EXPECT_GT(letsPlay, 2.0);
     EXPECT_NEAR(run.at("scene 10 Loading") - letsPlay, 1.0, 1.0 / 60 + 1e-3);
@@ -128,13 +131,15 @@ TEST(MenuEndToEnd, BackKeyThenNoGivesTheMenuBackThenYesQuits) {
 }
 
 // Classroom mode, from --kiosk for one run or from the stored setting at every start: the back key
-// and the window's close button do nothing without the grown-ups' hold.
-TEST(MenuEndToEnd, ClassroomModeKeepsTheChildInUntilAGrownUpHoldsTheTick) {
+// and the window's close button do nothing without the grown-ups' check.
+TEST(MenuEndToEnd, ClassroomModeKeepsTheChildInUntilAGrownUpAnswersTheCheck) {
     const std::string script = "1.2 key back\n"
                                "1.5 close\n"
-                               "1.8 tap @QuitGame\n" // a child's tap: nothing
-                               "2.2 press @QuitGame\n"
+                               "1.8 tap @QuitGame\n" // a child's tap: only the question
+                               "2.0 tap @GrownUpsCheck/Panel/Cancel\n"
+                               "2.2 press @QuitGame\n" // a long hold: the same
                                "4.6 release\n"
+                               "4.8 grown-up\n"
                                "9.0 quit\n";
     for (const bool fromTheCommandLine : {true, false}) {
         SCOPED_TRACE(fromTheCommandLine ? "--kiosk" : "stored");
@@ -144,11 +149,13 @@ TEST(MenuEndToEnd, ClassroomModeKeepsTheChildInUntilAGrownUpHoldsTheTick) {
                                  fromTheCommandLine ? std::vector<std::string>{"--kiosk"} : std::vector<std::string>{});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.at("kiosk on"), 0);
-        EXPECT_EQ(run.count("sound effect button_click"), 0) << "no exit popup";
         EXPECT_GE(run.at("kiosk close-asked"), 1.5);
+        EXPECT_EQ(run.count("gate cancel"), 1);
+        EXPECT_EQ(run.count("gate pass"), 1);
+        EXPECT_EQ(run.count("sound effect button_click"), 1 + 3) << "the cross and three keys: no exit popup";
         const double quit = run.at("quit");
-        EXPECT_GE(quit, 4.2);
-        EXPECT_LT(quit, 4.3);
+        EXPECT_GE(quit, 4.8);
+        EXPECT_LT(quit, 4.9);
         if (fromTheCommandLine) {
             EXPECT_EQ(readFile(dir / "prefs.txt").find("classroom"), std::string::npos) << "--kiosk stores nothing";
         }

@@ -27,5 +27,27 @@ TEST(RoomPicture, AFullScreenRoomIsDrawnAtEveryWindowSize) {
     }
 }
 
+TEST(RoomPicture, ShowZonesOutlinesWhatATapCovers) {
+    TempDir dir;
+    writeFile(dir / "assets/art/room.svg", kRoom);
+    writeFile(dir / "assets/scenes/index.yaml", "scenes:\n  - {index: 0, name: Room, file: room.yaml}\n");
+    writeFile(dir / "assets/scenes/room.yaml", "objects:\n  - name: Main Camera\n    position: [0, 0, -10]\n"
+                                               "  - name: Room\n    sprite: {image: room.svg, layer: Background}\n"
+                                               "  - name: Seat\n    collider: {box: [2, 2]}\n"
+                                               "    components:\n      - type: TapTarget\n");
+    for (const bool show : {false, true}) {
+        std::vector<std::string> args{"--headless", "--frames", "2", "--screenshot", "shot.png"};
+        if (show) args.push_back("--show-zones");
+        const RunResult r = runSqueaky(args, dir.path(), {"SQUEAKY_ASSETS=" + (dir / "assets").string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Picture shot = loadPicture(dir / "shot.png");
+        ASSERT_TRUE(shot);
+        // The seat's box spans 72 px either side of the middle at 72 px a unit.
+        const Rgb edge = pixelAt(*shot, 640 - 72, 400), inside = pixelAt(*shot, 640, 400);
+        EXPECT_EQ(near(edge, 0x8F24AB), show) << "its left edge, shown " << show;
+        EXPECT_TRUE(near(inside, 0x3060C0)) << "inside, the room shows through";
+    }
+}
+
 } // namespace
 } // namespace sq::test

@@ -1,5 +1,6 @@
 // The real main-menu scene file, with stored preferences in a real file: the first run and the
 // next, a damaged file, the buttons as the scene lays them out, and the music across a reload.
+#include "ads_fixture.h"
 #include "app/components.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -60,8 +61,11 @@ struct Launch {
         world.input().push({PointerAction::Up, 0, s.x, s.y});
         frames(1);
     }
-    // The links out of the game answer a grown-up's 2 s hold.
-    void hold(const std::string& path) { tap(path, 125); }
+    // The links out of the game open for a grown-up, who answers the check after the tap.
+    void grownUp(const std::string& path) {
+        tap(path);
+        answerGrownUpsCheck(world);
+    }
 
     std::vector<std::string> prefsLog;
     Registry registry;
@@ -113,15 +117,15 @@ TEST(MenuScene, TheSceneWiresEveryButtonItShows) {
 
     launch.tap("Canvas/PolicyBtn");
     EXPECT_TRUE(launch.world.findPath("PrivacyPopup")->activeSelf());
-    launch.hold("PrivacyPopup/PolicyPageBtn");
+    launch.grownUp("PrivacyPopup/PolicyPageBtn");
     launch.tap("PrivacyPopup/PolicyOkBtn");
     EXPECT_FALSE(launch.world.findPath("PrivacyPopup")->activeSelf());
-    launch.hold("Canvas/WebsiteBtn");
-    launch.hold("Canvas/RateusBtn");
+    launch.grownUp("Canvas/WebsiteBtn");
+    launch.grownUp("Canvas/RateusBtn");
     EXPECT_EQ(launch.platform.links,
               (std::vector<std::string>{"https://squeaky.example/privacy", "https://squeaky.example/",
                                         "market://details?id=com.example.squeaky"}));
-    EXPECT_EQ(launch.count("sound effect button_click"), 5);
+    EXPECT_EQ(launch.count("sound effect button_click"), 5 + 3 * 3) << "and each key of the three checks";
     EXPECT_FALSE(GameManager::Instance().ForUI);
 }
 
@@ -132,15 +136,24 @@ TEST(MenuScene, OnTheFirstLaunchTheGrownUpsQuestionsHoldTheMenuUntilAnswered) {
     EXPECT_TRUE(_1MainMenu::isPolicy);
     launch.world.input().pushBack();
     launch.frames(1);
-    launch.tap("Canvas/PlayBtn");
+    launch.tap("Canvas/PlayBtn"); // where the gate's Accept lies over it
     EXPECT_FALSE(launch.world.findPath("ExitPopup")->activeSelf()) << "no back key under the gate";
     EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the gate holds every press";
+    EXPECT_TRUE(launch.world.findPath("GrownUpsCheck/Panel")->activeSelf()) << "the Accept asks the check";
+    launch.tap("GrownUpsCheck/Panel/Cancel");
+    EXPECT_TRUE(_1MainMenu::isPolicy);
 
-    launch.tap("PolicyGate/PolicyAcceptBtn");
+    launch.grownUp("PolicyGate/PolicyAcceptBtn");
     EXPECT_FALSE(_1MainMenu::isPolicy);
     launch.tap("Canvas/PlayBtn");
     EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the ads question comes next, over the menu";
     launch.tap("ConsentAndPrivacy/ConsentPanel/AcceptBtn");
+    launch.tap("Canvas/PlayBtn");
+    EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the Accept asked the grown-ups' check";
+    EXPECT_FALSE(launch.prefs.hasKey("ConsentSet"));
+    launch.tap("GrownUpsCheck/Panel/Cancel");
+    launch.grownUp("ConsentAndPrivacy/ConsentPanel/AcceptBtn");
+    EXPECT_EQ(launch.prefs.getInt("ConsentSet"), 1);
     launch.tap("Canvas/PlayBtn");
     EXPECT_EQ(launch.count("sound effect lets_play"), 1) << "the menu is the child's now";
 }

@@ -321,6 +321,11 @@ TEST(Prefs, MissingOrUnreadableFileUsesBackup) {
         EXPECT_EQ(p.getInt("Saved"), 7);
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find("missing, using the backup"), std::string::npos) << log.lines[0];
+        // Written again at once, so the next start finds the store and has nothing to say.
+        EXPECT_EQ(Prefs::decode(readFile(dir / "prefs.txt")).values.at("Saved"), 7);
+        LogLines next;
+        Prefs again(dir / "prefs.txt", next.fn());
+        EXPECT_TRUE(next.lines.empty()) << next.lines.front();
     }
     {
         TempDir dir; // a directory where the file should be: cannot be read
@@ -339,6 +344,46 @@ TEST(Prefs, MissingOrUnreadableFileUsesBackup) {
         EXPECT_TRUE(p.all().empty());
         EXPECT_TRUE(log.lines.empty());
     }
+}
+
+// A file far larger than any store (a disk fault, a copy gone wrong) keeps its good lines up to
+// the cap; nothing past it is read.
+TEST(Prefs, AnOversizedFileKeepsItsGoodLinesWithinTheCap) {
+    TempDir dir;
+    std::string text = "# squeaky prefs 1\nclassroom.on=1\nConsentSet=0\nPolicyOff=100\n";
+    text += std::string(17u << 20, 'x') + "\nLate=1\n";
+    writeFile(dir / "prefs.txt", text);
+    LogLines log;
+    Prefs p(dir / "prefs.txt", log.fn());
+    EXPECT_EQ(p.all(), (std::map<std::string, std::int32_t>{{"ConsentSet", 0}, {"PolicyOff", 100}, {"classroom.on", 1}}));
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.front().find("goes on past 16 MB"), std::string::npos) << log.lines.front();
+    EXPECT_EQ(Prefs::decode(readFile(dir / "prefs.txt")).values, p.all()) << "written anew, whole";
+}
+
+// Two games on one file (two windows): a write puts only its own changes over what the file
+// holds, and a reload takes up the other's values while keeping its own unwritten ones.
+TEST(Prefs, TwoStoresOnOneFileKeepEachOthersValues) {
+    TempDir dir;
+    const auto file = dir / "prefs.txt";
+    Prefs a(file), b(file);
+    a.setInt("sticker.Bathroom", 1);
+    b.setInt("Music", 0); // b never saw the sticker
+    EXPECT_EQ(Prefs::decode(readFile(file)).values,
+              (std::map<std::string, std::int32_t>{{"Music", 0}, {"sticker.Bathroom", 1}}));
+    EXPECT_EQ(b.getInt("sticker.Bathroom"), 1) << "taken up with the write";
+    EXPECT_FALSE(a.hasKey("Music")) << "not before a reload";
+    {
+        const Prefs::Batch held = a.batchWrites();
+        a.setInt("Volume", 0); // not written yet
+        b.setInt("Volume", 1);
+        b.setInt("Music", 1);
+        a.reload();
+        EXPECT_EQ(a.getInt("Music"), 1) << "the other's value";
+        EXPECT_EQ(a.getInt("Volume"), 0) << "its own unwritten change stays";
+    }
+    EXPECT_EQ(Prefs::decode(readFile(file)).values.at("Volume"), 0) << "the last change wins";
+    EXPECT_EQ(Prefs::decode(readFile(file)).values.at("Music"), 1);
 }
 
 TEST(Prefs, WriteFailureIsLoggedOnceAndValuesStayInMemory) {

@@ -1,5 +1,6 @@
-// The rate-the-app prompt on the level choice: when it shows, what each answer does, the held
-// store button, and its stored counters beside the game's own keys.
+// The rate-the-app prompt on the level choice: when it shows, what each answer does, the store
+// button and the final "no" behind the grown-ups' check, and its stored counters beside the
+// game's own keys.
 #include "front_end_fixture.h"
 
 #include <set>
@@ -18,13 +19,6 @@ class RatePromptTest : public FrontEndTest {
         open("Selection");
     }
     bool showing() { return at("RatePrompt/Panel").activeInHierarchy(); }
-    void hold(const std::string& path, float seconds) {
-        const Vec3 p = at(path).position();
-        pointer(PointerAction::Down, p.x, p.y);
-        frames(static_cast<int>(seconds * 60));
-        pointer(PointerAction::Up, p.x, p.y);
-        frames(1);
-    }
 };
 
 struct StoreCase {
@@ -82,18 +76,20 @@ TEST_F(RatePromptTest, WhileItShowsNothingBelowCanBePressed) {
     EXPECT_EQ(world.scene().name, "Selection");
 }
 
-TEST_F(RatePromptTest, TheStoreOpensOnlyForAHoldAndThenNeverAsksAgain) {
+TEST_F(RatePromptTest, TheStoreOpensOnlyPastTheCheckAndThenNeverAsksAgain) {
     prefs.setInt(RatePrompt::kEventsKey, 2);
     prefs.setInt(RatePrompt::kFirstDayKey, kToday);
     visit(2);
     ASSERT_TRUE(showing());
-    tap("RatePrompt/Panel/RateNow"); // a child's tap
-    hold("RatePrompt/Panel/RateNow", 1.8f);
+    hold("RatePrompt/Panel/RateNow", 2.5); // a child's long press only asks
+    EXPECT_TRUE(at("GrownUpsCheck/Panel").activeInHierarchy());
+    tap("GrownUpsCheck/Panel/Cancel");
     EXPECT_TRUE(platform.links.empty());
     EXPECT_TRUE(showing());
-    EXPECT_FALSE(at("RatePrompt/Panel/RateNow/HoldRing").activeSelf()) << "let go: it starts over";
+    EXPECT_EQ(prefs.getInt(RatePrompt::kAnsweredKey), 0);
 
-    hold("RatePrompt/Panel/RateNow", 2.1f);
+    tap("RatePrompt/Panel/RateNow");
+    answerGrownUpsCheck(world);
     EXPECT_EQ(platform.links, std::vector<std::string>{"market://details?id=com.example.squeaky"});
     EXPECT_FALSE(showing());
     EXPECT_EQ(prefs.getInt(RatePrompt::kAnsweredKey), 1);
@@ -119,6 +115,8 @@ TEST_F(RatePromptTest, NoThanksIsFinalAndClosingAsksAgainAfterAsManyVisitsAndDay
     EXPECT_TRUE(showing());
 
     tap("RatePrompt/Panel/NoThanks");
+    EXPECT_TRUE(showing()) << "never again is a grown-up's answer";
+    answerGrownUpsCheck(world);
     EXPECT_FALSE(showing());
     EXPECT_TRUE(platform.links.empty());
     visit(30);
@@ -131,7 +129,9 @@ TEST_F(RatePromptTest, ItsKeysCannotMeetTheGamesKeys) {
     open("MainMenu");
     frames(2);
     tap("PolicyGate/PolicyAcceptBtn");
+    answerGrownUpsCheck(world);
     tap("ConsentAndPrivacy/ConsentPanel/DeclineBtn");
+    answerGrownUpsCheck(world);
     tap("SettingPopup/SettingButton");
     for (const char* toggle : {"Sound", "Music", "Vibration"})
         tap(std::string("SettingPopup/SettingPanel/") + toggle);

@@ -2,12 +2,9 @@
 #include "interaction/table_check.h"
 #include "interaction_fixture.h"
 #include "levels/bathroom/bathroom_main.h"
-#include "levels/bathroom/bathroom_tools.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/kitchen/kitchen_tools.h"
-#include "levels/test_level/test_level_tools.h"
+#include "levels/test_level/test_level_main.h"
 #include "levels/train/train_main.h"
-#include "levels/train/train_tools.h"
 
 namespace sq::test {
 namespace {
@@ -81,19 +78,34 @@ TEST(TableCheck, NamesWhatDoesNotFit) {
     EXPECT_EQ(tableProblems(registry, DirtTable{.director = "Nobody", .rows = {{.tool = "x"}}}),
               std::vector<std::string>{"director 'Nobody' is not registered"});
 
-    const TaskTable<ProbeMain> tasks{
+    const TaskTable tasks{
+        .director = "ProbeMain",
         .counts = {{"Hnits", 2}},
+        .start = {step::bringIn("Hints", {}), step::show("Hnit")},
+        .views = {{.target = "Hint", .indicator = "Outline", .view = "LoopClip", .germs = "Hnits"}},
         .rows = {
-            {.report = "Cleaned", .counter = "Placed", .pieces = "Hint", .tool = "Hints", .dirt = "LoopClip"},
+            {.report = "Cleaned", .counter = "Placed", .pieces = "Hint", .tool = "Hints", .dirt = "LoopClip",
+             .atReport = {step::hide("Hint"), step::call("Plcaed"), step::call("PlacedWith")},
+             .whenGone = {step::hint("Outlnie", Hint::none())},
+             .whenArrived = {step::addComponent("Outline", "ProbeDarg"), step::move("LoopClip", {})}},
             {.taps = "Hints", .counter = "count", .pieces = "Hnits", .clip = "Hint"},
             {.tool = "Hint"}}};
     const std::vector<std::string> taskProblems{
         "counts: ProbeMain has no list field 'Hnits'",
+        "start: ProbeMain has no object field 'Hints'",
+        "start: ProbeMain has no object or list field 'Hnit'",
+        "view 'LoopClip': ProbeMain has no object field 'LoopClip'",
         "task 'Cleaned': ProbeMain has no int field 'Placed'",
         "task 'Cleaned': ProbeMain has no object field 'Hints'",
         "task 'Cleaned': ProbeMain has no object or list field 'LoopClip'",
+        "task 'Cleaned': ProbeMain has no object or list field 'Outlnie'",
+        "task 'Cleaned': ProbeMain has no object field 'LoopClip'",
         "task 'Hints': ProbeMain has no text field 'Hint'",
         "task 'Hints': ProbeMain has no int field 'count'",
+        "task 'Cleaned': ProbeMain has no operation 'Plcaed' without an argument",
+        "task 'Cleaned': ProbeMain has no operation 'PlacedWith' without an argument",
+        "task 'Cleaned': component 'ProbeDarg' is not registered",
+        "view 'LoopClip': no tap row for 'Hnits'",
         "task 'Cleaned': its counter counts to no size in the table's counts",
         "task '': a row is either a report or taps",
     };

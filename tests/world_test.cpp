@@ -308,6 +308,94 @@ TEST_F(WorldTest, AButtonPressGivenWayToAnotherFingerDoesNotClick) {
     EXPECT_FALSE(ok.button->pressed);
 }
 
+// A press whose release never comes, or comes too late to mean anything: the pressed object hears
+// its let-go at once (a tool flies home), a pressed button never clicks, and the finger's own
+// release, when it comes, does nothing.
+TEST_F(WorldTest, ACancelledPressEndsWithoutItsRelease) {
+    GameObject& tool = boxAt("tool", -3, 0);
+    world.addComponent<Recorder>(tool);
+    GameObject& ok = world.create("ok");
+    ok.localPosition = {3, 0, 0};
+    ok.ui = UiElement{.size = {1.4f, 1.4f}};
+    ok.button = Button{};
+    GameObject& owner = world.create("owner");
+    auto& rec = world.addComponent<Recorder>(owner);
+    world.addClickListener(ok, rec, [&] { rec.Bump(); });
+    GameObject& panel = world.create("panel");
+    panel.ui = UiElement{.size = {1, 1}, .modal = true};
+    panel.localPosition = {0, 4, 0};
+    panel.setActive(false);
+    frames(1);
+    const struct {
+        const char* why;
+        std::function<void()> cut;
+    } cuts[] = {
+        {"focus", [&] { world.cancelPress("focus"); }},
+        {"modal", [&] { panel.setActive(true); }}, // a panel opening cancels at the next routing
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.why);
+        panel.setActive(false);
+        frames(1);
+        events.clear();
+        const std::size_t lines = world.trace().lines().size();
+        pointer(PointerAction::Down, -3, 0);
+        frames(1);
+        c.cut();
+        frames(1);
+        EXPECT_EQ(countOf("tool:up"), 1) << "let go at once";
+        pointer(PointerAction::Up, -3, 0);
+        frames(1);
+        EXPECT_EQ(countOf("tool:up"), 1) << "the late release is nobody's";
+
+        panel.setActive(false);
+        frames(1);
+        pointer(PointerAction::Down, 3, 0);
+        frames(1);
+        EXPECT_TRUE(ok.button->pressed);
+        c.cut();
+        frames(1);
+        EXPECT_FALSE(ok.button->pressed);
+        pointer(PointerAction::Up, 3, 0);
+        frames(1);
+        EXPECT_EQ(rec.count, 0) << "the button never clicks";
+        const auto& trace = world.trace().lines();
+        EXPECT_EQ(std::count_if(trace.begin() + static_cast<std::ptrdiff_t>(lines), trace.end(),
+                                [&](const std::string& l) { return l.ends_with(std::string("press cancel ") + c.why); }),
+                  2);
+    }
+    panel.setActive(false);
+    frames(1);
+    pointer(PointerAction::Down, 3, 0);
+    pointer(PointerAction::Up, 3, 0);
+    frames(1);
+    EXPECT_EQ(rec.count, 1) << "the next whole press clicks as ever";
+}
+
+// A guarded button's click goes to its guard alone; only the guard lets the calls through.
+TEST_F(WorldTest, AGuardedButtonClicksOnlyPastItsGuard) {
+    GameObject& ok = world.create("ok");
+    ok.ui = UiElement{.size = {1.4f, 1.4f}};
+    ok.button = Button{};
+    GameObject& owner = world.create("owner");
+    auto& rec = world.addComponent<Recorder>(owner);
+    world.addClickListener(ok, rec, [&] { rec.Bump(); });
+    int asked = 0;
+    ok.button->guard = Button::Listener{ComponentWatch(rec), [&] { ++asked; }};
+    frames(1);
+    pointer(PointerAction::Down, 0, 0);
+    pointer(PointerAction::Up, 0, 0);
+    frames(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(rec.count, 0);
+    world.clickPastGuard(ok);
+    EXPECT_EQ(rec.count, 1);
+    world.destroy(rec); // a guard that has gone lets nothing through
+    frames(1);
+    world.clickButton(ok);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(CameraTest, LetterboxesTheDesignAreaIntoAnyWindow) {
     const Camera wide{2000, 500}; // margins left and right
     EXPECT_FLOAT_EQ(wide.pixelsPerUnit(), 50);

@@ -9,7 +9,8 @@ pyjamas and slippers show until something is chosen instead; the garments to be 
 invisible (alpha 0) and turn white when picked. On the right, a wooden wardrobe holds a row of
 four tabs and, under them, the grid of the tab that was pressed last. Each kind of clothes is one
 group in the scene, its tab then its grid, so the built-in player taps a tab and then an item of
-that grid, kind by kind.
+that grid, kind by kind; a kind once chosen is done for it and for the hint hand, which comes after
+a quiet spell to tap the next kind's tab (or its item, when that grid shows already).
 """
 
 import os
@@ -91,9 +92,11 @@ def kind_group(k, name, method, files, kind):
         x = layout.ITEM_XS[i % 2]
         y = layout.ITEM_YS[i // 2]
         item = {"name": stem(f), "position": [x, y, 0], "sprite": {"image": art("button_" + f)},
-                "ui": {"size": list(layout.ITEM_SIZE)}, "button": {"onClick": [call(method, i)]}}
+                "ui": {"size": list(layout.ITEM_SIZE)}, "button": {"onClick": [call(method, i)]},
+                # A garment can be dragged onto the child, too: dropped on the figure it dresses.
+                "components": [{"type": "DragToPick", "Onto": CHAR + "Body"}]}
         if i == k % len(files):  # the built-in player picks a different item in each grid
-            item["components"] = [{"type": "TapTarget", "Taps": 1}]
+            item["components"].append({"type": "TapTarget", "Taps": 1})
         items.append(item)
     ring = {"name": "Ring", "position": [tab_x, layout.TAB_Y, 0], "sprite": {"image": art("tab_ring.svg")},
             "ui": {"size": [layout.TAB_SIZE[0] + 0.3, layout.TAB_SIZE[1] + 0.3]}}
@@ -102,7 +105,8 @@ def kind_group(k, name, method, files, kind):
         grid["active"] = False
     tab = {"name": "Tab", "position": [tab_x, layout.TAB_Y, 0], "sprite": {"image": art(f"tab_{kind}.svg")},
            "ui": {"size": list(layout.TAB_SIZE)}, "button": {"onClick": [call("ChangingGrid", k)]},
-           "components": [{"type": "TapTarget", "Taps": 1}]}
+           # Nothing to tap while its grid shows already: the helpers go on to the grid's items.
+           "components": [{"type": "TapTarget", "Taps": 1, "Shows": f"Wardrobe/{name}/Grid"}]}
     return {"name": name, "position": [0, 0, 0], "children": [tab, grid]}
 
 
@@ -156,7 +160,8 @@ def main():
         "# The child starts in pyjamas and slippers. A tab shows its grid; every picture in a grid",
         "# dresses the character at once. Once trousers, a shirt, shoes and glasses have each been",
         "# chosen, the arrow appears and leads on; the clothes can still be changed at will.",
-        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml]",
+        "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
+        "          pieces/hint_hand.yaml]",
     ], scene())
 
 

@@ -23,8 +23,6 @@ constexpr Vec3 kClosePosition{7.45f, 3.8f, 0};
 constexpr Vec2 kMarkSize{0.8f, 0.48f};
 constexpr Vec3 kBannerMarkPosition{4.0f, 0, 0};
 constexpr Vec3 kCardMarkPosition{-7.35f, 3.8f, 0}; // level with the close button
-// The banner's hold ring runs just inside the strip, which touches the top of the screen.
-constexpr float kBannerRingMargin = -0.14f;
 
 constexpr Bounds around(Vec2 size) {
     return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
@@ -71,12 +69,13 @@ void HouseAdView::showCountdown() const {
 GameObject& buildHouseBanner(World& world, const std::string& image) {
     GameObject& strip = world.create("HouseBanner");
     strip.localPosition = kBannerPosition;
-    strip.ui = UiElement{.size = kBannerSize};
+    // Over every scene, but not over a panel: while one shows, a press meant for the panel
+    // never lands on the banner.
+    strip.ui = UiElement{.size = kBannerSize, .pressedOnlyWithoutModals = true};
     strip.button = Button{}; // takes the tap, so nothing hidden under the strip is pressed
     strip.sprite = Sprite{.image = image, .rect = around(kBannerSize)};
-    // Its page leaves the game: only a grown-up's hold opens it, a child's tap does nothing.
-    auto& gate = world.addComponent<GrownUpsGate>(strip);
-    gate.ringMargin = kBannerRingMargin;
+    // Its page leaves the game: only a grown-up's answer to the check opens it.
+    world.addComponent<GrownUpsGate>(strip);
     addAdMark(world, strip, kBannerMarkPosition);
     world.markPersistent(strip);
     return strip;

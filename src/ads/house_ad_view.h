@@ -1,6 +1,6 @@
 // house_ad_view.h: our own ads on screen, each with an "Ad" mark in a corner and nothing on it
 // that looks like a button of the game. The banner is a strip across the top whose page opens
-// only when a grown-up holds it (GrownUpsGate); an interstitial
+// only after the grown-ups' check (GrownUpsGate), and takes no press while a panel shows; an interstitial
 // is a friendly card over the whole screen with a big close button; a rewarded ad is a card that
 // counts down a few seconds before its close button appears, and closing it then earns the reward.
 // Every view is a persistent UI object (full-screen cards are modal), so it stays over a scene

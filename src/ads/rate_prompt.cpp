@@ -24,7 +24,7 @@ void RatePrompt::describe(ComponentInfo<RatePrompt>& c) {
 // Hidden before any start hook runs: the screen asks to show it from its own start.
 void RatePrompt::awake() {
     Panel->setActive(false);
-    world().addClickListener(*RateButton, *this, [this] { RateNow(); }); // through its gate's hold
+    world().addClickListener(*RateButton, *this, [this] { RateNow(); }); // once its gate's check is passed
 }
 
 std::string RatePrompt::validate() const {

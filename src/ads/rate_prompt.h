@@ -3,9 +3,9 @@
 // one, and never again once a grown-up has answered it. Its counters live in the stored
 // preferences under keys of its own, which contain a '.' that no key of the game has.
 //
-// The prompt is for grown-ups, but a child sees it first. Closing it or saying "no thanks" is
-// harmless; going to the store leaves the game, so that button carries the grown-ups' gate
-// (GrownUpsGate): it acts only when held down for 2 s, and a tap only starts its ring.
+// The prompt is for grown-ups, but a child sees it first. Closing it is harmless; going to the
+// store leaves the game, so that button carries the grown-ups' gate (GrownUpsGate): a tap only
+// brings up the grown-ups' check, and the store opens once it is passed.
 #pragma once
 
 #include "engine/object.h"
@@ -27,7 +27,7 @@ class RatePrompt : public Component {
     static constexpr const char* kAnsweredKey = "rate.answered"; // 1 rated, 2 declined
 
     ObjRef Panel;      // the modal panel, hidden until the conditions are met
-    ObjRef RateButton; // held to go to the store: it must carry a GrownUpsGate
+    ObjRef RateButton; // goes to the store after the grown-ups' check: it must carry a GrownUpsGate
     std::string PackageName;
     int minEvents = 3;
     int minDays = 2;

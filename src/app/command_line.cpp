@@ -186,6 +186,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.kiosk = true;
              return std::string();
          }},
+        {"--show-zones",
+         [&] {
+             o.showZones = true;
+             return std::string();
+         }},
         {"--verbose",
          [&] {
              o.verbose = true;
@@ -240,7 +245,8 @@ std::string usageText() {
   --frames N            stop after N frames
   --input FILE          play a script: lines "T ACTION ARGS" (T in seconds), '#' starts a comment
                           press X Y | move X Y | release | tap TARGET | drag FROM TO DURATION
-                          scrub TOOL TARGET DURATION | key back | close | dump FILE | screenshot FILE
+                          scrub TOOL TARGET DURATION | key back | close | grown-up (answers the
+                          grown-ups' check) | dump FILE | screenshot FILE
                           quit
                         a target is X Y in world units, @Parent/Child or @NAME (@"A name" with spaces)
   --trace FILE|-        write one line per event (sounds, scenes, prefs, links...) to FILE or stdout
@@ -258,8 +264,10 @@ std::string usageText() {
   --record FILE         write every pointer and key event of the run as an --input script
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
-  --kiosk               classroom mode for this run: fullscreen, no back key, no links out, and
-                        closing the window needs a grown-up's two-second hold
+  --kiosk               classroom mode for this run, locked on: fullscreen, no back key, no links
+                        out, and closing the window needs a grown-ups' check
+  --show-zones          draw every drop zone (orange), grab box (blue) and tap target (purple)
+                        over the room, each labelled with its item
   --verbose             also write the game's own log lines to stderr (they are always in the trace)
   --check-scenes        load every scene, draw its art and decode its sounds; report each problem
   --help, --version

@@ -30,6 +30,7 @@ struct CommandLine {
     bool kiosk = false;   // classroom mode for this run, whatever the stored setting says
     bool verbose = false; // the game's own log lines on stderr as well as in the trace
     bool checkScenes = false, help = false, version = false;
+    bool showZones = false; // every drop zone, grab box and tap target drawn over the room
     // The page's test mode: the calendar stands still as headless, so a run repeats. Set by the
     // browser build from the page's address, never from a command line.
     bool repeatable = false;

@@ -5,9 +5,11 @@
 #include "ads/ads_consent.h"
 #include "ads/house_ad_view.h"
 #include "ads/mob_ads_network.h"
+#include "ads/privacy_choices.h"
 #include "ads/rate_prompt.h"
 #include "app/demo_show.h"
 #include "core/classroom.h"
+#include "core/grown_ups_check.h"
 #include "core/grown_ups_gate.h"
 #include "core/settings_popup.h"
 #include "core/sound_manager.h"
@@ -17,17 +19,13 @@
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
 #include "interaction/hint_hand.h"
+#include "interaction/drag_to_pick.h"
 #include "interaction/tap_target.h"
 #include "levels/bathroom/bathroom_main.h"
-#include "levels/bathroom/bathroom_tools.h"
 #include "levels/dressup/dressup_main.h"
-#include "levels/dressup/dressup_tools.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/kitchen/kitchen_tools.h"
 #include "levels/test_level/test_level_main.h"
-#include "levels/test_level/test_level_tools.h"
 #include "levels/train/train_main.h"
-#include "levels/train/train_tools.h"
 
 namespace sq {
 
@@ -37,6 +35,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<BgSoundController>();
     registry.add<SettingPopup>();
     registry.add<GrownUpsGate>();
+    registry.add<GrownUpsCheck>();
     registry.add<Classroom>();
 
     // Front end and scene flow
@@ -47,6 +46,7 @@ void registerGameComponents(Registry& registry) {
 
     // Tool interaction
     registry.add<TapTarget>();
+    registry.add<DragToPick>();
     registry.add<HintHand>();
     registry.add<TestLevelMain>();
     registry.add<TestDrag>();
@@ -79,6 +79,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<AdsConsent>();
     registry.add<ConcentAndPolicy>();
     registry.add<RatePrompt>();
+    registry.add<PrivacyChoices>();
 
     // The demo scene
     registry.add<DemoShow>();

@@ -20,6 +20,7 @@
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
+#include "interaction/zone_overlay.h"
 #include "engine/threads.h"
 #include "engine/web/page.h"
 #include "engine/world.h"
@@ -57,8 +58,6 @@ std::optional<std::string> checkOutputs(const CommandLine& o, const InputScript&
     for (const std::string* f : {&o.dumpFile, &o.screenshotFile})
         if (!f->empty())
             if (auto err = checkWritable(*f, OutputKind::RegularFile)) return err;
-    if (!o.prefsFile.empty())
-        if (auto err = checkWritable(o.prefsFile)) return err;
     if (!o.traceFile.empty() && o.traceFile != "-")
         if (auto err = checkWritable(o.traceFile)) return err;
     if (!o.recordFile.empty())
@@ -233,7 +232,10 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
 
     world.audio().setSink(&audio);
     // Classroom mode: asked for on the command line, or left on by a grown-up.
-    world.setKiosk(o.kiosk || Classroom::stored(world));
+    if (o.kiosk)
+        world.lockKiosk(); // for this run, whatever is stored or switched inside
+    else
+        world.setKiosk(Classroom::stored(world));
 
     std::string why;
     p.display =
@@ -310,6 +312,7 @@ bool GameRun::frame(int& status, bool shown) {
     p.last = now;
     world.frame(dt);
     ++p.frames;
+    if (o.showZones) showZones(world);
 
     // Headless, nobody sees the frames: past the first, draw only those a screenshot is taken of.
     std::vector<ScriptOutput> outputs;

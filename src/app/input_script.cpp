@@ -60,6 +60,7 @@ const std::map<std::string, ActionSyntax, std::less<>>& actionTable() {
         {"dump", {ActionKind::Dump, 0, false, true, "dump FILE"}},
         {"screenshot", {ActionKind::Screenshot, 0, false, true, "screenshot FILE"}},
         {"close", {ActionKind::Close, 0, false, false, "close"}},
+        {"grown-up", {ActionKind::GrownUp, 0, false, false, "grown-up"}},
         {"quit", {ActionKind::Quit, 0, false, false, "quit"}},
     };
     return table;

@@ -4,6 +4,7 @@
 //   0.5 tap @PlayButton             1.0 press 2 -1        1.2 move 3 -1      1.4 release
 //   2.0 drag @Box @Zone 1.5         4.0 scrub @wipper @Dust 2    6.0 key back
 //   7.0 dump state.json             7.5 screenshot end.png        7.8 close   8.0 quit
+//   3.0 grown-up                    (a grown-up answers the grown-ups' check showing now)
 //
 // A target is "X Y" in world units, "@Parent/Child" (a path), or "@NAME" (the first active object
 // of that name); "@\"Juicer Mechine\"" for a name with spaces (a single-target action may also
@@ -28,7 +29,8 @@ enum class ActionKind : std::uint8_t {
     KeyBack,
     Dump,
     Screenshot,
-    Close, // the window's close button
+    Close,   // the window's close button
+    GrownUp, // the right keys of the grown-ups' check, tapped in turn
     Quit
 };
 

@@ -1,6 +1,7 @@
 // script_player.cpp: actions and gestures of an input script.
 #include "app/script_player.h"
 
+#include "core/grown_ups_check.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ const char* actionName(ActionKind k) {
         return "drag";
     case ActionKind::Scrub:
         return "scrub";
+    case ActionKind::GrownUp:
+        return "grown-up";
     default:
         return "action";
     }
@@ -68,7 +71,8 @@ std::optional<std::string> ScriptPlayer::beforeFrame(World& world) {
 
 std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction& a, double now) {
     const bool startsPointer = a.kind == ActionKind::Press || a.kind == ActionKind::Tap ||
-                               a.kind == ActionKind::Drag || a.kind == ActionKind::Scrub;
+                               a.kind == ActionKind::Drag || a.kind == ActionKind::Scrub ||
+                               a.kind == ActionKind::GrownUp;
     if (startsPointer && gesture_ && !gesture_->tap)
         return where(a) + actionName(a.kind) + " starts while the " + actionName(gesture_->action->kind) +
                " of line " + std::to_string(gesture_->action->line) + " is still going";
@@ -137,6 +141,19 @@ std::optional<std::string> ScriptPlayer::start(World& world, const ScriptAction&
     case ActionKind::Close:
         world.requestClose();
         break;
+    case ActionKind::GrownUp: {
+        // The keys of the digits asked, read off the panel as a grown-up reads its words. The
+        // right keys do not move while the question lasts, so all three go in this frame.
+        GrownUpsCheck* check = GrownUpsCheck::in(world);
+        if (!check || !check->showing()) return where(a) + "no grown-ups' question is showing";
+        for (const int digit : check->question()) {
+            const GameObject& key = *check->Keys.at(static_cast<std::size_t>(digit));
+            const Vec3 p = key.position();
+            pointer(world, PointerAction::Down, {p.x, p.y});
+            pointer(world, PointerAction::Up, {p.x, p.y});
+        }
+        break;
+    }
     case ActionKind::Quit:
         world.quit();
         break;

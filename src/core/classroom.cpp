@@ -19,6 +19,7 @@ bool Classroom::stored(const World& world) {
 }
 
 void Classroom::set(World& world, bool on) {
+    if (world.kioskLocked()) return;
     world.prefs().setInt(kStoredKey, on ? 1 : 0);
     world.setKiosk(on);
 }

@@ -45,6 +45,7 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
         .field("ClassroomButton", &SettingPopup::ClassroomButton)
         .field("ClassroomOn", &SettingPopup::ClassroomOn)
         .field("ClassroomOff", &SettingPopup::ClassroomOff)
+        .field("ClassroomLock", &SettingPopup::ClassroomLock)
         .op("settingPanelOpen", &SettingPopup::settingPanelOpen)
         .op("settingPanelClose", &SettingPopup::settingPanelClose)
         .op("MusicBtn", &SettingPopup::MusicBtn)
@@ -96,6 +97,10 @@ void SettingPopup::start() {
     wire(HomeButton, &SettingPopup::HomeBtn);
     wire(ClassroomButton, &SettingPopup::ClassroomBtn);
     showIcon(ClassroomButton, w.kiosk() ? ClassroomOn : ClassroomOff); // --kiosk shows it on
+    if (ClassroomLock) ClassroomLock->setActive(w.kioskLocked());
+    // Locked on for the run: the switch takes no press, so not even the check comes up.
+    if (ClassroomButton && ClassroomButton->button && w.kioskLocked())
+        ClassroomButton->button->interactable = false;
     wire(SettingOpenButton, &SettingPopup::settingPanelOpen);
     wire(SettingCloseButton, &SettingPopup::settingPanelClose);
     if (SettingCloseButton) SettingCloseButton->setActive(false);
@@ -179,6 +184,7 @@ void SettingPopup::VibrationBtn() {
 }
 
 void SettingPopup::ClassroomBtn() {
+    if (world().kioskLocked()) return;
     click();
     Classroom::set(world(), !world().kiosk());
     showIcon(ClassroomButton, world().kiosk() ? ClassroomOn : ClassroomOff);

@@ -1,8 +1,9 @@
 // settings_popup.h: the settings panel a scene carries. Its button opens a modal panel that
 // pauses the game, with toggles for sound effects ("Music"), background music ("Volume") and the
 // vibration icon ("Vibration"), a home button and a close button, and for grown-ups the classroom
-// switch (held for two seconds, on and off: see classroom.h). When the scene starts it applies
-// the stored toggles, and on the very first run it creates them.
+// switch (behind the grown-ups' check, on and off: see classroom.h; locked on in a run started in
+// classroom mode) and the privacy choices (ads/privacy_choices.h, wired in the scene). When the
+// scene starts it applies the stored toggles, and on the very first run it creates them.
 #pragma once
 
 #include "engine/object.h"
@@ -29,6 +30,7 @@ class SettingPopup : public Component {
     std::string VibrationOn, VibrationOff; // art of the vibration toggle
     ObjRef ClassroomButton;                // carries a GrownUpsGate that stays inside the game
     std::string ClassroomOn, ClassroomOff; // art of the classroom switch
+    ObjRef ClassroomLock;                  // shown on the switch when the run locks the mode on
 
     void settingPanelOpen();
     void settingPanelClose();

@@ -24,6 +24,9 @@ public:
     virtual void onPointerDown() {}    // the pointer went down on this object's collider
     virtual void onPointerDrag() {}    // every frame while that press lasts
     virtual void onPointerUp() {}      // that press ended, wherever the pointer is
+    // How far beside its object's drawing a press that meets no collider still reaches it, in world
+    // units (0: only a press on the collider does). The nearest such object takes that press.
+    [[nodiscard]] virtual float grabReach() const { return 0; }
     // True while the press on this object carries it (a tool being dragged): the finger keeps
     // the input until it lifts. A press that carries nothing gives way to the next finger down.
     [[nodiscard]] virtual bool carriesPress() const { return false; }

@@ -44,6 +44,8 @@ public:
     // The object whose collider took the current press, if any.
     [[nodiscard]] ObjectId pressedObject() const { return pressed_; }
     [[nodiscard]] ObjectId pressedButton() const { return pressedButton_; }
+    // The object a press that went down this frame was given to, even if it was let go already.
+    [[nodiscard]] ObjectId wentDownOn() const { return wentDownOn_; }
 
 private:
     friend class World;
@@ -52,7 +54,7 @@ private:
     int primary_ = -1;          // the finger being followed, -1 when none is down
     bool held_ = false, wentDown_ = false, downTakenByUi_ = false, backReleased_ = false;
     Vec2 screen_;
-    ObjectId pressed_, pressedButton_;
+    ObjectId pressed_, pressedButton_, wentDownOn_;
 };
 
 } // namespace sq

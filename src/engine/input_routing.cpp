@@ -1,8 +1,10 @@
 // input_routing.cpp: the world's pointer routing, once a frame. UI first (topmost first; an open
-// modal panel swallows what lies below it), then the collider under the pointer by drawing order.
+// modal panel swallows what lies below it), then the collider under the pointer by drawing order,
+// then, for a press that meets none, the nearest object that reaches that far (grabReach).
 // One finger is followed at a time: a finger carrying a tool keeps the input until it lifts, and
 // no other finger steers the tool; a finger that carries nothing (a hand resting on the glass)
-// gives way to the next finger down. A hold button counts its hold while the finger stays on it.
+// gives way to the next finger down. A press whose release may never come (the window lost, a
+// scene change, a panel opening over it, a pause) is cancelled: nothing it pressed acts.
 #include "engine/world.h"
 
 #include <algorithm>
@@ -16,11 +18,16 @@ namespace sq {
 void World::routeInput() {
     input_.wentDown_ = false;
     input_.downTakenByUi_ = false;
+    input_.wentDownOn_ = {};
     input_.backReleased_ = std::exchange(input_.backQueued_, false) && !kiosk_;
+    // A panel that has just opened over the game ends the press under it: its release would
+    // otherwise land on whatever the panel covers.
+    const bool modal = modalShowing();
+    if (modal && !modalBefore_) cancelPress("modal");
+    modalBefore_ = modal;
     const auto events = std::exchange(input_.queue_, {});
     for (const PointerEvent& e : events)
         routePointer(e);
-    advanceHold();
     // Drag every frame while the press lasts, moving or not.
     if (input_.held_ && !input_.pressed_.null()) {
         if (GameObject* o = find(input_.pressed_)) {
@@ -38,7 +45,7 @@ void World::routePointer(const PointerEvent& e) {
     case PointerAction::Down:
         if (input_.primary_ != -1) {
             if (pressCarries()) return; // the finger with the tool keeps it
-            cancelPress();              // a finger holding nothing never blocks another
+            cancelPress("finger");        // a finger holding nothing never blocks another
         }
         input_.primary_ = e.pointer;
         input_.held_ = true;
@@ -72,14 +79,17 @@ void World::pressAt(Vec2 screen) {
     const Vec2 p = input_.camera.screenToWorld(screen.x, screen.y);
     // UI, topmost (drawn last) first. An open modal panel swallows what lies below it.
     std::vector<GameObject*> ui;
+    bool anyModal = false;
     forEachObject([&](GameObject& o) {
-        if (o.ui && o.activeInHierarchy()) ui.push_back(&o);
+        if (!o.ui || !o.activeInHierarchy()) return;
+        ui.push_back(&o);
+        anyModal = anyModal || o.ui->modal;
     });
     for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
         GameObject& o = **it;
+        if (anyModal && o.ui->pressedOnlyWithoutModals) continue;
         if (o.button && o.button->interactable && uiRectContains(o, p)) {
             o.button->pressed = true;
-            o.button->held = 0;
             input_.pressedButton_ = o.id();
             input_.downTakenByUi_ = true;
             return;
@@ -111,8 +121,10 @@ void World::pressAt(Vec2 screen) {
             bestKey = key;
         }
     });
+    if (!best) best = nearMiss(p);
     if (!best) return;
     input_.pressed_ = best->id();
+    input_.wentDownOn_ = best->id();
     std::vector<Component*> cs;
     for (const auto& c : best->components_)
         cs.push_back(c.get());
@@ -120,22 +132,35 @@ void World::pressAt(Vec2 screen) {
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
 
-void World::advanceHold() {
-    GameObject* b = find(input_.pressedButton_);
-    if (!b || !b->button || b->button->holdSeconds <= 0) return;
-    Button& button = *b->button;
-    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
-    if (!b->ui || !b->activeInHierarchy() || !button.interactable || !uiRectContains(*b, p)) {
-        button.held = 0; // slid off: the hold starts over when the finger comes back
-        return;
-    }
-    button.held += clock_.unscaledDeltaTime;
-    if (button.held + 1e-4f < button.holdSeconds) return;
-    // Held long enough: it acts now, and the press is used up, so letting go does nothing more.
-    button.held = 0;
-    button.pressed = false;
-    input_.pressedButton_ = {};
-    clickButton(*b);
+// A press beside every collider goes to the object whose drawing lies nearest, if that is within
+// the reach one of its components gives (a small child's finger lands beside small things); of
+// two equally near, the one drawn above.
+GameObject* World::nearMiss(Vec2 p) {
+    GameObject* best = nullptr;
+    float bestGap = 0;
+    std::tuple<int, int, float, int> bestKey{};
+    int seq = 0;
+    forEachObject([&](GameObject& o) {
+        ++seq;
+        if (!o.colliderLive() || o.ui || !o.sprite) return;
+        float reach = 0;
+        for (const auto& c : o.components_)
+            if (c->enabled && !c->destroyed()) reach = std::max(reach, c->grabReach());
+        if (reach <= 0) return;
+        const Bounds b = o.spriteBounds();
+        const float dx = std::max({b.minX - p.x, 0.0f, p.x - b.maxX});
+        const float dy = std::max({b.minY - p.y, 0.0f, p.y - b.maxY});
+        const float gap = std::sqrt(dx * dx + dy * dy);
+        if (gap > reach) return;
+        const std::tuple<int, int, float, int> key{sortingLayerRank(o.sprite->layer), o.sprite->order,
+                                                   -o.position().z, seq};
+        if (!best || gap < bestGap || (gap == bestGap && key > bestKey)) {
+            best = &o;
+            bestGap = gap;
+            bestKey = key;
+        }
+    });
+    return best;
 }
 
 bool World::pressCarries() const {
@@ -146,12 +171,12 @@ bool World::pressCarries() const {
     });
 }
 
-void World::cancelPress() {
-    if (input_.primary_ == -1) return;
+void World::releasePress() {
+    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
     if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
         if (GameObject* b = find(bid); b && b->button) {
             b->button->pressed = false;
-            b->button->held = 0;
+            if (b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
         }
     }
     if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
@@ -163,20 +188,18 @@ void World::cancelPress() {
                 if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
         }
     }
-    input_.primary_ = -1;
-    input_.held_ = false;
 }
 
-void World::releasePress() {
-    const Vec2 p = input_.camera.screenToWorld(input_.screen_.x, input_.screen_.y);
-    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null()) {
-        if (GameObject* b = find(bid); b && b->button) {
-            b->button->pressed = false;
-            const bool held = b->button->holdSeconds > 0; // acts while held, never on a tap
-            b->button->held = 0;
-            if (!held && b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
-        }
-    }
+void World::cancelPress(std::string_view why) {
+    if (input_.primary_ == -1) return;
+    // The finger stays down, but nothing it does counts until it lifts: its release is ignored.
+    input_.primary_ = -1;
+    input_.held_ = false;
+    if (input_.pressedButton_.null() && input_.pressed_.null()) return; // it pressed nothing
+    trace_.event("press", "cancel " + std::string(why));
+    if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null())
+        if (GameObject* b = find(bid); b && b->button) b->button->pressed = false; // no click
+    // A tool let go this way flies home, as after any release that did not place it.
     if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
         if (GameObject* o = find(oid)) {
             std::vector<Component*> cs;

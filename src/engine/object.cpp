@@ -117,6 +117,14 @@ Bounds GameObject::spriteBounds() const {
             std::max({a.y, b.y, c.y, d.y})};
 }
 
+bool tapHits(const GameObject& o, float x, float y) {
+    if (!o.colliderLive() || o.collider->shape != ColliderShape::Box) return false;
+    if (o.colliderBounds().contains(x, y)) return true;
+    const Input& in = o.world().input();
+    const Vec3 p = in.pointerWorld();
+    return in.pointerWentDown() && in.wentDownOn() == o.id() && p.x == x && p.y == y;
+}
+
 Component* GameObject::get(std::string_view typeName) const {
     for (const auto& c : components_)
         if (!c->destroyed() && c->type().name == typeName) return c.get();

@@ -99,10 +99,9 @@ class GameObject {
 };
 
 // The tap test of the directors: the object is active in the hierarchy, its box collider is
-// enabled and the collider's world box holds the point, edges included.
-[[nodiscard]] inline bool tapHits(const GameObject& o, float x, float y) {
-    return o.colliderLive() && o.collider->shape == ColliderShape::Box && o.colliderBounds().contains(x, y);
-}
+// enabled and the collider's world box holds the point, edges included. A press the world gave to
+// the object from just beside it (Component::grabReach) hits it at the pointer's place too.
+[[nodiscard]] bool tapHits(const GameObject& o, float x, float y);
 
 // A reference to an object that outlives it safely: get() is nullptr once the object is gone.
 // Scene files set these by path. Through -> a dead reference reaches a detached stand-in object,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ struct Particles {
 struct UiElement {
     Vec2 size{1, 1};    // hit rectangle in design units, centred on the object
     bool modal = false; // while shown, swallows every press outside the panel's own buttons
+    // Takes no press while any modal panel shows, even drawn above it (the house banner, which
+    // stays over every scene).
+    bool pressedOnlyWithoutModals = false;
 };
 
 // A call wired to a button in a scene file: a public operation of a component, found by name.
@@ -107,17 +111,17 @@ struct WiredCall {
 
 struct Button {
     bool interactable = true;
-    bool pressed = false;       // held down right now: drawn with the pressed look
-    // Above 0: the button acts only once held down this many real seconds, not when let go;
-    // letting go or sliding off sooner does nothing (links out of the game are behind this).
-    float holdSeconds = 0;
-    float held = 0;             // real seconds the current press has lasted on the button
+    bool pressed = false; // held down right now: drawn with the pressed look
     std::vector<WiredCall> onClick;
     struct Listener {
         ComponentWatch owner; // heard only while its component is there
         std::function<void()> fn;
     };
     std::vector<Listener> listeners;
+    // Set: a click is handed to the guard instead (the grown-ups' check), which runs the button's
+    // calls itself once it lets them through (World::clickPastGuard). A guard whose component
+    // has gone lets nothing through.
+    std::optional<Listener> guard;
 };
 
 struct TextLabel {

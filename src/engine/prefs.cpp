@@ -13,12 +13,21 @@
 // damaged text is kept as FILE.damaged for whoever wants to look, and the store is written anew
 // at once, so the next launch reads a whole file. The backup is never replaced by a damaged file.
 //
-// Writing: FILE.tmp (0600) is written whole and fsynced; the current FILE, when it is a good copy,
-// becomes FILE.bak through a hard link renamed into place; then FILE.tmp is renamed over FILE and
-// the directory is fsynced. FILE is always either the old or the new complete file, and FILE.bak
-// a complete older one. Where hard links are not possible FILE is renamed to FILE.bak instead;
-// for that short moment only the backup exists, so a missing FILE beside a backup reads the backup.
-// When FILE is a symbolic link, all of this happens beside its target, so the link stays.
+// Writing: under an advisory lock on FILE.lock (beside FILE, which the write replaces), FILE is
+// read again and this run's changes since its last read or write go on top of what it holds, so
+// a second game on the same file keeps its values (the last change of a key wins). The result is
+// written whole to a temporary file of this write's own (FILE.tmp.XXXXXX, 0600) and fsynced; the
+// current FILE, when it is a good copy, becomes FILE.bak through a hard link renamed into place;
+// then the temporary file is renamed over FILE and the directory is fsynced. FILE is always
+// either the old or the new complete file, and FILE.bak a complete older one. Where hard links
+// are not possible FILE is renamed to FILE.bak instead; for that short moment only the backup
+// exists, so a missing FILE beside a backup reads the backup. When FILE is a symbolic link, all
+// of this happens beside its target, so the link stays.
+//
+// Only regular files are read or replaced: a FIFO, a device, a socket or a folder in the place of
+// FILE, its backup or the damaged copy (directly or through a link) is never opened for reading
+// (so nothing blocks) and never written over; the values then live in memory. A FILE its owner
+// made read-only is respected the same way.
 #include "engine/prefs.h"
 
 #include <algorithm>
@@ -27,6 +36,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <chrono>
+#include <optional>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -78,11 +90,46 @@ bool parseValue(std::string_view text, std::int32_t& out) {
 
 enum class ReadResult { Ok, Missing, Unreadable };
 
-ReadResult readText(const std::filesystem::path& file, std::string& text, std::string& why) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// What is at `p`, links followed: nothing, a regular file, or something else (a folder, a FIFO,
+// a device, a socket), which the store never reads or replaces.
+enum class Kind { None, Regular, Other };
+Kind kindOf(const std::filesystem::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return errno == ENOENT ? Kind::None : Kind::Other;
+    return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+}
+
+std::string whatItIs(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// Reads a regular file, at most kMaxFileBytes of it (`cut` says there was more). Anything else
+// is not opened at all, and the open never blocks, should a FIFO have taken the file's place since.
+ReadResult readText(const std::filesystem::path& file, std::string& text, std::string& why, bool* cut = nullptr) {
+    if (cut) *cut = false;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing; // a file on the way
+        why = std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = whatItIs(st.st_mode) + ", not a file";
+        return ReadResult::Unreadable;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         why = std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = whatItIs(st.st_mode) + ", not a file";
+        ::close(fd);
         return ReadResult::Unreadable;
     }
     text.clear();
@@ -97,14 +144,17 @@ ReadResult readText(const std::filesystem::path& file, std::string& text, std::s
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
-        if (text.size() > kMaxFileBytes) break;
+        if (text.size() > kMaxFileBytes) {
+            // Only whole lines within the cap: a line cut in two must not read as a shorter value.
+            const std::size_t nl = text.rfind('\n', kMaxFileBytes - 1);
+            text.resize(nl == std::string::npos ? 0 : nl + 1);
+            if (cut) *cut = true;
+            break;
+        }
     }
     ::close(fd);
     return ReadResult::Ok;
 }
-
-// Writes `text` whole to `tmp` (0600) and syncs it; on failure nothing is left behind.
-bool writeSynced(const std::filesystem::path& tmp, const std::string& text);
 
 // Where the store really is: a symbolic link is followed to its target (which may not exist yet),
 // relative links from the link's own folder.
@@ -159,10 +209,13 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, const char* suf
     return out;
 }
 
-bool writeSynced(const std::filesystem::path& tmp, const std::string& text) {
-    const int fd = ::open(tmp.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    // O_CREAT leaves the mode of a leftover file as it was.
+// Writes `text` whole to a new file of its own beside `file` (FILE.tmp.XXXXXX, 0600, made
+// exclusively, so two games never share one and nothing else is ever opened) and syncs it.
+// Returns its name, or nothing (and no file left behind) on failure.
+std::optional<std::filesystem::path> writeSynced(const std::filesystem::path& file, const std::string& text) {
+    std::string name = withSuffix(file, ".tmp.XXXXXX").string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -170,11 +223,56 @@ bool writeSynced(const std::filesystem::path& tmp, const std::string& text) {
         error = errno;
     }
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlink(name.c_str());
         errno = error;
+        return std::nullopt;
     }
-    return ok;
+    return std::filesystem::path(name);
 }
+
+// Temporary files a killed game left beside the store (a running one renames its own within
+// moments, so only old ones go).
+void removeLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp.";
+    std::error_code ec;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        std::error_code fileEc;
+        if (e.path().filename().string().rfind(prefix, 0) != 0 || !e.is_regular_file(fileEc)) continue;
+        if (e.last_write_time(fileEc) < old && !fileEc) std::filesystem::remove(e.path(), fileEc);
+    }
+}
+
+// The advisory lock that lets one game at a time write the store (and re-read it first). Its
+// file sits beside the store, never the store itself, which each write replaces. It is held for
+// one write, a few milliseconds; a game killed while holding it lets it go with its open file.
+// Without a lock file (one that is not a regular file, a folder that cannot hold one) the write
+// goes ahead unlocked, still whole.
+class StoreLock {
+  public:
+    explicit StoreLock(const std::filesystem::path& store) {
+#ifndef __EMSCRIPTEN__ // one page is one process
+        const std::filesystem::path file = withSuffix(store, ".lock");
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat st {};
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) release();
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) release();
+#else
+        (void)store;
+#endif
+    }
+    ~StoreLock() { release(); }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+  private:
+    void release() {
+        if (fd_ >= 0) ::close(fd_); // closing lets the lock go
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
 
 // "line 4: ..." for the log: the key as it is written in the file, never its raw bytes.
 std::string lineProblem(std::size_t number, const std::string& why) {
@@ -185,7 +283,9 @@ std::string lineProblem(std::size_t number, const std::string& why) {
 
 Prefs::Prefs(std::filesystem::path file, LogFn log)
     : file_(std::move(file)), target_(followLinks(file_)), log_(std::move(log)) {
-    if (!file_.empty()) load();
+    if (file_.empty()) return;
+    removeLeftovers(target_);
+    load();
 }
 
 bool Prefs::validKey(std::string_view key) {
@@ -214,6 +314,7 @@ void Prefs::setInt(const std::string& key, std::int32_t value) {
         return;
     }
     values_[key] = value;
+    changed_.insert(key);
     if (!file_.empty()) {
         if (batchDepth_ > 0)
             unsaved_ = true;
@@ -237,13 +338,29 @@ Prefs::~Prefs() {
 }
 
 void Prefs::persist() {
-    const bool ok = save();
-    const int error = errno;
+    std::string why;
+    const bool ok = save(why);
     // Once per run of failures: a read-only disk must not flood the log on every write.
-    if (!ok && !writeFailed_ && log_)
-        log_("prefs: cannot write " + file_.string() + " (" + std::strerror(error) +
-             "), keeping the values in memory");
+    if (!ok && !writeFailed_ && log_) log_("prefs: " + why + ", keeping the values in memory");
     writeFailed_ = !ok;
+}
+
+void Prefs::reload() {
+    if (file_.empty()) return;
+    std::string text, why;
+    bool cut = false;
+    if (readText(target_, text, why, &cut) != ReadResult::Ok || cut) return;
+    Decoded d = decode(text);
+    if (d.whole()) adopt(std::move(d.values)); // a damaged file is dealt with by the next write
+}
+
+void Prefs::adopt(std::map<std::string, std::int32_t> stored) {
+    for (const std::string& key : changed_)
+        stored[key] = values_.at(key);
+    // The game never deletes a key: one this run knows and the file lacks was lost, not removed.
+    for (const auto& [key, value] : values_)
+        stored.try_emplace(key, value);
+    values_ = std::move(stored);
 }
 
 std::string Prefs::escapeKey(const std::string& key) {
@@ -310,19 +427,19 @@ Prefs::Decoded Prefs::decode(std::string_view text) {
 
 void Prefs::load() {
     std::string text, why;
-    const ReadResult main = readText(target_, text, why);
-    if (main == ReadResult::Ok && text.size() <= kMaxFileBytes) {
+    bool cut = false;
+    const ReadResult main = readText(target_, text, why, &cut);
+    if (main == ReadResult::Ok) {
         Decoded d = decode(text);
+        if (cut) // the good lines within the cap stay; what lies beyond is not read
+            d.problems.push_back("the file goes on past " + std::to_string(kMaxFileBytes >> 20) +
+                                 " MB, far beyond any store: the rest is left out");
         if (d.whole()) {
             values_ = std::move(d.values);
             fileGood_ = true;
             return;
         }
         recover(text, std::move(d));
-        return;
-    }
-    if (main == ReadResult::Ok) { // far too big to be ours: read nothing of it
-        recover(text, Decoded{{}, {"the file is larger than any store could be"}});
         return;
     }
 
@@ -334,12 +451,14 @@ void Prefs::load() {
     std::string what =
         file_.string() + (main == ReadResult::Missing ? " is missing" : " cannot be read (" + why + ")");
     if (bak == ReadResult::Ok)
-        what += ", using the backup";
+        what += main == ReadResult::Missing ? ", using the backup and writing it anew" : ", using the backup";
     else if (bak == ReadResult::Missing)
         what += " and there is no backup, starting empty";
     else
-        what += " and the backup is unusable too, starting empty";
+        what += " and the backup cannot be read either (" + backupWhy + "), starting empty";
     if (log_) log_("prefs: " + what);
+    // So the next start finds the store again. Anything else in its place is left as it is.
+    if (main == ReadResult::Missing && bak == ReadResult::Ok) persist();
 }
 
 void Prefs::recover(const std::string& damagedText, Decoded&& readable) {
@@ -363,10 +482,12 @@ void Prefs::recover(const std::string& damagedText, Decoded&& readable) {
 
     // The damaged file stays for whoever wants to look at it; the store is then written whole.
     const std::filesystem::path damaged = withSuffix(target_, ".damaged");
-    const std::filesystem::path damagedTmp = withSuffix(target_, ".damaged.tmp");
-    const bool keptCopy =
-        writeSynced(damagedTmp, damagedText) && ::rename(damagedTmp.c_str(), damaged.c_str()) == 0;
-    if (!keptCopy) ::unlink(damagedTmp.c_str());
+    bool keptCopy = false;
+    if (kindOf(damaged) != Kind::Other)
+        if (const auto tmp = writeSynced(damaged, damagedText)) {
+            keptCopy = ::rename(tmp->c_str(), damaged.c_str()) == 0;
+            if (!keptCopy) ::unlink(tmp->c_str());
+        }
     if (log_)
         log_("prefs: " + name + " is damaged: kept its " + std::to_string(kept) + " good values" +
              (fromBackup ? " and " + std::to_string(fromBackup) + " from the backup" : "") +
@@ -376,18 +497,47 @@ void Prefs::recover(const std::string& damagedText, Decoded&& readable) {
     if (keptCopy) persist();
 }
 
-bool Prefs::save() {
+bool Prefs::save(std::string& why) {
     const std::filesystem::path& file = target_;
     const std::filesystem::path dir = file.parent_path();
-    const std::filesystem::path tmp = withSuffix(file, ".tmp");
     const std::filesystem::path backup = withSuffix(file, ".bak");
-    const std::filesystem::path backupTmp = withSuffix(file, ".bak.tmp");
-    if (!makeDirs(dir)) return false;
-    if (!writeSynced(tmp, encode(values_))) return false;
+    const auto failed = [&](const std::string& what) {
+        why = "cannot write " + file_.string() + " (" + what + ")";
+        return false;
+    };
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        // Only a regular file is ever replaced; one its owner made read-only stays as it is.
+        if (!S_ISREG(st.st_mode)) return failed(whatItIs(st.st_mode) + ", not a file to write over");
+        if ((st.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0) {
+            why = file_.string() + " is read-only: left as it is";
+            return false;
+        }
+    }
+    if (!makeDirs(dir)) return failed(std::strerror(errno));
+
+    // Another game may have stored something since this one last looked: its values stay, and
+    // only what this game changed goes on top. The lock keeps two games from doing this at once.
+    const StoreLock lock(file);
+    std::string text, unused;
+    bool cut = false;
+    fileGood_ = false;
+    if (readText(file, text, unused, &cut) == ReadResult::Ok) {
+        Decoded d = decode(text);
+        fileGood_ = d.whole() && !cut; // only a good copy may become the backup
+        adopt(std::move(d.values));
+    }
+    const auto tmp = writeSynced(file, encode(values_));
+    if (!tmp) return failed(std::strerror(errno));
 
     // Keep the current file as the backup, but only a good one: a damaged FILE must not replace
     // the backup it was just recovered from.
-    if (fileGood_) {
+    const bool backupIsOdd = kindOf(backup) == Kind::Other;
+    if (backupIsOdd && !backupRefused_ && log_)
+        log_("prefs: " + backup.string() + " is not a regular file: left alone, no backup is kept");
+    backupRefused_ = backupRefused_ || backupIsOdd;
+    if (fileGood_ && !backupIsOdd) {
+        const std::filesystem::path backupTmp = withSuffix(file, (".bak.tmp." + std::to_string(::getpid())).c_str());
         ::unlink(backupTmp.c_str());
         if (::link(file.c_str(), backupTmp.c_str()) == 0) {
             if (::rename(backupTmp.c_str(), backup.c_str()) != 0) ::unlink(backupTmp.c_str());
@@ -395,14 +545,15 @@ bool Prefs::save() {
             ::rename(file.c_str(), backup.c_str());
         }
     }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    if (::rename(tmp->c_str(), file.c_str()) != 0) {
         const int e = errno;
-        ::unlink(tmp.c_str());
-        errno = e;
-        return false;
+        ::unlink(tmp->c_str());
+        return failed(std::strerror(e));
     }
     fileGood_ = true;
-    return fsyncDir(dir);
+    changed_.clear();
+    if (!fsyncDir(dir)) return failed(std::strerror(errno));
+    return true;
 }
 
 } // namespace sq

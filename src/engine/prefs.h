@@ -7,6 +7,11 @@
 // from the backup, each bad line is logged, and the damaged file is kept beside the store as FILE.damaged. A
 // store that is a symbolic link stays one: its target is written.
 //
+// Two games may share the file (two windows): each write takes a lock, reads the file again and
+// puts on it only the keys this game changed, so neither loses the other's; reload() (at every
+// scene start) takes up what the other stored. Only regular files are read or written over; a
+// read-only store is left as it is, its values kept in memory.
+//
 // File format: "# squeaky prefs 1", then one KEY=VALUE a line; the key percent-encoded so that no
 // key can break a line or read as another key. Keys are at most 256 bytes with no control
 // characters; others are refused.
@@ -16,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +54,9 @@ class Prefs {
     Batch batchWrites() { return Batch(*this); }
     // Writes the changes a batch holds now (a scene change or a quit must not wait for its end).
     void flush();
+    // Takes up what another game stored since this one last read or wrote the file (a second
+    // window): its values, with this one's changes not yet written kept on top.
+    void reload();
     ~Prefs();
     Prefs(const Prefs&) = default;
     Prefs(Prefs&&) = default;
@@ -75,16 +84,20 @@ class Prefs {
   private:
     void load();
     void recover(const std::string& damagedText, Decoded&& readable);
-    bool save();
-    void persist();                // save, and say so once when it fails
+    bool save(std::string& why);
+    void persist(); // save, and say so once when it fails
+    // `stored` (what the file holds now) with this run's changes on top.
+    void adopt(std::map<std::string, std::int32_t> stored);
     std::filesystem::path file_;   // as given: what the log names
     std::filesystem::path target_; // file_ with its symbolic links followed: what is written
     LogFn log_;
     std::map<std::string, std::int32_t> values_;
     bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
     bool writeFailed_ = false; // the last write failed and was logged
+    bool backupRefused_ = false; // the backup's place holds something else, and that was said
     int batchDepth_ = 0;
-    bool unsaved_ = false; // changed inside a batch since the last write
+    bool unsaved_ = false;            // changed inside a batch since the last write
+    std::set<std::string> changed_; // keys set since the last write: what this run adds
 };
 
 } // namespace sq

@@ -278,6 +278,17 @@ void World::invoke(Component& c, std::string method, float seconds) {
 
 void World::clickButton(GameObject& b) {
     if (!b.button || !b.button->interactable || !b.activeInHierarchy()) return;
+    if (b.button->guard) { // the guard decides, and runs the calls itself if it lets them through
+        const Button::Listener guard = *b.button->guard;
+        if (guard.owner.alive()) guard.fn();
+        flush();
+        return;
+    }
+    clickPastGuard(b);
+}
+
+void World::clickPastGuard(GameObject& b) {
+    if (!b.button || !b.activeInHierarchy()) return;
     const ObjectId id = b.id();
     const std::vector<WiredCall> calls = b.button->onClick; // handlers may change the button
     for (const WiredCall& w : calls) {
@@ -337,9 +348,18 @@ void World::quit() {
 
 void World::setKiosk(bool on) {
     if (kiosk_ == on) return;
+    if (kioskLocked_) {
+        log("kiosk mode is on for this run");
+        return;
+    }
     kiosk_ = on;
     if (!on) closeAsked_ = false;
     trace_.event("kiosk", on ? "on" : "off");
+}
+
+void World::lockKiosk() {
+    setKiosk(true);
+    kioskLocked_ = true;
 }
 
 void World::requestClose() {
@@ -394,7 +414,9 @@ std::optional<std::string> World::loadSceneNow(const std::string& name) {
     if (!library_) return "no scene library";
     const SceneEntry* e = library_->find(name);
     if (!e) return "no scene named '" + name + "'";
+    prefs_.reload(); // another window may have stored something since: the scene starts with it
     const Prefs::Batch storeOnce = prefs_.batchWrites();
+    cancelPress("scene"); // a press begun on the old scene ends with it, even on what persists
     loading_ = true;
     for (GameObject* r : roots())
         if (!r->persistent_) destroyNow(*r);

@@ -43,6 +43,13 @@ struct Clock {
     std::uint64_t frameCount = 0;
 };
 
+// An outlined, labelled rectangle drawn over the whole picture: what a drop zone, a grab box or a
+// tap target covers, shown on request so that a screenshot shows what the numbers say.
+struct OverlayBox {
+    Bounds box; // world units
+    Color color;
+    std::string label;
+};
 // Why the game is paused; several may hold at once, and it goes on when none is left.
 enum class PauseReason : std::uint8_t { Hidden, Portrait };
 
@@ -91,7 +98,15 @@ class World {
     bool call(Component& c, std::string_view method, std::optional<int> arg = std::nullopt);
     // Delayed call by method name, in game time; dropped if the component is gone by then.
     void invoke(Component& c, std::string method, float seconds);
+    // A button's click: its guard's question if it has one, else its wired calls and listeners.
     void clickButton(GameObject& buttonObject);
+    // The wired calls and listeners, for the guard that let the click through.
+    void clickPastGuard(GameObject& buttonObject);
+    // Ends the press in progress without its release: a button pressed does nothing, an object
+    // pressed hears its pointer-up (a tool flies home), and the finger counts for nothing until
+    // it lifts. For a press whose release may never come (the window lost, a scene change, a
+    // panel opening over it). Traced `press cancel WHY` when the press had taken something.
+    void cancelPress(std::string_view why);
     void addClickListener(GameObject& buttonObject, const Component& owner, std::function<void()> fn);
 
     // Scenes.
@@ -121,6 +136,9 @@ class World {
     Scheduler& scheduler() { return scheduler_; }
     Physics& physics() { return physics_; }
     Input& input() { return input_; }
+    // Drawn over everything, in this order; empty unless someone asks for it.
+    std::vector<OverlayBox>& overlay() { return overlay_; }
+    [[nodiscard]] const std::vector<OverlayBox>& overlay() const { return overlay_; }
     [[nodiscard]] const Input& input() const { return input_; }
     Audio& audio() { return audio_; }
     Prefs& prefs() { return prefs_; }
@@ -134,14 +152,15 @@ class World {
     void openLink(const std::string& url); // checked, traced, opened by the platform
     void quit();
     void setMultiTouch(bool on); // the platform's and the router's
-    // Ends the press in progress as if its finger had gone: a pressed button does not click, the
-    // pressed object hears its release (a carried tool flies home). Nothing happens without one.
-    void cancelPress();
     // Kiosk mode keeps the player inside the game: the back key does nothing, no link opens,
     // and the window's close request waits for an answer (closeAsked) instead of quitting.
     // Traced as `kiosk on` / `kiosk off` when it changes.
     void setKiosk(bool on);
     [[nodiscard]] bool kiosk() const { return kiosk_; }
+    // Kiosk mode for the whole run, set from outside the game (--kiosk): on, and nothing inside
+    // the game turns it off.
+    void lockKiosk();
+    [[nodiscard]] bool kioskLocked() const { return kioskLocked_; }
     // What the window's close button does: quits, or in kiosk mode asks (see closeAsked).
     void requestClose();
     // A close request in kiosk mode that nobody has answered yet; it outlives scene loads.
@@ -174,9 +193,9 @@ class World {
     void routeInput();
     void routePointer(const PointerEvent& e);
     void pressAt(Vec2 screen);
+    GameObject* nearMiss(Vec2 p);
     void releasePress();
     [[nodiscard]] bool pressCarries() const;
-    void advanceHold();
     void stepParticlesAndAnimations(float dt);
     void applyDestroys();
     void startAudioOnAwake();
@@ -191,6 +210,7 @@ class World {
     Prefs& prefs_;
     Clock clock_;
     Trace trace_;
+    std::vector<OverlayBox> overlay_;
     Audio audio_;
     Tweens tweens_;
     Scheduler scheduler_;
@@ -214,8 +234,9 @@ class World {
     std::uint64_t epoch_ = 0;
     std::string error_;
     bool quit_ = false;
-    bool kiosk_ = false, closeAsked_ = false;
+    bool kiosk_ = false, kioskLocked_ = false, closeAsked_ = false;
     bool loading_ = false;
+    bool modalBefore_ = false; // a modal panel showed at the last routing
     unsigned pauses_ = 0; // bits of PauseReason
 };
 

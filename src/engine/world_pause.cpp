@@ -22,7 +22,7 @@ void World::pause(PauseReason why) {
     pauses_ |= bitOf(why);
     trace_.event("pause", nameOf(why));
     if (was) return;
-    cancelPress(); // its finger's lift may never reach a paused game
+    cancelPress("pause"); // its finger's lift may never reach a paused game
     input_.queue_.clear();
     audio_.setPaused(true);
 }

@@ -13,12 +13,15 @@
 namespace sq {
 
 constexpr float kReturnHomeSeconds = 0.5f;
+// A press this far beside a usable tool's drawing, meeting no collider, still takes the tool.
+constexpr float kGrabReach = 0.5f;
 
 class DraggableTool : public Component {
 public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    [[nodiscard]] float grabReach() const override { return placed ? 0 : kGrabReach; }
     [[nodiscard]] bool carriesPress() const override { return carried_ && !placed; }
 
     [[nodiscard]] const DragTable& table() const { return table_; }

@@ -21,6 +21,7 @@ constexpr Vec2 kTapFrom{0.25f, 0.45f}; // a tap comes down onto its target from 
 // The room every child's screen shows whole, whatever its shape: the hand stays inside it.
 constexpr Bounds kVisibleRoom{-kDesignWidth / 2, -kDesignHeight / 2, kDesignWidth / 2, kDesignHeight / 2};
 constexpr float kRubSway = 0.35f; // how far the rub swings either side of the piece
+constexpr float kTargetWiggle = 7, kTargetWiggleSpeed = 7; // degrees, and how fast
 
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -167,6 +168,8 @@ void HintHand::show(const Move& m) {
     if (m.kind == MoveKind::Tap || m.kind == MoveKind::Next) {
         from_ = to_ = m.to;
         what = "tap " + m.target->name();
+        wiggle(*m.target);
+        drawOverUi(m.target->ui.has_value());
     } else {
         // The hand holds the tool where a finger takes it; the tool's working part (or the item
         // itself) must end on the piece (or the spot).
@@ -185,12 +188,44 @@ void HintHand::show(const Move& m) {
                 if (const GameObject* part = partNamed(*m.tool, c->MyObjectName)) lands = centreOf(*part);
         to_ = {m.to.x + from_.x - lands.x, m.to.y + from_.y - lands.y};
         what = m.tool->name() + " " + (m.target ? m.target->name() : std::string("spot"));
+        drawOverUi(false);
     }
     face();
     if (!showing_ || what != shown_) world().trace().event("hint", "show " + what);
     showing_ = true;
     shown_ = what;
     hideOwnHands();
+}
+
+// What the hand taps sways gently while it shows, unless it moves already (a germ, the arrow).
+void HintHand::wiggle(GameObject& target) {
+    if (target.id() == wiggling_) return;
+    stopWiggle();
+    if (target.animation) return;
+    target.animation = SpriteAnimation{.wiggle = kTargetWiggle, .wiggleSpeed = kTargetWiggleSpeed};
+    wiggling_ = target.id();
+}
+
+// A button is tapped from above it: the hand then draws in the UI's pass, after every button (its
+// parts are UI objects without a rectangle that could take a press). Otherwise it draws on
+// "DragLayer", above the room and below the UI.
+void HintHand::drawOverUi(bool over) {
+    GameObject* art = part(kArt);
+    if (!art || art->ui.has_value() == over) return;
+    for (const char* name : {kGhost, kArt})
+        if (GameObject* o = part(name)) {
+            if (over)
+                o->ui = UiElement{.size = {0, 0}};
+            else
+                o->ui.reset();
+        }
+    if (!over) return;
+    world().bringToFront(gameObject());
+    world().bringToFront(*art); // over the tool's copy
+}
+
+void HintHand::stopWiggle() {
+    if (GameObject* o = world().find(std::exchange(wiggling_, {}))) o->animation.reset();
 }
 
 void HintHand::hideOwnHands() {
@@ -221,6 +256,7 @@ void HintHand::hide() {
     showSprite(part(kArt), false, 0);
     showSprite(part(kGhost), false, 0);
     loop_ = 0;
+    stopWiggle();
     for (const ObjectId id : std::exchange(hidden_, {}))
         if (GameObject* o = world().find(id); o && o->sprite) o->sprite->shown = true;
     if (!showing_) return;

@@ -61,6 +61,9 @@ class HintHand : public Component {
     void hide();
     void face();
     void hideOwnHands();
+    void wiggle(GameObject& target);
+    void drawOverUi(bool over);
+    void stopWiggle();
     void pose();
     // Where the hand's art lies around its fingertip, unmirrored and unpressed.
     [[nodiscard]] Bounds artSpan() const;
@@ -74,6 +77,7 @@ class HintHand : public Component {
     Vec2 facing_{1, 1}; // -1: mirrored that way, to stay on screen
     std::string shown_; // "TOOL TARGET" of the move on show
     std::vector<ObjectId> hidden_; // the room's own hands this hand hid
+    ObjectId wiggling_;            // the tap target this hand set wiggling
 };
 
 } // namespace sq

@@ -74,6 +74,10 @@ Move tapMove(const World& w, const PlanMemory& memory) {
 
 bool waitsForTap(const GameObject& o) {
     if (!o.activeInHierarchy()) return false;
+    if (const auto* t = o.get<TapTarget>()) {
+        if (!t->enabled) return false;
+        if (const GameObject* shows = t->Shows.get(); shows && shows->activeInHierarchy()) return false;
+    }
     if (o.ui) return o.button && o.button->interactable;
     return o.colliderLive();
 }

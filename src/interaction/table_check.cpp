@@ -169,4 +169,77 @@ std::vector<std::string> fieldProblems(const Registry& registry, std::string_vie
     return out;
 }
 
+namespace {
+
+// The names a named step gives, with what each must be; an operation it calls must exist.
+void stepNames(const Steps& steps, const std::string& where, std::vector<NamedField>& names,
+               std::vector<NamedField>& ops, std::vector<NamedField>& types) {
+    for (const Step& s : steps) {
+        switch (s.kind) {
+        case StepKind::StopLoop:
+        case StepKind::Cheer:
+            break;
+        case StepKind::Call:
+            ops.push_back({where, s.name, FieldUse::Object});
+            break;
+        case StepKind::AddComponent:
+            types.push_back({where, s.name, FieldUse::Object});
+            names.push_back({where, s.field, FieldUse::Object});
+            break;
+        case StepKind::BringIn:
+        case StepKind::Move:
+            names.push_back({where, s.field, FieldUse::Object});
+            break;
+        default:
+            names.push_back({where, s.field, FieldUse::ObjectOrList});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> tableProblems(const Registry& registry, const TaskTable& table) {
+    std::vector<NamedField> names;
+    std::vector<std::string> out;
+    std::vector<NamedField> ops, types;
+    for (const PieceCount& c : table.counts)
+        names.push_back({"counts", c.list, FieldUse::List});
+    stepNames(table.start, "start", names, ops, types);
+    for (const ViewTap& v : table.views) {
+        const std::string where = "view " + quoted(v.view);
+        for (const std::string_view f : {v.target, v.indicator, v.view})
+            names.push_back({where, f, FieldUse::Object});
+        if (!v.germs.empty() && !table.tapRow(v.germs)) out.push_back(where + ": no tap row for " + quoted(v.germs));
+    }
+    for (const TaskRow& row : table.rows) {
+        const std::string where = "task " + quoted(row.report.empty() ? row.taps : row.report);
+        const auto name = [&](std::string_view field, FieldUse use) {
+            if (!field.empty()) names.push_back({where, field, use});
+        };
+        name(row.taps, FieldUse::List);
+        name(row.clip, FieldUse::Text);
+        name(row.counter, FieldUse::Count);
+        name(row.tool, FieldUse::Object);
+        name(row.next, FieldUse::Object);
+        name(row.dirt, FieldUse::ObjectOrList);
+        for (const Steps* steps : {&row.atReport, &row.whenGone, &row.whenArrived})
+            stepNames(*steps, where, names, ops, types);
+        if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
+            out.push_back(where + ": its counter counts to no size in the table's counts");
+        if (row.report.empty() == row.taps.empty()) out.push_back(where + ": a row is either a report or taps");
+    }
+    std::vector<std::string> fields = fieldProblems(registry, table.director, names);
+    if (const ComponentType* d = registry.find(table.director)) {
+        for (const NamedField& op : ops)
+            if (const OpInfo* info = d->op(op.name); !info || info->takesInt)
+                fields.push_back(op.where + ": " + d->name + " has no operation " + quoted(op.name) +
+                                 " without an argument");
+        for (const NamedField& type : types)
+            if (!registry.find(type.name))
+                fields.push_back(type.where + ": component " + quoted(type.name) + " is not registered");
+    }
+    fields.insert(fields.end(), out.begin(), out.end());
+    return fields;
+}
+
 } // namespace sq

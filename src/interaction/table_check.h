@@ -40,31 +40,7 @@ struct NamedField {
 [[nodiscard]] std::vector<std::string> fieldProblems(const Registry& registry, std::string_view director,
                                                      const std::vector<NamedField>& names);
 
-template <class D>
-[[nodiscard]] std::vector<std::string> tableProblems(const Registry& registry, const TaskTable<D>& table) {
-    std::vector<NamedField> names;
-    std::vector<std::string> out;
-    for (const PieceCount& c : table.counts)
-        names.push_back({"counts", c.list, FieldUse::List});
-    for (const TaskRow<D>& row : table.rows) {
-        const std::string where = "task '" + std::string(row.report.empty() ? row.taps : row.report) + "'";
-        const auto name = [&](std::string_view field, FieldUse use) {
-            if (!field.empty()) names.push_back({where, field, use});
-        };
-        name(row.taps, FieldUse::List);
-        name(row.clip, FieldUse::Text);
-        name(row.counter, FieldUse::Count);
-        name(row.tool, FieldUse::Object);
-        name(row.next, FieldUse::Object);
-        name(row.dirt, FieldUse::ObjectOrList);
-        if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
-            out.push_back(where + ": its counter counts to no size in the table's counts");
-        if (row.report.empty() == row.taps.empty())
-            out.push_back(where + ": a row is either a report or taps");
-    }
-    std::vector<std::string> fields = fieldProblems(registry, D::kTypeName, names);
-    fields.insert(fields.end(), out.begin(), out.end());
-    return fields;
-}
+// Every name the task table gives, its rows' steps included, checked against its director.
+[[nodiscard]] std::vector<std::string> tableProblems(const Registry& registry, const TaskTable& table);
 
 } // namespace sq

@@ -1,4 +1,5 @@
-// task_table.cpp: a director's fields by name, its counters, and the sizes of its lists.
+// task_table.cpp: a director's fields by name, its counters, the sizes of its lists, and the
+// chains its rows make.
 #include "interaction/task_table.h"
 
 #include "engine/world.h"
@@ -44,6 +45,60 @@ std::string taskCountProblems(const Component& director, const std::vector<Piece
                (c.atLeast ? "at least " : "") + std::to_string(c.count);
     }
     return out;
+}
+
+std::int32_t TaskTable::countOf(std::string_view list) const {
+    for (const PieceCount& c : counts)
+        if (c.list == list) return c.count;
+    return 0;
+}
+
+const TaskRow* TaskTable::tapRow(std::string_view taps) const {
+    for (const TaskRow& r : rows)
+        if (!r.taps.empty() && r.taps == taps) return &r;
+    return nullptr;
+}
+
+std::vector<ChainStep> taskSteps(Component& d, const TaskRow& row) {
+    std::vector<ChainStep> steps;
+    appendSteps(steps, row.atReport);
+    if (!row.tool.empty()) {
+        const ObjRef tool = objectField(d, row.tool);
+        steps.push_back(chain::retire(tool, row.out, {.seconds = row.seconds}));
+        if (row.settles) steps.push_back(chain::settle(tool));
+    }
+    appendSteps(steps, row.whenGone);
+    if (row.cheer == Cheer::WhenGone) steps.push_back(chain::cheer());
+    if (row.next.empty()) return steps;
+    const ObjRef next = objectField(d, row.next);
+    steps.push_back(chain::bringIn(next, row.in, {.seconds = row.seconds, .delay = row.delay}));
+    steps.push_back(row.nextUsable ? chain::wake(next, row.nextHint) : chain::hint({next}, row.nextHint));
+    if (!row.dirt.empty()) steps.push_back(chain::wake(objectsField(d, row.dirt), row.dirtHint, row.part));
+    if (row.cheer == Cheer::WhenArrived) steps.push_back(chain::cheer());
+    appendSteps(steps, row.whenArrived);
+    return steps;
+}
+
+void reportTask(Component& d, const TaskTable& table, const TaskRow& row) {
+    if (!row.counter.empty() && !countUp(d, row.counter, table.countOf(row.pieces))) return;
+    runChain(d, taskSteps(d, row));
+}
+
+void tapGerms(Component& d, const TaskTable& table, std::string_view taps, const Vec3& at) {
+    const TaskRow* row = table.tapRow(taps);
+    if (!row) return;
+    for (const ObjRef& germ : objectsField(d, row->taps)) {
+        GameObject* g = germ.get();
+        if (!g || !tapHits(*g, at.x, at.y)) continue;
+        playEffect(directorText(d, row->clip));
+        const bool last = countUp(d, row->counter, table.countOf(row->pieces));
+        if (g->animation) g->animation->enabled = false;
+        if (g->collider) g->collider->enabled = false;
+        std::vector<ChainStep> steps{chain::scale(germ, 0), chain::onlyIf([last] { return last; })};
+        for (ChainStep& s : taskSteps(d, *row))
+            steps.push_back(std::move(s));
+        runChain(d, std::move(steps));
+    }
 }
 
 } // namespace sq

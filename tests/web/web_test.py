@@ -137,6 +137,8 @@ def page_shows(b, url, shot, width, height, scene_line):
 ACCEPT = (640, 570)  # the privacy card's Accept
 CONSENT_ACCEPT = (480, 537)  # the ads question's Accept
 EXIT_YES = (525, 495)  # the exit card's tick
+# The grown-ups' keypad's places, top row first, left to right (72 px a unit from the middle).
+KEYPAD = [(640 + x * 72, 360 + y * 72) for y in (1.0, 2.6) for x in (-3.4, -1.7, 0, 1.7, 3.4)]
 
 
 def on_screen(x, y, width, height):
@@ -173,15 +175,41 @@ def trace_shows(b, pattern, timeout=10):
     return None
 
 
+def questions(b):
+    return b.evaluate("(%s.match(/ gate keys /g) || []).length" % TRACE)
+
+
+def answer_check(b, asked_before, finger=False):
+    """A grown-up answers the grown-ups' check that follows the `asked_before` questions: the trace
+    says the digits and where their keys are."""
+    try:
+        b.wait_for("(%s.match(/ gate keys /g) || []).length > %d" % (TRACE, asked_before), 10)
+    except BrowserError as e:
+        return "no grown-ups' question: %s" % e
+    lines = (b.evaluate(TRACE) or "").splitlines()
+    asked = [l.split()[-1] for l in lines if " gate ask " in l][-1]
+    keys = [l.split()[-1] for l in lines if " gate keys " in l][-1]
+    passed = b.evaluate("(%s.match(/ gate pass/g) || []).length" % TRACE)
+    for digit in asked:
+        press(b, KEYPAD[keys.index(digit)], finger)
+    try:
+        b.wait_for("(%s.match(/ gate pass/g) || []).length > %d" % (TRACE, passed), 10)
+    except BrowserError as e:
+        return "the right keys did not pass: %s" % e
+    return None
+
+
 def press_accept(b, finger):
+    asked = questions(b)
     press(b, ACCEPT, finger)
-    return trace_shows(b, " prefs PolicyOff 100$")
+    return answer_check(b, asked, finger) or trace_shows(b, " prefs PolicyOff 100$")
 
 
 def back_and_exit(b):
     """Past the ads question, Escape opens the exit card and its tick ends the game."""
+    asked = questions(b)
     press(b, CONSENT_ACCEPT)
-    problem = trace_shows(b, " ads consent true$")
+    problem = answer_check(b, asked) or trace_shows(b, " ads consent true$")
     if problem:
         return problem
     clicks = b.evaluate("(%s.match(/sound effect button_click/g) || []).length" % TRACE)

@@ -236,6 +236,8 @@ void PixelStore::write(const Pending& p) const {
     static_assert(sizeof(std::uint32_t) == 4);
     if (!makeFolders(dir_)) return;
     const std::filesystem::path file = fileOf(p.key);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return; // not ours to replace
     const std::filesystem::path temp = file.string() + ".part" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return;

@@ -109,7 +109,7 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     }
 
     const SDL_Rect out{0, 0, outW, outH};
-    const bool keep = redrawChanges_ && target_;
+    const bool keep = redrawChanges_ && target_ && world.overlay().empty();
     damage_ = keep && target_ == drawnOn_ && outW == drawnW_ && outH == drawnH_ && !drawn_.empty()
                   ? compare(items, out)
                   : Damage{};
@@ -118,6 +118,7 @@ void ScenePainter::paint(const World& world, int outW, int outH, SDL_Surface* ta
     else
         for (const SDL_Rect& r : damage_.rects)
             drawAll(items, &r);
+    if (!world.overlay().empty()) drawOverlay(world.overlay());
     if (keep) {
         drawn_ = std::move(items);
         drawnOn_ = target_;
@@ -486,6 +487,40 @@ bool ScenePainter::drawSprite(const GameObject& o, const Look& look) {
     SDL_RenderCopyEx(renderer_, tex, &src, &p->dst, -p->angle, &center,
                      static_cast<SDL_RendererFlip>(p->flip));
     return false;
+}
+
+// Each box as a two-pixel outline with its label inside its top-left corner, over everything.
+void ScenePainter::drawOverlay(const std::vector<OverlayBox>& boxes) {
+    flushRenderer();
+    const int px = std::max(10, static_cast<int>(std::lround(0.22f * ppu_)));
+    for (const OverlayBox& b : boxes) {
+        const int x0 = static_cast<int>(std::lround(originX_ + b.box.minX * ppu_));
+        const int x1 = static_cast<int>(std::lround(originX_ + b.box.maxX * ppu_));
+        const int y0 = static_cast<int>(std::lround(originY_ - b.box.maxY * ppu_));
+        const int y1 = static_cast<int>(std::lround(originY_ - b.box.minY * ppu_));
+        const SDL_Color c{channel(b.color.r), channel(b.color.g), channel(b.color.b), 255};
+        const SDL_Rect edges[] = {{x0, y0, x1 - x0, 2}, {x0, y1 - 2, x1 - x0, 2}, {x0, y0, 2, y1 - y0},
+                                  {x1 - 2, y0, 2, y1 - y0}};
+        if (target_) {
+            SDL_SetClipRect(target_, nullptr);
+            for (const SDL_Rect& e : edges)
+                SDL_FillRect(target_, &e, SDL_MapRGB(target_->format, c.r, c.g, c.b));
+        } else {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+            SDL_RenderFillRects(renderer_, edges, 4);
+        }
+        if (b.label.empty()) continue;
+        const TextTexture tt = text_.get(b.label, px, c, 0);
+        SDL_Rect dst{x0 + 4, y0 + 3, tt.w, tt.h};
+        if (tt.surface && target_) {
+            SDL_SetSurfaceAlphaMod(tt.surface, 255);
+            SDL_BlitSurface(tt.surface, nullptr, target_, &dst);
+        } else if (tt.texture) {
+            SDL_RenderCopy(renderer_, tt.texture, nullptr, &dst);
+        }
+    }
+    rendererPending_ = true;
+    flushRenderer();
 }
 
 void ScenePainter::drawText(const GameObject& o) {

@@ -13,6 +13,7 @@
 
 namespace sq {
 class World;
+struct OverlayBox;
 class GameObject;
 struct Particles;
 struct Particle;
@@ -91,6 +92,7 @@ class ScenePainter {
     // Returns true when the sprite was copied opaque (nothing under it shows through).
     bool drawSprite(const GameObject& o, const Look& look);
     void drawText(const GameObject& o);
+    void drawOverlay(const std::vector<OverlayBox>& boxes);
     void drawParticles(const GameObject& o);
     struct ParticleLook {
         SDL_Rect dst{};

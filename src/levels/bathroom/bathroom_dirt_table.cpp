@@ -1,6 +1,6 @@
 // bathroom_dirt_table.cpp: the bathroom's dirt: per cleaning tool, the sound of the first touch,
 // how the dirt fades, how it ends and which task it reports to.
-#include "levels/bathroom/bathroom_tools.h"
+#include "levels/bathroom/bathroom_main.h"
 
 namespace sq {
 

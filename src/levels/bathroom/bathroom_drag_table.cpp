@@ -1,7 +1,7 @@
 // bathroom_drag_table.cpp: the bathroom's tools: what pressing and letting go of each one shows,
 // and the four spots on the shelf where the items go.
 #include "interaction/level_director.h"
-#include "levels/bathroom/bathroom_tools.h"
+#include "levels/bathroom/bathroom_main.h"
 
 namespace sq {
 namespace {

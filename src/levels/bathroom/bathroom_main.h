@@ -5,13 +5,16 @@
 // away; four items go onto the shelf; then the next arrow leads on. The tasks are the rows of its
 // table (bathroom_tasks.cpp), beside the tool and dirt tables.
 //
-// The tools and dirt call the reports by name. Nothing here is a state machine: what the child may
-// do next follows from which colliders are enabled, which views are shown and the counters.
+// The room director plays the table: the wiper's arrival, the reports the tools and dirt call by
+// name, the taps on the seat and the tub, the next arrow. Nothing here is a state machine: what
+// the child may do next follows from which colliders are enabled, which views are shown and the
+// counters.
 #pragma once
 
 #include "engine/object.h"
 #include "engine/registry.h"
-#include "interaction/task_table.h"
+#include "interaction/room_director.h"
+#include "interaction/room_tools.h"
 
 #include <cstdint>
 #include <string>
@@ -19,10 +22,21 @@
 
 namespace sq {
 
-class BathRoomMain : public Component {
+// The bathroom's tasks, in the order the child meets them (bathroom_tasks.cpp), and its tools'
+// and dirt's tables.
+[[nodiscard]] const TaskTable& bathRoomTasks();
+[[nodiscard]] const DragTable& bathRoomDragTable();
+[[nodiscard]] const DirtTable& bathRoomDirtTable();
+
+inline constexpr char kBathRoomDrag[] = "BathRoomDrag", kBathRoomCollision[] = "BathRoomCollision";
+using BathRoomDrag = RoomDrag<kBathRoomDrag, bathRoomDragTable>;
+using BathRoomCollision = RoomContact<kBathRoomCollision, bathRoomDirtTable>;
+
+class BathRoomMain final : public RoomDirector {
   public:
     static constexpr const char* kTypeName = "BathRoomMain";
     static void describe(ComponentInfo<BathRoomMain>& c);
+    BathRoomMain() : RoomDirector(bathRoomTasks()) {}
 
     // Tools and items.
     ObjRef Wiper;
@@ -75,7 +89,6 @@ class BathRoomMain : public Component {
     ObjRef BathTubIndicator;
     ObjRef BathTub; // its box collider is what the child taps to open the tub view
     ObjRef LowerTowlIndicator;
-    ObjRef NextScene;
     ObjRef Particles;
     ObjRef BathParticles;
     ObjRef Mate;
@@ -86,24 +99,7 @@ class BathRoomMain : public Component {
     std::string MoppingSound;
     std::string SpraySound;
     std::string DustCleanSound;
-    std::string NextArrowSound;
     std::string GermSound;
-
-    // The reports of the tools and dirt (WiperCleanComplete, VeccumCleanComplete, ...) are the
-    // rows of the level's task table, registered by name in describe().
-    void NextBtn();
-    void NextSceneLoading();
-
-    void start() override;
-    void update(float dt) override;
-    [[nodiscard]] std::string validate() const override;
-
-  private:
-    void openSeatView();
-    void openTubView();
 };
-
-// The bathroom's tasks, in the order the child meets them (bathroom_tasks.cpp).
-[[nodiscard]] const TaskTable<BathRoomMain>& bathRoomTasks();
 
 } // namespace sq

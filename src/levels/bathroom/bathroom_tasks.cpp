@@ -1,32 +1,21 @@
-// bathroom_tasks.cpp: the bathroom's tasks, in the order the child meets them. Each used tool
-// leaves the room, a cheer plays and the next tool flies in; only once it has arrived does it
-// blink and do it and its dirt come alive, so nothing can be taken or cleaned while it flies.
+// bathroom_tasks.cpp: the bathroom, in the order the child meets it. The wiper flies in; each used
+// tool leaves the room, a cheer plays and the next tool flies in; only once it has arrived does it
+// blink and do it and its dirt come alive, so nothing can be taken or cleaned while it flies. The
+// seat and the tub open close-up views whose germs are tapped away; four items go onto the shelf;
+// then the next arrow leads on.
 #include "levels/bathroom/bathroom_main.h"
 
 namespace sq {
 namespace {
 
+constexpr Vec3 kWiperIn{5.62f, -1.64f, 0};
 // The four items wait on the floor by the shelf, one after the other, and go onto their spots.
 constexpr Vec3 kItemWait{-2.88f, -3.69f, 0};
 constexpr float kTowelDelay = 1; // the tub view closes and the room settles before the towel comes
 
-void hide(const ObjRef& o) {
-    o->setActive(false);
-}
-
-void hideAll(const std::vector<ObjRef>& objects) {
-    for (const ObjRef& o : objects)
-        hide(o);
-}
-
-void showShelfHint(BathRoomMain& m) {
-    m.LowerTowlIndicator->setActive(true);
-}
-
 // An item goes onto its spot and the next one comes to wait by the shelf. Items do not blink.
-TaskRow<BathRoomMain> shelfItem(std::string_view report, std::string_view item, Vec3 spot,
-                                std::string_view next, Cheer cheer,
-                                void (*atReport)(BathRoomMain&) = nullptr) {
+TaskRow shelfItem(std::string_view report, std::string_view item, Vec3 spot, std::string_view next, Cheer cheer,
+                  Steps atReport = {}) {
     return {.report = report,
             .tool = item,
             .out = spot,
@@ -35,13 +24,15 @@ TaskRow<BathRoomMain> shelfItem(std::string_view report, std::string_view item, 
             .next = next,
             .in = kItemWait,
             .nextHint = Hint::none(),
-            .atReport = atReport};
+            .atReport = std::move(atReport)};
 }
 
 } // namespace
 
-const TaskTable<BathRoomMain>& bathRoomTasks() {
-    static const TaskTable<BathRoomMain> table{
+const TaskTable& bathRoomTasks() {
+    const Step showShelfHint = step::show("LowerTowlIndicator");
+    static const TaskTable table{
+        .director = BathRoomMain::kTypeName,
         .counts =
             {
                 {"VeccumeDustRemove", 9},
@@ -52,6 +43,12 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                 {"BathSeatGerms", 5},
                 {"BathTubGerms", 6},
                 {"BathStainGerms", 1, true}, // the first one cleaned ends the task
+            },
+        .start = {step::bringIn("Wiper", kWiperIn), step::wake("Wiper")},
+        .views =
+            {
+                {.target = "BathSeat", .indicator = "BathSeatIndicator", .view = "BGMiniGame", .germs = "BathSeatGerms"},
+                {.target = "BathTub", .indicator = "BathTubIndicator", .view = "BathTubMiniGame", .germs = "BathTubGerms"},
             },
         .rows =
             {
@@ -92,8 +89,8 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .dirt = "SprayerDust",
                  .part = Part::FirstChild,
                  .dirtHint = Hint::pulse(0.95f),
-                 .atReport = [](BathRoomMain&) { stopLoopSound(); },
-                 .whenGone = [](BathRoomMain& m) { hide(m.Particles); }},
+                 .atReport = {step::stopLoop()},
+                 .whenGone = {step::hide("Particles")}},
                 {.report = "ClothCleaner1CleanComplete",
                  .counter = "Cloth1DustCount",
                  .pieces = "SprayerDust",
@@ -111,18 +108,14 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .next = "Roller",
                  .in = {-4.97f, -3.31f, 0},
                  .dirt = "ScrachDust",
-                 .atReport = [](BathRoomMain& m) { hideAll(m.SpiderIndicator); }},
+                 .atReport = {step::hide("SpiderIndicator")}},
                 {.report = "ScretchRemoveComplete",
                  .counter = "ScretchCount",
                  .pieces = "ScrachDust",
                  .tool = "Roller",
                  .out = {-15.87f, 2.17f, 0},
-                 .atReport = [](BathRoomMain& m) { hideAll(m.ScrachIndicator); },
-                 .whenGone =
-                     [](BathRoomMain& m) {
-                         if (m.BathSeat->collider) m.BathSeat->collider->enabled = true;
-                         m.BathSeatIndicator->setActive(true);
-                     }},
+                 .atReport = {step::hide("ScrachIndicator")},
+                 .whenGone = {step::colliderOn("BathSeat"), step::show("BathSeatIndicator")}},
 
                 // The seat view: germs to tap away, then a cloth, a sprayer and a brush.
                 {.taps = "BathSeatGerms",
@@ -139,25 +132,19 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .next = "BathSprayer",
                  .in = {-5.1f, -2.8f, 0},
                  .dirt = "BathPinkLayer",
-                 .whenArrived =
-                     [](BathRoomMain& m) { showHint(m.world(), *m.BathStain, Hint::pulse(0.9f)); }},
+                 .whenArrived = {step::hint("BathStain", Hint::pulse(0.9f))}},
                 {.report = "BathSprayerCleanComplete",
                  .tool = "BathSprayer",
                  .out = {-18.89f, 1.15f, 0},
                  .next = "BathBrush",
                  .in = {5.21f, -2, 0},
                  .dirt = "BathStain",
-                 .atReport = [](BathRoomMain&) { stopLoopSound(); },
-                 .whenGone = [](BathRoomMain& m) { hide(m.BathParticles); }},
+                 .atReport = {step::stopLoop()},
+                 .whenGone = {step::hide("BathParticles")}},
                 {.report = "BathBrushCleanComplete",
                  .tool = "BathBrush",
                  .out = {20.42f, 0.48f, 0},
-                 .whenGone =
-                     [](BathRoomMain& m) {
-                         hide(m.BGMiniGame);
-                         m.BathTubIndicator->setActive(true);
-                         if (m.BathTub->collider) m.BathTub->collider->enabled = true;
-                     }},
+                 .whenGone = {step::hide("BGMiniGame"), step::show("BathTubIndicator"), step::colliderOn("BathTub")}},
 
                 // The tub view: germs to tap away, then the tub brush.
                 {.taps = "BathTubGerms",
@@ -176,16 +163,16 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .in = kItemWait,
                  .delay = kTowelDelay,
                  .nextHint = Hint::none(),
-                 .whenGone = [](BathRoomMain& m) { hide(m.BathTubMiniGame); },
-                 .whenArrived = showShelfHint},
+                 .whenGone = {step::hide("BathTubMiniGame")},
+                 .whenArrived = {showShelfHint}},
 
                 // Tidying up: four items onto the shelf, one after the other. They do not blink; the
                 // shelf hint shows again while the next one waits, and goes with the last.
                 shelfItem("LowerTowelPlaced", "LowerTowel", {-4.45f, 2.41f, 0}, "ShelfTowal", Cheer::None),
                 shelfItem("ShelfTowalPlaced", "ShelfTowal", {-4.45f, 3.51f, 0}, "BathCleaner",
-                          Cheer::WhenGone, showShelfHint),
+                          Cheer::WhenGone, {showShelfHint}),
                 shelfItem("BathCleanerPlaced", "BathCleaner", {-6.05f, 2.6f, 0}, "SeatCleaner", Cheer::None,
-                          showShelfHint),
+                          {showShelfHint}),
                 {.report = "SeatCleanerPlaced",
                  .tool = "SeatCleaner",
                  .out = {-7.3f, 2.49f, 0},
@@ -195,8 +182,8 @@ const TaskTable<BathRoomMain>& bathRoomTasks() {
                  .in = {1.08f, -3.47f, 0},
                  .nextUsable = false,
                  .nextHint = Hint::none(),
-                 .atReport = [](BathRoomMain& m) { hide(m.LowerTowlIndicator); },
-                 .whenArrived = [](BathRoomMain& m) { m.NextBtn(); }},
+                 .atReport = {step::hide("LowerTowlIndicator")},
+                 .whenArrived = {step::nextArrow()}},
             },
     };
     return table;

@@ -5,7 +5,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/world.h"
-#include "frontend/loading.h"
+#include "interaction/tap_target.h"
 
 namespace sq {
 
@@ -19,6 +19,15 @@ template <class T> const T* at(const std::vector<T>& list, int index) {
 
 void setShown(const ObjRef& o, bool shown) {
     if (GameObject* g = o.get()) g->setActive(shown);
+}
+
+// Kinds in the order of the grids: what each item operation dresses.
+enum Kind : int { Trousers, Shirts, Shoes, Glasses };
+
+void stopWaitingForTaps(GameObject& o) {
+    if (auto* t = o.get<TapTarget>()) t->enabled = false;
+    for (GameObject* c : o.children())
+        stopWaitingForTaps(*c);
 }
 
 } // namespace
@@ -37,8 +46,6 @@ void DressUpMain::describe(ComponentInfo<DressUpMain>& c) {
         .field("CharacterPent", &DressUpMain::CharacterPent)
         .field("CharacterShirt", &DressUpMain::CharacterShirt)
         .field("CharacterShoes", &DressUpMain::CharacterShoes)
-        .field("NextScene", &DressUpMain::NextScene)
-        .field("NextArrowSound", &DressUpMain::NextArrowSound)
         .field("hasShirt", &DressUpMain::hasShirt)
         .field("hasPent", &DressUpMain::hasPent)
         .field("hasGlasses", &DressUpMain::hasGlasses)
@@ -47,12 +54,13 @@ void DressUpMain::describe(ComponentInfo<DressUpMain>& c) {
         .op("PantChangeGrid", &DressUpMain::PantChangeGrid, "PentArray")
         .op("ShirtChangeGrid", &DressUpMain::ShirtChangeGrid, "ShirtArray")
         .op("ShoesChangeGrid", &DressUpMain::ShoesChangeGrid, "ShoesArray")
-        .op("GlassesChangeGrid", &DressUpMain::GlassesChangeGrid, "GlassArray")
-        .op("NextBtn", &DressUpMain::NextBtn)
-        .op("NextSceneLoading", &DressUpMain::NextSceneLoading);
+        .op("GlassesChangeGrid", &DressUpMain::GlassesChangeGrid, "GlassArray");
+    describeRoom(c, kNoTasks);
 }
 
-std::string DressUpMain::validate() const {
+const TaskTable DressUpMain::kNoTasks{.director = DressUpMain::kTypeName};
+
+std::string DressUpMain::roomProblems() const {
     const auto needsSprite = [](const char* name, const ObjRef& o) -> std::string {
         if (!o) return std::string(name) + " is not set";
         if (!o->sprite) return std::string(name) + " has no sprite to dress";
@@ -76,7 +84,7 @@ void DressUpMain::ChangingGrid(int obj) {
 // ---- The four kinds of clothes -------------------------------------------------------------------
 
 void DressUpMain::PantChangeGrid(int obj) {
-    pick(PentArray, obj, Pent, CharacterPent, hasPent);
+    if (pick(PentArray, obj, Pent, CharacterPent, hasPent)) kindChosen(Trousers);
 }
 
 void DressUpMain::ShirtChangeGrid(int obj) {
@@ -88,45 +96,42 @@ void DressUpMain::ShirtChangeGrid(int obj) {
     setShown(*shirt, true);
     setShown(CharacterShirt, false);
     hasShirt = true;
+    kindChosen(Shirts);
     checkDressed();
 }
 
 void DressUpMain::ShoesChangeGrid(int obj) {
-    pick(ShoesArray, obj, RightShoes, CharacterShoes, hasShoes);
+    if (pick(ShoesArray, obj, RightShoes, CharacterShoes, hasShoes)) kindChosen(Shoes);
 }
 
 void DressUpMain::GlassesChangeGrid(int obj) {
-    pick(GlassArray, obj, Glass, ObjRef{}, hasGlasses); // the character has no glasses of its own
+    // The character has no glasses of its own.
+    if (pick(GlassArray, obj, Glass, ObjRef{}, hasGlasses)) kindChosen(Glasses);
 }
 
 // Trousers, shoes and glasses: the worn garment takes the chosen art, the character's own comes off.
-void DressUpMain::pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn,
+bool DressUpMain::pick(const std::vector<std::string>& choices, int obj, const ObjRef& worn,
                        const ObjRef& own, bool& chosen) {
     const std::string* art = at(choices, obj);
-    if (!art) return;
+    if (!art) return false;
     click();
     dressIn(worn, *art);
     setShown(own, false);
     chosen = true;
     checkDressed();
+    return true;
+}
+
+// A kind once chosen is done for the helpers: its tab and items no longer wait for a tap, so the
+// hint hand and the built-in player go on to the next kind not yet chosen.
+void DressUpMain::kindChosen(int kind) const {
+    const ObjRef* grid = at(InsertGrid, kind);
+    if (GameObject* group = grid && grid->get() ? (*grid)->parent() : nullptr) stopWaitingForTaps(*group);
 }
 
 // Not latched: every pick once all four kinds are chosen shows the arrow and sounds it again.
 void DressUpMain::checkDressed() {
     if (hasPent && hasShirt && hasShoes && hasGlasses) NextBtn();
-}
-
-// ---- The way on ----------------------------------------------------------------------------------
-
-void DressUpMain::NextBtn() {
-    world().trace().event("level", "next-arrow");
-    playEffect(NextArrowSound);
-    setShown(NextScene, true);
-}
-
-void DressUpMain::NextSceneLoading() {
-    world().tweens().killAll(); // no tween of this room runs on into the loading screen
-    Loading::LoadingScene(world(), 2);
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------
@@ -141,10 +146,6 @@ void DressUpMain::dressIn(const ObjRef& worn, const std::string& art) const {
 
 void DressUpMain::click() const {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
-}
-
-void DressUpMain::playEffect(const std::string& clip) const {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(clip);
 }
 
 } // namespace sq

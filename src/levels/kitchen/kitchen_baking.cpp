@@ -5,10 +5,8 @@
 // next arrow leads out of the kitchen.
 #include "core/sound_manager.h"
 #include "engine/world.h"
-#include "frontend/loading.h"
 #include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/kitchen/kitchen_tools.h"
 
 namespace sq {
 
@@ -33,11 +31,6 @@ constexpr float kPourRate = 0.25f, kSpoonEmptyRate = 0.1f;
 
 constexpr Vec3 kButtonTurned{0, 0, -33.64f};
 constexpr float kButtonTurn = 0.1f, kBakeTime = 3;
-
-bool hits(const ObjRef& target, const Vec3& p) {
-    const GameObject* o = target.get();
-    return o && tapHits(*o, p.x, p.y);
-}
 
 GameObject* spoonDough(const GameObject& spoon) {
     return spoon.children().empty() ? nullptr : spoon.children().front();
@@ -71,10 +64,6 @@ std::string KitchenMain::bakingFault() const {
         overlap(OpenDoor->colliderBounds(), OvenButten->colliderBounds()))
         return "OvenButten's collider overlaps OpenDoor's: one tap would close the door and bake at once";
     return {};
-}
-
-std::vector<TaskRow<KitchenMain>> kitchenBakingTasks() {
-    return {}; // the baking's steps are the level's own: drops of the spoon, taps and the pour
 }
 
 // The oven view opens as the spoon sets off, a second after the fridge has closed.
@@ -191,17 +180,6 @@ void KitchenMain::bake() {
                                       chain::rotate(OvenButten, kLevel, {.seconds = kBakeTime})}),
                      chain::stopLoop(), chain::show(OvenLight, false),
                      chain::then([this] { paintWhite(world(), *OpenDoor); }), chain::wake(CloseDoor)});
-}
-
-void KitchenMain::NextBtn() {
-    traceStep(world(), "next-arrow");
-    playEffect(NextArrowSound);
-    NextScene->setActive(true);
-}
-
-void KitchenMain::NextSceneLoading() {
-    world().tweens().killAll(); // no completion step may run after the request
-    Loading::LoadingScene(world(), 2);
 }
 
 } // namespace sq

@@ -1,6 +1,6 @@
 // kitchen_dirt_table.cpp: the kitchen's dirt: per cleaning tool, the sound of the first touch, how
 // the dirt fades, how it ends and which task it reports to.
-#include "levels/kitchen/kitchen_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 
 namespace sq {
 namespace {

@@ -3,7 +3,7 @@
 // group share a spot and tell the director by their number which one arrived.
 #include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/kitchen/kitchen_tools.h"
+#include "levels/kitchen/kitchen_main.h"
 
 namespace sq {
 namespace {

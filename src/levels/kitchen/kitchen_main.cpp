@@ -1,6 +1,5 @@
-// kitchen_main.cpp: the kitchen's director. Most tasks are rows of its table (kitchen_tasks.cpp);
-// here are the bin and the garbage, the table and chairs sliding in, the fridge's taps, and what
-// the second fridge cloth needs on arrival.
+// kitchen_main.cpp: the kitchen's director: its fields and the garbage. Most tasks are rows of
+// its table (kitchen_tasks.cpp).
 //
 // The bin comes first and the garbage wakes. Each piece dropped on the bin rises over it and falls
 // in on a chain of its own; the piece that lands fifth sends the bin away with all five inside,
@@ -8,24 +7,15 @@
 #include "levels/kitchen/kitchen_main.h"
 
 #include "engine/world.h"
-#include "levels/kitchen/kitchen_tools.h"
 
 namespace sq {
 
 namespace {
 
-constexpr float kBinTime = 1; // the bin rolls in and out slowly
+constexpr float kBinTime = 1; // the bin rolls out slowly, as it came in
 constexpr Vec3 kBinOut{15.88f, -3.25f, 0};
 constexpr Vec3 kAboveBin{-1.69f, -2.15f, 0}, kIntoBin{-1.99f, -4.13f, 0};
 constexpr Vec3 kClothIn{5.24f, -2.56f, 0};
-constexpr Vec3 kTableSpot{2.98f, -3.57f, 0};
-constexpr Vec3 kChairSpot{-0.46f, -3.82f, 0};
-constexpr Vec3 kChair1Spot{-0.86f, -3.23f, 0};
-
-bool hits(const ObjRef& target, const Vec3& p) {
-    const GameObject* o = target.get();
-    return o && tapHits(*o, p.x, p.y);
-}
 
 } // namespace
 
@@ -134,12 +124,10 @@ void KitchenMain::describe(ComponentInfo<KitchenMain>& c) {
         .field("OvenButten", &KitchenMain::OvenButten)
         .field("DoughCoocking", &KitchenMain::DoughCoocking)
         .field("OvenLight", &KitchenMain::OvenLight)
-        .field("NextScene", &KitchenMain::NextScene)
         .field("BowlIndicator", &KitchenMain::BowlIndicator)
         .field("DoughIndicator", &KitchenMain::DoughIndicator)
         .field("SpoonFillingSound", &KitchenMain::SpoonFillingSound)
         .field("OvenSound", &KitchenMain::OvenSound)
-        .field("NextArrowSound", &KitchenMain::NextArrowSound)
         .op("PizzaBoxPlace", &KitchenMain::PizzaBoxPlace)
         .op("SendWitchBoxPlaced", &KitchenMain::SendWitchBoxPlaced)
         .op("AllTomatoPlaced", &KitchenMain::AllTomatoPlaced)
@@ -153,16 +141,8 @@ void KitchenMain::describe(ComponentInfo<KitchenMain>& c) {
         .op("AllSodaPlaced", &KitchenMain::AllSodaPlaced)
         .op("SpoonPlaced", &KitchenMain::SpoonPlaced)
         .op("doughAppearInBowal", &KitchenMain::doughAppearInBowal)
-        .op("doughMoveInOven", &KitchenMain::doughMoveInOven)
-        .op("NextBtn", &KitchenMain::NextBtn)
-        .op("NextSceneLoading", &KitchenMain::NextSceneLoading);
-    describeTasks(c, kitchenTasks());
-}
-
-std::string KitchenMain::validate() const {
-    if (std::string problems = taskCountProblems(*this, kitchenTasks().counts); !problems.empty())
-        return problems;
-    return bakingFault();
+        .op("doughMoveInOven", &KitchenMain::doughMoveInOven);
+    describeRoom(c, kitchenTasks());
 }
 
 // ---- The bin and the garbage ---------------------------------------------------------------------
@@ -170,8 +150,7 @@ std::string KitchenMain::validate() const {
 void KitchenMain::start() {
     SpoonDoneWithBowl = false; // a kitchen played before in this run may have left it set
     StartFilling = false;
-    runChain(*this,
-             {chain::move(dustBin, kBinIn, {.seconds = kBinTime}), chain::wake(garbage, Hint::blink(1))});
+    RoomDirector::start();
 }
 
 void KitchenMain::GarbageInCan(GameObject& temp) {
@@ -187,37 +166,6 @@ void KitchenMain::garbageLanded(GameObject& item) {
              {chain::note("retire " + dustBin->name()), chain::move(dustBin, kBinOut, {.seconds = kBinTime}),
               chain::cheer(), chain::bringIn(DustCleaner, kClothIn), chain::wake(DustCleaner),
               chain::wake(ClothDustRemove, Hint::pulse(1.1f))});
-}
-
-// ---- The table and chairs, then the fridge waits for a tap --------------------------------------
-
-void KitchenMain::furnitureIn() {
-    runChain(*this, {chain::bringIn(Table, kTableSpot), chain::bringIn(Chair, kChairSpot),
-                     chain::bringIn(Chair1, kChair1Spot), chain::cheer(), chain::wake(Fridge, Hint::none()),
-                     chain::show(FridgeIndicators, true), chain::hint(FridgeDust, Hint::pulse(0.9f))});
-}
-
-// The second fridge cloth has no drag component of its own in the scene: it gets one on arrival.
-void KitchenMain::fridgeClothArrived() {
-    if (!ClothCleaner4->get<Kitchendrag>()) world().addComponent<Kitchendrag>(*ClothCleaner4);
-}
-
-// ---- The fridge: taps on its door and on its germs -----------------------------------------------
-
-void KitchenMain::update(float dt) {
-    const Input& input = world().input();
-    if (input.pointerWentDown()) { // a press the settings panel took is not a tap
-        const Vec3 p = input.pointerWorld();
-        // Germs first: the tap that opens the fridge must not also pop a germ it has just shown.
-        tapGerms(*this, kitchenTasks(), "FridgeGerms", p);
-        tapFridge(p);
-        tapOven(p);
-    }
-    pour(dt);
-}
-
-void KitchenMain::tapFridge(const Vec3& p) {
-    if (hits(Fridge, p)) openView(world(), *Fridge, *FridgeIndicators, *KitchenBGMiniGame);
 }
 
 } // namespace sq

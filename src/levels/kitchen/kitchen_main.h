@@ -4,16 +4,18 @@
 // onto the counter, the table and chairs, the fridge with its germs, dust and stains; then the
 // food into the fridge, and the baking.
 //
-// One class in several files, in the level's own order: kitchen_main.cpp (start-up, the room's
-// cleaning and the appliances, the fridge taps), kitchen_stocking.cpp (the fridge's food),
-// kitchen_baking.cpp (the spoon, the bowl and the oven). The tools and dirt call the public
-// handlers by name. Nothing here is a state machine: what the child may do next follows from which
+// The room director plays its task table (kitchen_tasks.cpp: the bin's arrival, the room's
+// cleaning, the appliances, the table and chairs, the fridge's taps, germs and cloths). The rest
+// is one class in several files, in the level's own order: kitchen_main.cpp (the garbage),
+// kitchen_stocking.cpp (the fridge's food), kitchen_baking.cpp (the spoon, the bowl and the
+// oven). Nothing here is a state machine: what the child may do next follows from which
 // colliders are enabled, which views are shown and the counters.
 #pragma once
 
 #include "engine/object.h"
 #include "engine/registry.h"
-#include "interaction/task_table.h"
+#include "interaction/room_director.h"
+#include "interaction/room_tools.h"
 
 #include <array>
 #include <cstdint>
@@ -22,10 +24,21 @@
 
 namespace sq {
 
-class KitchenMain : public Component {
+// The kitchen's tasks, in the order the child meets them (kitchen_tasks.cpp), and its tools' and
+// dirt's tables.
+[[nodiscard]] const TaskTable& kitchenTasks();
+[[nodiscard]] const DragTable& kitchenDragTable();
+[[nodiscard]] const DirtTable& kitchenDirtTable();
+
+inline constexpr char kKitchendrag[] = "Kitchendrag", kKitchencollision[] = "Kitchencollision";
+using Kitchendrag = RoomDrag<kKitchendrag, kitchenDragTable>;
+using Kitchencollision = RoomContact<kKitchencollision, kitchenDirtTable>;
+
+class KitchenMain final : public RoomDirector {
   public:
     static constexpr const char* kTypeName = "KitchenMain";
     static void describe(ComponentInfo<KitchenMain>& c);
+    KitchenMain() : RoomDirector(kitchenTasks()) {}
 
     // ---- The room's cleaning ----------------------------------------------------------------
 
@@ -147,12 +160,10 @@ class KitchenMain : public Component {
     ObjRef OvenButten;
     ObjRef DoughCoocking;
     ObjRef OvenLight;
-    ObjRef NextScene;
     ObjRef BowlIndicator;
     ObjRef DoughIndicator;
     std::string SpoonFillingSound;
     std::string OvenSound;
-    std::string NextArrowSound;
 
     // ---- Reports of the tools, the dirt and the items ---------------------------------------
     // The room's cleaning tasks, the appliances and the fridge's cloths (DustCleanWithCleaner,
@@ -176,20 +187,14 @@ class KitchenMain : public Component {
     void SpoonPlaced();
     void doughAppearInBowal();
     void doughMoveInOven();
-    void NextBtn();
-    void NextSceneLoading();
 
     void start() override;
-    void update(float dt) override;
-    [[nodiscard]] std::string validate() const override;
-
-    // Steps of the level's own, for its task rows (kitchen_main.cpp).
-    void furnitureIn();
-    void fridgeClothArrived();
 
   private:
     void garbageLanded(GameObject& item);
-    void tapFridge(const Vec3& p);
+    void tapped(const Vec3& at) override { tapOven(at); }
+    void everyFrame(float dt) override { pour(dt); }
+    [[nodiscard]] std::string roomProblems() const override { return bakingFault(); }
 
     // The food's groups (kitchen_stocking.cpp).
     struct FoodGroup;
@@ -207,11 +212,5 @@ class KitchenMain : public Component {
     void CallingSpoon();
     [[nodiscard]] std::string bakingFault() const;
 };
-
-// The kitchen's tasks, in the order the child meets them (kitchen_tasks.cpp), with the rows of
-// the fridge's stocking (kitchen_stocking.cpp) and of the baking (kitchen_baking.cpp).
-[[nodiscard]] const TaskTable<KitchenMain>& kitchenTasks();
-[[nodiscard]] std::vector<TaskRow<KitchenMain>> kitchenStockingTasks();
-[[nodiscard]] std::vector<TaskRow<KitchenMain>> kitchenBakingTasks();
 
 } // namespace sq

@@ -94,10 +94,6 @@ enum Group : std::uint8_t {
 };
 } // namespace
 
-std::vector<TaskRow<KitchenMain>> kitchenStockingTasks() {
-    return {}; // the food's handlers are the level's own: an item's number comes with its report
-}
-
 void KitchenMain::PizzaBoxPlace() {
     putAway(kPizza, 1, true);
 }

@@ -1,8 +1,9 @@
-// kitchen_tasks.cpp: the kitchen's tasks from the first cloth to the pizza box, in the order the
+// kitchen_tasks.cpp: the kitchen's tasks from the bin's arrival to the pizza box, in the order the
 // child meets them. Each used tool leaves the room, a cheer plays and the next one flies in; only
 // once it has arrived does it and its dirt come alive, so nothing can be taken or cleaned while it
 // flies. The appliances go onto their spots one after the other, each bringing the next; the
-// fridge's germs are tapped away, and its two cloths work inside the open fridge without a cheer.
+// table and chairs slide in and the fridge waits for a tap; its germs are tapped away, and its two
+// cloths work inside the open fridge without a cheer.
 #include "levels/kitchen/kitchen_main.h"
 
 namespace sq {
@@ -11,14 +12,14 @@ namespace {
 // The oven, the mixer and the juicer wait by the table for the child, one at a time.
 constexpr Vec3 kApplianceWait{-0.75f, -3.79f, 0};
 constexpr Vec3 kFridgeClothIn{5.24f, -2.56f, 0};
-
-void hide(const ObjRef& o) {
-    o->setActive(false);
-}
+constexpr float kBinTime = 1; // the bin rolls in slowly
+constexpr Vec3 kTableSpot{2.98f, -3.57f, 0};
+constexpr Vec3 kChairSpot{-0.46f, -3.82f, 0};
+constexpr Vec3 kChair1Spot{-0.86f, -3.23f, 0};
 
 // An appliance goes onto its spot; the next one comes to wait and is usable when it is there.
 // Appliances do not blink.
-TaskRow<KitchenMain> appliance(std::string_view report, std::string_view item, Vec3 spot,
+TaskRow appliance(std::string_view report, std::string_view item, Vec3 spot,
                                std::string_view next) {
     return {.report = report,
             .tool = item,
@@ -32,9 +33,9 @@ TaskRow<KitchenMain> appliance(std::string_view report, std::string_view item, V
 
 } // namespace
 
-const TaskTable<KitchenMain>& kitchenTasks() {
-    static const TaskTable<KitchenMain> table = [] {
-        TaskTable<KitchenMain> t{
+const TaskTable& kitchenTasks() {
+    static const TaskTable table{
+            .director = KitchenMain::kTypeName,
             .counts =
                 {
                     {"garbage", 5},
@@ -46,6 +47,11 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                     {"FridgeDust", 8},
                     {"FridgeStainGerms", 7},
                 },
+            .start = {step::move("dustBin", KitchenMain::kBinIn, {.seconds = kBinTime}),
+                      step::wake("garbage", Hint::blink(1))},
+            // The fridge's door: its germs are tapped before it, so the tap that opens it pops none.
+            .views = {{.target = "Fridge", .indicator = "FridgeIndicators", .view = "KitchenBGMiniGame",
+                       .germs = "FridgeGerms"}},
             .rows =
                 {
                     // The sprayer does not blink; its targets do, quickly.
@@ -71,12 +77,8 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .dirt = "SprayerDustRemove",
                      .part = Part::FirstChild,
                      .dirtHint = Hint::pulse(0.95f),
-                     .atReport = [](KitchenMain&) { stopLoopSound(); },
-                     .whenGone =
-                         [](KitchenMain& m) {
-                             hide(m.Particles);
-                             hide(m.SprayIndicator);
-                         }},
+                     .atReport = {step::stopLoop()},
+                     .whenGone = {step::hide("Particles"), step::hide("SprayIndicator")}},
                     {.report = "Cleaner1CleanComplete",
                      .counter = "Cleaner1Count",
                      .pieces = "SprayerDustRemove",
@@ -94,7 +96,7 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .in = {-2.49f, -1.9f, 0},
                      .nextHint = Hint::none(),
                      .dirt = "FlorDustItem",
-                     .whenGone = [](KitchenMain& m) { hide(m.WiperIndicator); }},
+                     .whenGone = {step::hide("WiperIndicator")}},
                     {.report = "MopCleanComplete",
                      .counter = "MopCounter",
                      .pieces = "FlorDustItem",
@@ -104,7 +106,7 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .in = {-5.87f, -3.58f, 0},
                      .nextHint = Hint::none(),
                      .dirt = "SpiderDustItem",
-                     .whenGone = [](KitchenMain& m) { hide(m.MopIndicator); }},
+                     .whenGone = {step::hide("MopIndicator")}},
                     // The brush leaves still held: its arrows go with it.
                     {.report = "BrushCleanComplete",
                      .counter = "BrushCounter",
@@ -114,13 +116,10 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .next = "Coffee",
                      .in = {2.5f, -3.26f, 0},
                      .nextHint = Hint::none(),
-                     .atReport =
-                         [](KitchenMain& m) {
-                             for (const ObjRef& h : m.SpiderIndicator)
-                                 hide(h);
-                         }},
+                     .atReport = {step::hide("SpiderIndicator")}},
 
-                    // The appliances onto the counters; after the juicer the table and chairs come.
+                    // The appliances onto the counters; after the juicer the table and chairs come,
+                    // and the fridge waits for a tap.
                     appliance("CoffeePlaced", "Coffee", {2.25f, -0.61f, 0}, "Owen"),
                     appliance("OwenPlaced", "Owen", {-4.82f, -1.398f, 0}, "Mixer"),
                     appliance("MixerPlaced", "Mixer", {-3.33f, -0.9f, 0}, "Juicer"),
@@ -129,7 +128,10 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .out = {-6.22f, -1.482f, 0},
                      .settles = true,
                      .cheer = Cheer::None,
-                     .whenGone = [](KitchenMain& m) { m.furnitureIn(); }},
+                     .whenGone = {step::bringIn("Table", kTableSpot), step::bringIn("Chair", kChairSpot),
+                                  step::bringIn("Chair1", kChair1Spot), step::cheer(),
+                                  step::wake("Fridge", Hint::none()), step::show("FridgeIndicators"),
+                                  step::hint("FridgeDust", Hint::pulse(0.9f))}},
 
                     // The open fridge: six germs to tap away, then its dust and its stains.
                     {.taps = "FridgeGerms",
@@ -151,7 +153,8 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .in = kFridgeClothIn,
                      .dirt = "FridgeStainGerms",
                      .dirtHint = Hint::pulse(0.9f),
-                     .whenArrived = [](KitchenMain& m) { m.fridgeClothArrived(); }},
+                     // It has no drag component of its own in the scene: it gets one on arrival.
+                     .whenArrived = {step::addComponent("ClothCleaner4", kKitchendrag)}},
                     {.report = "FridgeStainCleanComplete",
                      .counter = "FridgeStainCount",
                      .pieces = "FridgeStainGerms",
@@ -161,11 +164,7 @@ const TaskTable<KitchenMain>& kitchenTasks() {
                      .next = "PizzaBox",
                      .in = {-5.878f, -2.04f, 0}},
                 },
-        };
-        for (std::vector<TaskRow<KitchenMain>> more : {kitchenStockingTasks(), kitchenBakingTasks()})
-            t.rows.insert(t.rows.end(), more.begin(), more.end());
-        return t;
-    }();
+    };
     return table;
 }
 

@@ -5,11 +5,22 @@
 #pragma once
 
 #include "engine/registry.h"
+#include "interaction/room_tools.h"
 
 #include <string>
 #include <vector>
 
 namespace sq {
+
+// The tables of its tool and dirt (test_level_tools.cpp): one sponge, three smudges and a duck
+// for the basket, exercising the shared mechanics and the autoplay player without any of the
+// game's levels.
+[[nodiscard]] const DragTable& testDragTable();
+[[nodiscard]] const DirtTable& testDirtTable();
+
+inline constexpr char kTestDrag[] = "TestDrag", kTestCollision[] = "TestCollision";
+using TestDrag = RoomDrag<kTestDrag, testDragTable>;
+using TestCollision = RoomContact<kTestCollision, testDirtTable>;
 
 class TestLevelMain : public Component {
   public:

@@ -1,5 +1,5 @@
 // test_level_tools.cpp: the test level's tables.
-#include "levels/test_level/test_level_tools.h"
+#include "levels/test_level/test_level_main.h"
 
 namespace sq {
 

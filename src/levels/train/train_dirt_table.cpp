@@ -1,6 +1,6 @@
 // train_dirt_table.cpp: the train's dirt: per cleaning tool, the sound of the first touch, how
 // the dirt fades, how it ends and which task it reports to.
-#include "levels/train/train_tools.h"
+#include "levels/train/train_main.h"
 
 namespace sq {
 

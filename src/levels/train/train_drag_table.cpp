@@ -2,7 +2,7 @@
 // shows, and the two places the items go: garbage into the bin, tools into the tool box.
 #include "interaction/level_director.h"
 #include "levels/train/train_main.h"
-#include "levels/train/train_tools.h"
+#include "levels/train/train_main.h"
 
 namespace sq {
 namespace {

@@ -1,5 +1,5 @@
-// train_main.cpp: the train's director: its fields, the wiper's arrival, the garbage and the
-// tools that land one by one, the door that opens for the full box, and the arrow.
+// train_main.cpp: the train's director: its fields, the garbage and the tools that land one by
+// one, and the door that opens for the full box.
 //
 // Garbage and tools are counted when they have landed in the bin or the box, each on a chain of
 // its own, so however quickly they are dropped, exactly one landing fills the bin or the box and
@@ -7,14 +7,11 @@
 #include "levels/train/train_main.h"
 
 #include "engine/world.h"
-#include "frontend/loading.h"
 
 namespace sq {
 
 namespace {
 
-constexpr Vec3 kWiperIn{5.389999f, -1.97f, 0};
-constexpr float kWiperArrives = 1;
 constexpr Vec3 kBinOut{15.45f, -3.893f, 0};
 constexpr Vec3 kAboveBin{1.94f, -2.07f, 0}, kIntoBin{1.77f, -3.97f, 0};
 constexpr Vec3 kAboveBox{-1.74f, -1.88f, 0}, kIntoBox{-1.74f, -3.08f, 0};
@@ -49,7 +46,6 @@ void TrainMain::describe(ComponentInfo<TrainMain>& c) {
         .field("DustBinIndicator", &TrainMain::DustBinIndicator)
         .field("WiperIndicator", &TrainMain::WiperIndicator)
         .field("BoxIndicator", &TrainMain::BoxIndicator)
-        .field("NextScene", &TrainMain::NextScene)
         .field("Mud", &TrainMain::Mud)
         .field("garbage", &TrainMain::garbage)
         .field("BoxTools", &TrainMain::BoxTools)
@@ -68,17 +64,13 @@ void TrainMain::describe(ComponentInfo<TrainMain>& c) {
         .field("GarbagSound", &TrainMain::GarbagSound)
         .field("CleaningSound", &TrainMain::CleaningSound)
         .field("MoppingSound", &TrainMain::MoppingSound)
-        .field("SpraySound", &TrainMain::SpraySound)
-        .field("NextArrowSound", &TrainMain::NextArrowSound)
-        .op("NextBtn", &TrainMain::NextBtn)
-        .op("NextSceneLoading", &TrainMain::NextSceneLoading);
-    describeTasks(c, trainTasks());
+        .field("SpraySound", &TrainMain::SpraySound);
+    describeRoom(c, trainTasks());
 }
 
-// A scene whose lists do not hold what the tasks count would stop the level at that task, or
-// leave dirt behind once its tool has gone.
-std::string TrainMain::validate() const {
-    std::string problems = taskCountProblems(*this, trainTasks().counts);
+// A stain without its spot would leave dirt behind once the sprayer has gone.
+std::string TrainMain::roomProblems() const {
+    std::string problems;
     for (std::size_t i = 0; i < SprayerDustRemove.size(); ++i)
         if (!SprayerDustRemove[i]->child(0))
             problems += std::string(problems.empty() ? "" : "; ") + "SprayerDustRemove[" + std::to_string(i) +
@@ -87,12 +79,7 @@ std::string TrainMain::validate() const {
     return problems;
 }
 
-// ---- The level, from the wiper to the arrow ----------------------------------------------------
-
-void TrainMain::start() {
-    runChain(*this, {chain::bringIn(Wiper, kWiperIn, {.seconds = kWiperArrives}),
-                     chain::show(WiperIndicator, true), chain::wake(Wiper), chain::wake(Mud)});
-}
+// ---- The garbage and the tools, one landing at a time -------------------------------------------
 
 std::vector<ChainStep> TrainMain::landing(GameObject& item, const Vec3& above, const Vec3& into,
                                           const ObjRef& container, std::string_view counter,
@@ -139,17 +126,6 @@ void TrainMain::ToolsInCan(GameObject& tempo) {
                   chain::note("door close"), chain::cheer(), chain::bringIn(DustCleaner, kClothIn),
                   chain::wake(DustCleaner), chain::wake(ClothDustRemove, Hint::pulse(1.1f))});
     runChain(*this, std::move(steps));
-}
-
-void TrainMain::NextBtn() {
-    traceStep(world(), "next-arrow");
-    playEffect(NextArrowSound);
-    NextScene->setActive(true);
-}
-
-void TrainMain::NextSceneLoading() {
-    world().tweens().killAll(); // no completion step may run after the request
-    Loading::LoadingScene(world(), 2);
 }
 
 } // namespace sq

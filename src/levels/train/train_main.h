@@ -4,15 +4,16 @@
 // box, the fire extinguisher and its cap are carried in through the wagon's door), and a cloth,
 // a sprayer, a second cloth and a roller clean the wagon; then the next arrow leads on.
 //
-// The tools, dirt and items call the public handlers by name; a garbage or tool item that lands
-// on its drop zone calls GarbageInCan or ToolsInCan with itself. Nothing here is a state
-// machine: what the child may do next follows from which colliders are enabled, what is shown
-// and the counters.
+// The room director plays the task table (train_tasks.cpp): the wiper's arrival, the cleaning
+// tasks, the arrow. A garbage or tool item that lands on its drop zone calls GarbageInCan or
+// ToolsInCan with itself. Nothing here is a state machine: what the child may do next follows
+// from which colliders are enabled, what is shown and the counters.
 #pragma once
 
 #include "engine/object.h"
 #include "engine/registry.h"
-#include "interaction/task_table.h"
+#include "interaction/room_director.h"
+#include "interaction/room_tools.h"
 
 #include <cstdint>
 #include <string>
@@ -20,17 +21,24 @@
 
 namespace sq {
 
-class TrainMain;
-// The cleaning tasks: the mud, the cloth, the sprayer, the second cloth and the roller.
-[[nodiscard]] const TaskTable<TrainMain>& trainTasks();
+// The wiper's arrival and the cleaning tasks: the mud, the cloth, the sprayer, the second cloth
+// and the roller; the tools' and the dirt's tables.
+[[nodiscard]] const TaskTable& trainTasks();
+[[nodiscard]] const DragTable& trainDragTable();
+[[nodiscard]] const DirtTable& trainDirtTable();
 
-class TrainMain : public Component {
+inline constexpr char kTrainDrag[] = "TrainDrag", kTrainCollision[] = "TrainCollision";
+using TrainDrag = RoomDrag<kTrainDrag, trainDragTable>;
+using TrainCollision = RoomContact<kTrainCollision, trainDirtTable>;
+
+class TrainMain final : public RoomDirector {
   public:
     static constexpr const char* kTypeName = "TrainMain";
     // Where the bin stands while the garbage goes in (its drop zone is drawn round it there).
     static constexpr Vec3 kBinIn{1.9f, -3.75f, 0};
     static constexpr float kItemBlink = 1; // garbage and tools to pack blink slower than the tools that clean
     static void describe(ComponentInfo<TrainMain>& c);
+    TrainMain() : RoomDirector(trainTasks()) {}
 
     ObjRef Wiper;
     ObjRef DustBin;       // the garbage becomes its children and leaves with it
@@ -48,7 +56,6 @@ class TrainMain : public Component {
     ObjRef DustBinIndicator;
     ObjRef WiperIndicator;
     ObjRef BoxIndicator;
-    ObjRef NextScene;
 
     std::vector<ObjRef> Mud;
     std::vector<ObjRef> garbage;
@@ -75,18 +82,14 @@ class TrainMain : public Component {
     std::string CleaningSound;
     std::string MoppingSound;
     std::string SpraySound;
-    std::string NextArrowSound;
 
     // Reports of the items; the dirt's reports are the task table's operations (trainTasks).
     void GarbageInCan(GameObject& temp);
     void ToolsInCan(GameObject& tempo);
-    void NextBtn();
-    void NextSceneLoading();
-
-    void start() override;
-    [[nodiscard]] std::string validate() const override;
 
   private:
+    [[nodiscard]] std::string roomProblems() const override;
+
     // The trip of one item: above the bin or the box, then down into it, where it is counted.
     [[nodiscard]] std::vector<ChainStep> landing(GameObject& item, const Vec3& above, const Vec3& into,
                                                  const ObjRef& container, std::string_view counter,

@@ -1,4 +1,5 @@
-// train_tasks.cpp: the train's cleaning tasks, in the order the child meets them. Each used tool
+// train_tasks.cpp: the train's cleaning tasks, in the order the child meets them. The wiper flies
+// in slowly, its hint and the mud show. Each used tool
 // leaves, a cheer plays and the next tool flies in; only once it has arrived does it blink (the
 // sprayer pulses) and do it and its dirt come alive, so nothing can be taken while it flies. The
 // garbage and the tools, which land one by one, have chains of their own (train_main.cpp).
@@ -7,18 +8,15 @@
 namespace sq {
 namespace {
 
-constexpr float kSlowMove = 1;              // the wiper leaves and the bin comes in slower than the rest
+constexpr float kSlowMove = 1; // the wiper comes and leaves and the bin comes in slower than the rest
+constexpr Vec3 kWiperIn{5.389999f, -1.97f, 0};
 constexpr Vec3 kToolsIn{-4.81f, -3.67f, 0}; // where the cloths and the roller wait to be taken
-
-void hideAll(const std::vector<ObjRef>& objects) {
-    for (const ObjRef& o : objects)
-        o->setActive(false);
-}
 
 } // namespace
 
-const TaskTable<TrainMain>& trainTasks() {
-    static const TaskTable<TrainMain> table{
+const TaskTable& trainTasks() {
+    static const TaskTable table{
+        .director = TrainMain::kTypeName,
         .counts =
             {
                 {"Mud", 3},
@@ -28,6 +26,8 @@ const TaskTable<TrainMain>& trainTasks() {
                 {"SprayerDustRemove", 3}, // each stain's child 0 is the spot the second cloth wipes
                 {"ScrachDust", 3},
             },
+        .start = {step::bringIn("Wiper", kWiperIn, {.seconds = kSlowMove}), step::show("WiperIndicator"),
+                  step::wake("Wiper"), step::wake("Mud", Hint::none())},
         .rows =
             {
                 // The last splat is wiped while the wiper is held: its let-go, which would hide
@@ -43,11 +43,7 @@ const TaskTable<TrainMain>& trainTasks() {
                  .nextHint = Hint::none(),
                  .dirt = "garbage",
                  .dirtHint = Hint::blink(TrainMain::kItemBlink),
-                 .atReport =
-                     [](TrainMain& m) {
-                         m.WiperIndicator->setActive(false);
-                         hideAll(m.MudIndicator);
-                     }},
+                 .atReport = {step::hide("WiperIndicator"), step::hide("MudIndicator")}},
                 {.report = "DustCleanWithCleaner",
                  .counter = "DustCleanCounter",
                  .pieces = "ClothDustRemove",
@@ -70,8 +66,8 @@ const TaskTable<TrainMain>& trainTasks() {
                  .dirt = "SprayerDustRemove",
                  .part = Part::FirstChild,
                  .dirtHint = Hint::pulse(0.95f),
-                 .atReport = [](TrainMain&) { stopLoopSound(); },
-                 .whenGone = [](TrainMain& m) { m.Particles->setActive(false); }},
+                 .atReport = {step::stopLoop()},
+                 .whenGone = {step::hide("Particles")}},
                 {.report = "Cleaner1CleanComplete",
                  .counter = "DustCleanCounter1",
                  .pieces = "SprayerDustRemove",
@@ -87,12 +83,8 @@ const TaskTable<TrainMain>& trainTasks() {
                  .tool = "Roller",
                  .out = {-14.86f, -2.59f, 0},
                  .cheer = Cheer::None,
-                 .atReport = [](TrainMain& m) { hideAll(m.ScrachIndicator); },
-                 .whenGone =
-                     [](TrainMain& m) {
-                         playCheer();
-                         m.NextBtn();
-                     }},
+                 .atReport = {step::hide("ScrachIndicator")},
+                 .whenGone = {step::cheer(), step::nextArrow()}},
             },
     };
     return table;

@@ -1,0 +1,67 @@
+// room_steps.h: the small vocabulary a room's tables write what happens in with: show or hide,
+// a collider on, a hint, wake, bring in or move, stop the working loop, cheer, the next arrow,
+// add a component, or an operation of the director's own. A step names the director's fields
+// (the objects it acts on) and operations, so a table row is plain data that the table check
+// reads whole (table_check.h); each step becomes a step of the task chain when it runs.
+//
+//   .whenGone = {step::hide("Particles"), step::colliderOn("BathSeat"), step::show("BathSeatIndicator")}
+//
+// A mechanic that needs code of its own is an operation of its director, reached by name:
+// `step::call("CallingSpoon")`.
+#pragma once
+
+#include "interaction/task_chain.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace sq {
+
+enum class StepKind : std::uint8_t {
+    Show,         // activate the objects of the field (an object or a list)
+    Hide,         // deactivate them
+    ColliderOn,   // enable their colliders
+    Hint,         // only their hint; the colliders stay as they are
+    Wake,         // collider on, then the hint
+    BringIn,      // move the object into the room, traced as `level bring-in NAME`
+    Move,         // move the object
+    StopLoop,     // stop the working loop sound
+    Cheer,        // one of the cheers
+    Call,         // the director's operation `name`
+    AddComponent, // a component of type `name` on the object, unless it has one
+};
+
+struct Step {
+    StepKind kind = StepKind::Call;
+    std::string_view field; // the director field it acts on, for the kinds that name one
+    std::string_view name;  // Call: the operation; AddComponent: the component type
+    Vec3 to{};              // BringIn, Move
+    Motion motion{};        // BringIn, Move
+    Hint look{};            // Hint, Wake
+};
+
+using Steps = std::vector<Step>;
+
+namespace step {
+
+[[nodiscard]] Step show(std::string_view field);
+[[nodiscard]] Step hide(std::string_view field);
+[[nodiscard]] Step colliderOn(std::string_view field);
+[[nodiscard]] Step hint(std::string_view field, Hint look);
+[[nodiscard]] Step wake(std::string_view field, Hint look = Hint::blink());
+[[nodiscard]] Step bringIn(std::string_view field, Vec3 to, Motion m = {});
+[[nodiscard]] Step move(std::string_view field, Vec3 to, Motion m = {});
+[[nodiscard]] Step stopLoop();
+[[nodiscard]] Step cheer();
+[[nodiscard]] Step call(std::string_view op);
+[[nodiscard]] Step nextArrow(); // the room director's NextBtn
+[[nodiscard]] Step addComponent(std::string_view field, std::string_view type);
+
+} // namespace step
+
+// The chain step that does it; the director's fields are read when it runs.
+[[nodiscard]] ChainStep chainStep(const Step& s);
+void appendSteps(std::vector<ChainStep>& chain, const Steps& steps);
+
+} // namespace sq
