@@ -179,9 +179,10 @@ def questions(b):
     return b.evaluate("(%s.match(/ gate keys /g) || []).length" % TRACE)
 
 
-def answer_check(b, asked_before, finger=False):
+def answer_check(b, asked_before, finger=False, tap=None):
     """A grown-up answers the grown-ups' check that follows the `asked_before` questions: the trace
-    says the digits and where their keys are."""
+    says the digits and where their keys are. `tap`, when given, presses a key's place at
+    1280x720 on another screen."""
     try:
         b.wait_for("(%s.match(/ gate keys /g) || []).length > %d" % (TRACE, asked_before), 10)
     except BrowserError as e:
@@ -191,7 +192,10 @@ def answer_check(b, asked_before, finger=False):
     keys = [l.split()[-1] for l in lines if " gate keys " in l][-1]
     passed = b.evaluate("(%s.match(/ gate pass/g) || []).length" % TRACE)
     for digit in asked:
-        press(b, KEYPAD[keys.index(digit)], finger)
+        if tap:
+            tap(KEYPAD[keys.index(digit)])
+        else:
+            press(b, KEYPAD[keys.index(digit)], finger)
     try:
         b.wait_for("(%s.match(/ gate pass/g) || []).length > %d" % (TRACE, passed), 10)
     except BrowserError as e:
@@ -268,16 +272,22 @@ def fingers_on(b, at):
 def through_the_questions(b, width, height, resting=None):
     """Answers the privacy card and the ads question by touch; with `resting`, a finger lies on
     the glass there all along (on the card: it takes nothing) and the other hand answers."""
-    if resting:
-        touch(b, "touchStart", [(9, resting)])
-    for at, line in ((ACCEPT_AT, " prefs PolicyOff 100$"), (CONSENT_AT, " ads consent true$")):
-        spot = on_screen(*at, width, height)
+    def tap(spot):
         if resting:
             touch(b, "touchStart", [(9, resting), (1, spot)])
             touch(b, "touchEnd", [(1, spot)])  # the points that lift
         else:
             fingers_on(b, spot)
-        problem = trace_shows(b, line)
+
+    def tap_at_720p(point):  # a place at 1280x720, on this screen
+        tap(on_screen((point[0] - 640) / 72.0, (360 - point[1]) / 72.0, width, height))
+
+    if resting:
+        touch(b, "touchStart", [(9, resting)])
+    for at, line in ((ACCEPT_AT, " prefs PolicyOff 100$"), (CONSENT_AT, " ads consent true$")):
+        asked = questions(b)
+        tap(on_screen(*at, width, height))
+        problem = answer_check(b, asked, tap=tap_at_720p) or trace_shows(b, line)
         if problem:
             return problem
     if resting:
@@ -461,6 +471,46 @@ def kept_for_offline(folder):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def serve_sends(folder):
+    """scripts/serve on 127.0.0.1: the page's files compressed where that helps, with their types,
+    and nothing outside the folder."""
+    import urllib.error
+    import urllib.request
+    serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
+    proc = subprocess.Popen([sys.executable, serve, "--port", "0", "--quiet", folder], stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        line = proc.stdout.readline()
+        found = re.search(r"http://127\.0\.0\.1:\d+/", line)
+        if not found:
+            return "it did not say where it serves on 127.0.0.1: %r" % line
+        url = found.group(0)
+        sent = 0
+        for name, kind, zipped in (("index.html", "text/html", True), ("squeaky.wasm", "application/wasm", True),
+                                   ("squeaky.data", "application/octet-stream", True),
+                                   ("squeaky.js", "text/javascript", True),
+                                   ("manifest.webmanifest", "application/manifest+json", True),
+                                   ("icons/icon-192.png", "image/png", False)):
+            with urllib.request.urlopen(urllib.request.Request(url + name, headers={"Accept-Encoding": "gzip"}),
+                                        timeout=60) as r:
+                body = r.read()
+                got = (r.headers.get("Content-Type", ""), r.headers.get("Content-Encoding") == "gzip")
+            if not got[0].startswith(kind) or got[1] != zipped:
+                return "%s came as %r, gzip %s" % (name, got[0], got[1])
+            if zipped and zlib.decompress(body, 16 + zlib.MAX_WBITS) != open(os.path.join(folder, name), "rb").read():
+                return "%s does not unpack to the file" % name
+            sent += len(body)
+        print("web: a first visit through scripts/serve downloads %.2f MB" % (sent / 1e6), flush=True)
+        try:
+            urllib.request.urlopen(url + "..%2fREADME.md", timeout=10)
+            return "a file outside the folder was served"
+        except urllib.error.HTTPError as e:
+            return None if e.code == 404 else "outside the folder: %d" % e.code
+    finally:
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
 def main():
     folder = sys.argv[1]
     desktop = sys.argv[2] if len(sys.argv) > 2 else None
@@ -491,6 +541,8 @@ def main():
                 check("a finger resting on the glass blocks no other", resting_finger(server))
             except BrowserError as e:
                 check("a finger resting on the glass", str(e))
+        if only in (None, "serve"):
+            check("scripts/serve sends the page compressed with its types", serve_sends(folder))
         if only in (None, "offline"):
             check("after one visit the game plays without the server; a new build replaces it whole",
                   kept_for_offline(folder))
