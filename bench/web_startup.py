@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""The menu's first frame in the browser against the desktop build's, like with like, side by side.
+"""The menu's first frame in the browser against a bare SDL2 page and the desktop build, side by side.
 
     bench/web_startup.py [BUILD_WEB_DIR] [DESKTOP_BINARY] [RUNS]
 
-Two starts of each, interleaved so that all see the same machine:
+The yardstick is the bare SDL2 page (bench/bare_page.cpp, built by scripts/web beside the game:
+the same compiler and static SDL2 and SDL2_image, one 1280x720 renderer, one preloaded SVG drawn
+in the first animation frame), visited first and again like the game's page. Every visit of the
+game's page is interleaved with one of the bare page's, and the ratios are of their medians.
+Also two starts of the desktop build, interleaved the same way:
   first   the browser's first visit (a new profile: nothing stored, nothing cached) against the
           desktop's first-ever start (no preferences, an empty art store);
   return  the browser's next visit (the same profile, a new browser on it) against the desktop's
@@ -30,6 +34,7 @@ from browser import Browser  # noqa: E402
 from web_test import Server  # noqa: E402
 
 SETTLED = "Module.firstFrameAt > 0 && Module.storeSettled && Module.storeSettled()"
+BARE_SHOWN = "Module.firstFrameAt > 0"
 MARKS = """JSON.stringify([].concat(
   performance.getEntriesByType('resource').filter(e => /squeaky\\.(js|wasm|data)$/.test(e.name))
     .map(e => [e.name.split('/').pop() + ' fetched', e.responseEnd]),
@@ -61,30 +66,44 @@ def browser_ms(url, profile, steps):
         return b.evaluate("Module.firstFrameAt")
 
 
+def bare_ms(url, profile):
+    """One visit of the bare page on `profile`."""
+    with Browser(profile=profile) as b:
+        b.open(url)
+        b.wait_for(BARE_SHOWN, 60)
+        return b.evaluate("Module.firstFrameAt")
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build-web")
     binary = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "build", "squeaky")
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     total = 0
+    if not os.path.exists(os.path.join(folder, "bare_page.js")):
+        sys.exit("web_startup.py: %s/bare_page.js is missing (scripts/web builds it)" % folder)
     for name in ("index.html", "squeaky.js", "squeaky.wasm", "squeaky.data"):
         size = len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
         total += size
         print("download %-12s %8.0f kB gzip" % (name, size / 1000))
     print("download total        %8.2f MB gzip" % (total / 1e6))
-    times = {key: [] for key in ("desktop first", "desktop warm", "browser first", "browser return")}
+    times = {key: [] for key in ("desktop first", "desktop warm", "browser first", "browser return",
+                                 "bare first", "bare return")}
     steps = {"first": {}, "return": {}}
     with Server(folder) as server:
-        url = server.url + "index.html"
+        url, bare = server.url + "index.html", server.url + "bare_page.html"
         for _ in range(runs):
-            home, profile = tempfile.mkdtemp(prefix="squeaky-bench-"), tempfile.mkdtemp(prefix="squeaky-bench-")
+            home = tempfile.mkdtemp(prefix="squeaky-bench-")
+            profile, bare_profile = tempfile.mkdtemp(prefix="squeaky-bench-"), tempfile.mkdtemp(prefix="squeaky-bench-")
             try:
-                times["desktop first"].append(desktop_ms(binary, home))
+                times["bare first"].append(bare_ms(bare, bare_profile))
                 times["browser first"].append(browser_ms(url, profile, steps["first"]))
-                times["desktop warm"].append(desktop_ms(binary, home))
+                times["desktop first"].append(desktop_ms(binary, home))
+                times["bare return"].append(bare_ms(bare, bare_profile))
                 times["browser return"].append(browser_ms(url, profile, steps["return"]))
+                times["desktop warm"].append(desktop_ms(binary, home))
             finally:
-                shutil.rmtree(home, ignore_errors=True)
-                shutil.rmtree(profile, ignore_errors=True)
+                for folder_made in (home, profile, bare_profile):
+                    shutil.rmtree(folder_made, ignore_errors=True)
     for visit, marks in steps.items():
         print("the page's %s visit, from the navigation's start (medians, and the step from the one before):" % visit)
         before = 0
@@ -93,9 +112,12 @@ def main():
             before = at
     med = {key: statistics.median(values) for key, values in times.items()}
     for visit, start in (("first", "first"), ("return", "warm")):
-        d, w = med["desktop " + start], med["browser " + visit]
-        print("menu first frame, %-6s visit: desktop %s %4.0f ms, browser %4.0f ms (medians of %d), ratio %.2f"
-              % (visit, start.ljust(5), d, w, runs, w / d))
+        b, d, w = med["bare " + visit], med["desktop " + start], med["browser " + visit]
+        print("menu first frame, %-6s visit: %4.0f ms, bare SDL2 page %4.0f ms: %.2fx"
+              "   (desktop %s %4.0f ms: %.2fx; medians of %d)"
+              % (visit, w, b, w / b, start, d, w / d, runs))
+    print("goals: at most 2x the bare page on a first visit, 1.5x on a return visit")
+    print("load average: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
 
 
 if __name__ == "__main__":

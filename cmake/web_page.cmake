@@ -1,5 +1,5 @@
 # The page: squeaky.js and squeaky.wasm beside our own index.html, with the assets and the fonts
-# packed into squeaky.data, which the page loads before the game starts.
+# packed into squeaky.data with the texts' translations, which the page loads before the game starts.
 set(SQUEAKY_FONT_ANDIKA /usr/share/fonts/truetype/andika/Andika-Regular.ttf)
 if(NOT EXISTS ${SQUEAKY_FONT_ANDIKA})
   message(FATAL_ERROR "the browser build packs the game's font: install fonts-sil-andika")
@@ -15,10 +15,33 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/preview"
   "SHELL:--exclude-file *.md"
-  "SHELL:--preload-file ${SQUEAKY_FONT_ANDIKA}@/fonts/Andika.ttf")
+  "SHELL:--preload-file ${SQUEAKY_FONT_ANDIKA}@/fonts/Andika.ttf"
+  # The texts' translations, as the desktop build has them (cmake/texts.cmake).
+  "SHELL:--preload-file ${SQUEAKY_LOCALE_BUILD}@/locale")
 set_target_properties(squeaky PROPERTIES SUFFIX .js)
+# The menu's art baked at the page's usual canvas sizes (tools/bake_art.sh) by a desktop build of
+# the game, packed where the page's game looks for it (/assets/baked). The desktop's rasterizer is
+# the same library as the page's, built by another compiler: of the menu's pixels at 1280x720, 7
+# channel values of 3.7 million come out one level apart. Without a desktop build the page draws
+# all its art itself.
+set(SQUEAKY_BAKE_GAME "" CACHE FILEPATH "A desktop build of the game, to bake the page's first screen with")
+if(SQUEAKY_BAKE_GAME)
+  set(page_baked ${CMAKE_CURRENT_BINARY_DIR}/baked-art)
+  set(page_sizes 1280x720 1920x1080 1366x768 1280x800 1024x768)
+  file(GLOB_RECURSE page_art CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
+  file(GLOB_RECURSE page_scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/scenes/*.yaml)
+  add_custom_command(OUTPUT ${page_baked}/sizes.txt
+    COMMAND ${CMAKE_COMMAND} -E env SQUEAKY_BAKE_SCENES=MainMenu
+            ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${page_baked} ${SQUEAKY_BAKE_GAME} ${page_sizes}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${SQUEAKY_BAKE_GAME} ${page_art} ${page_scenes}
+    COMMENT "Baking the page's first screen" VERBATIM)
+  add_custom_target(page_baked_art DEPENDS ${page_baked}/sizes.txt)
+  add_dependencies(squeaky page_baked_art)
+  target_link_options(squeaky PRIVATE "SHELL:--preload-file ${page_baked}@/assets/baked")
+  set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${page_baked}/sizes.txt)
+endif()
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
-set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets})
+set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets} ${squeaky_catalogues})
 configure_file(web/index.html index.html COPYONLY)
 configure_file(assets/art/icon/squeaky.svg icon.svg COPYONLY)
 # Installable: the manifest and its icons (tools/make_icon.py makes them with the desktop's).
@@ -42,3 +65,13 @@ target_link_libraries(squeaky_web_prefs_test PRIVATE squeaky_engine squeaky_sdl)
 target_link_options(squeaky_web_prefs_test PRIVATE ${web_link_options})
 set_target_properties(squeaky_web_prefs_test PROPERTIES SUFFIX .js)
 configure_file(tests/web/prefs_reload_test.html prefs_reload_test.html COPYONLY)
+
+# The yardstick of the page's start (bench/web_startup.py): a bare SDL2 page built the same way,
+# with one preloaded SVG, the demo box the desktop's bare program draws too.
+add_executable(bare_page EXCLUDE_FROM_ALL bench/bare_page.cpp)
+target_include_directories(bare_page PRIVATE ${SQUEAKY_WEB_PREFIX}/include/SDL2)
+target_link_libraries(bare_page PRIVATE ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2.a)
+target_link_options(bare_page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/demo/box.svg@/box.svg")
+set_target_properties(bare_page PROPERTIES SUFFIX .js)
+configure_file(bench/bare_page.html bare_page.html COPYONLY)

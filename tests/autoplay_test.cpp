@@ -2,6 +2,7 @@
 // part rather than its body, and keeps the way on for last.
 #include "engine/dump.h"
 #include "interaction/autoplay.h"
+#include "interaction/recent_moves.h"
 #include "interaction/tap_target.h"
 #include "interaction_fixture.h"
 #include "test_level_fixture.h"
@@ -112,6 +113,19 @@ TEST_F(AutoplayTest, ToolsFirstThenTapsAtMostThriceThenTheWayOn) {
     EXPECT_EQ(callsOf("Placed"), 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(drag(item), nullptr);
+}
+
+// Hours of play must not hold every move: the players' lists keep the latest, in order.
+TEST(RecentMoves, HoursOfPlayKeepOnlyTheLatestInOrder) {
+    std::vector<std::string> moves;
+    constexpr int kMade = 10 * static_cast<int>(kRecentMovesKept) + 7;
+    for (int i = 0; i < kMade; ++i) {
+        noteMove(moves, "tap " + std::to_string(i));
+        ASSERT_LE(moves.size(), kRecentMovesKept);
+    }
+    ASSERT_GE(moves.size(), kRecentMovesKept / 2);
+    for (std::size_t i = 0; i < moves.size(); ++i) // the newest last, none skipped
+        EXPECT_EQ(moves[i], "tap " + std::to_string(kMade - static_cast<int>(moves.size() - i))) << i;
 }
 
 } // namespace

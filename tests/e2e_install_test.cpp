@@ -1,6 +1,8 @@
-// e2e_install_test.cpp: the game as a packager ships it: the .deb made by cpack, unpacked into a
-// scratch root, holds the desktop game's files and depends on the Debian runtime packages, and
-// the unpacked binary plays headless from any folder on the assets it was installed with.
+// e2e_install_test.cpp: the game as a packager ships it: the .deb made by cpack passes Debian's
+// own checks, unpacked into a scratch root holds the desktop game's files where Debian keeps a
+// game's and depends on the Debian runtime packages, and the unpacked binary plays headless from
+// any folder on the assets and texts it was installed with. Installed under a prefix of one's own,
+// the game finds them beside its bin/ as well.
 #include "run_binary.h"
 
 namespace sq::test {
@@ -29,6 +31,13 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
                                 "libsdl2-mixer-2.0-0", "libyaml-cpp", "libfontconfig1", "fonts-sil-andika"})
         EXPECT_NE(depends.find(package), std::string::npos) << package << " missing from: " << depends;
 
+    // Debian's checks: no error or warning from lintian (its notes are fine), a valid launcher and
+    // software centre entry.
+    const RunResult lint = runProgram({"lintian", "--no-cfg", "--fail-on", "error,warning", deb.string()}, work.path());
+    EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
+    EXPECT_EQ(lint.out.find("\nE: "), std::string::npos) << lint.out;
+    EXPECT_EQ(lint.out.find("\nW: "), std::string::npos) << lint.out;
+
     const std::filesystem::path root = work / "root", usr = root / "usr";
     ASSERT_EQ(runProgram({"dpkg", "-x", deb.string(), root.string()}, work.path()).status, 0);
     const std::string id = "org.squeaky.Squeaky";
@@ -38,25 +47,33 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
         EXPECT_EQ(std::to_string(icon->w) + "x" + std::to_string(icon->h), size);
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
-    EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/man/man6/squeaky.6.gz"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/squeaky/baked/sizes.txt")) << "the baked art";
-    const std::string desktop = readFile(usr / "share/applications" / (id + ".desktop"));
+    for (const char* file : {"share/man/man6/squeaky.6.gz", "share/man/uk/man6/squeaky.6.gz", "share/doc/squeaky/copyright",
+                             "share/doc/squeaky/changelog.gz", "share/locale/pt_BR/LC_MESSAGES/squeaky.mo",
+                             "share/games/squeaky/baked/sizes.txt"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(usr / file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(usr / "bin")) << "a game's binary is in /usr/games";
+    const std::filesystem::path desktopFile = usr / "share/applications" / (id + ".desktop");
+    const std::string desktop = readFile(desktopFile);
     EXPECT_NE(desktop.find("\nCategories=Game;KidsGame;\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("\nIcon=" + id + "\n"), std::string::npos) << desktop;
-    const RunResult valid = runProgram(
-        {"appstreamcli", "validate", "--no-net", (usr / "share/metainfo" / (id + ".metainfo.xml")).string()},
-        work.path());
+    EXPECT_NE(desktop.find("\nComment[pl]=Sprzątanie"), std::string::npos) << desktop;
+    const RunResult launcher = runProgram({"desktop-file-validate", desktopFile.string()}, work.path());
+    EXPECT_EQ(launcher.status, 0) << launcher.out << launcher.err;
+    EXPECT_EQ(launcher.out + launcher.err, "");
+    const std::filesystem::path metainfo = usr / "share/metainfo" / (id + ".metainfo.xml");
+    EXPECT_NE(readFile(metainfo).find("<summary xml:lang=\"uk\">"), std::string::npos);
+    const RunResult valid = runProgram({"appstreamcli", "validate", "--no-net", metainfo.string()}, work.path());
     EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
 
     // A scene only the installed index names: the run reads the installed assets, not the source
     // tree's, with nothing in the environment pointing at them.
-    std::ofstream(usr / "share/squeaky/scenes/index.yaml", std::ios::app)
+    std::ofstream(usr / "share/games/squeaky/scenes/index.yaml", std::ios::app)
         << "  - {index: 77, name: InstalledMenu, file: main_menu.yaml}\n";
     std::filesystem::create_directory(work / "elsewhere");
     const RunResult run =
-        runProgram({(usr / "bin/squeaky").string(), "--headless", "--scene", "InstalledMenu", "--frames", "3",
-                    "--prefs", "p.txt", "--trace", "t.txt", "--screenshot", "menu.png"},
-                   work / "elsewhere", {"SQUEAKY_ASSETS="});
+        runProgram({(usr / "games/squeaky").string(), "--headless", "--scene", "InstalledMenu", "--frames", "3",
+                    "--prefs", "p.txt", "--trace", "t.txt", "--screenshot", "menu.png", "--dump", "d.json"},
+                   work / "elsewhere", {"SQUEAKY_ASSETS=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=uk_UA.UTF-8"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<TraceLine> trace = readTrace(work / "elsewhere/t.txt");
@@ -68,6 +85,25 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, 1280);
     EXPECT_FALSE(near(pixelAt(*shot, 640, 360), 0x000000, 0)) << "the menu is drawn, not a black frame";
+    EXPECT_NE(readFile(work / "elsewhere/d.json").find("Squeaky не просить"), std::string::npos)
+        << "the installed Ukrainian texts";
+}
+
+// `cmake --install build --prefix DIR`: bin/squeaky beside share/squeaky and share/locale, and the
+// game plays from there in the language asked for.
+TEST(Install, UnderAPrefixOfItsOwnTheGameFindsItsDataAndTexts) {
+    TempDir work;
+    const RunResult installed = runProgram(
+        {"cmake", "--install", SQUEAKY_BUILD_DIR, "--prefix", (work / "prefix").string()}, work.path());
+    ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
+    for (const char* file : {"bin/squeaky", "share/squeaky/scenes/index.yaml", "share/locale/de/LC_MESSAGES/squeaky.mo",
+                             "share/man/de/man6/squeaky.6.gz"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(work / "prefix" / file)) << file;
+    const RunResult run = runProgram({(work / "prefix/bin/squeaky").string(), "--headless", "--scene", "MainMenu",
+                                      "--frames", "2", "--lang", "de", "--prefs", "p.txt", "--dump", "d.json"},
+                                     work.path(), {"SQUEAKY_ASSETS=", "LANG=pl_PL.UTF-8"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(readFile(work / "d.json").find("Squeaky fragt nicht nach Namen"), std::string::npos);
 }
 
 // Stored preferences live in squeaky/ of the user's data folder. Those an earlier version kept one

@@ -64,6 +64,15 @@ TEST(LayerRules, NamesEachBreak) {
           "another\"",
           "src/interaction/tool.cpp:1 includes \"levels/bath/b.h\": breaks \"src/interaction includes no "
           "level\""}},
+        {"the game past the browser's page services, and a level reached from outside the app",
+         {{"core/store.cpp", "#include \"engine/web/page.h\"\n"},
+          {"engine/web/page.h", ""},
+          {"frontend/cards.cpp", "#include \"levels/bath/b.h\"\n"},
+          {"levels/bath/b.h", ""}},
+         {"src/core/store.cpp:1 includes \"engine/web/page.h\": breaks \"the game knows the engine through "
+          "src/engine/*.h only\"",
+          "src/frontend/cards.cpp:1 includes \"levels/bath/b.h\": breaks \"only src/app includes the "
+          "levels\""}},
         {"folders in a loop",
          {{"ads/gate.cpp", "#include \"frontend/menu.h\"\n"},
           {"frontend/menu.h", "#include \"core/state.h\"\n"},

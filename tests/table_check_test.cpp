@@ -83,13 +83,16 @@ TEST(TableCheck, NamesWhatDoesNotFit) {
         .counts = {{"Hnits", 2}},
         .start = {step::bringIn("Hints", {}), step::show("Hnit")},
         .views = {{.target = "Hint", .indicator = "Outline", .view = "LoopClip", .germs = "Hnits"}},
-        .rows = {
-            {.report = "Cleaned", .counter = "Placed", .pieces = "Hint", .tool = "Hints", .dirt = "LoopClip",
-             .atReport = {step::hide("Hint"), step::call("Plcaed"), step::call("PlacedWith")},
-             .whenGone = {step::hint("Outlnie", Hint::none())},
-             .whenArrived = {step::addComponent("Outline", "ProbeDarg"), step::move("LoopClip", {})}},
-            {.taps = "Hints", .counter = "count", .pieces = "Hnits", .clip = "Hint"},
-            {.tool = "Hint"}}};
+        .rows = {{.report = "Cleaned",
+                  .counter = "Placed",
+                  .pieces = "Hint",
+                  .tool = "Hints",
+                  .dirt = "LoopClip",
+                  .atReport = {step::hide("Hint"), step::call("Plcaed"), step::call("PlacedWith")},
+                  .whenGone = {step::hint("Outlnie", Hint::none())},
+                  .whenArrived = {step::addComponent("Outline", "ProbeDarg"), step::move("LoopClip", {})}},
+                 {.taps = "Hints", .counter = "count", .pieces = "Hnits", .clip = "Hint"},
+                 {.tool = "Hint"}}};
     const std::vector<std::string> taskProblems{
         "counts: ProbeMain has no list field 'Hnits'",
         "start: ProbeMain has no object field 'Hints'",

@@ -3,6 +3,7 @@
 # read at start like a warm art store (src/engine/sdl/baked_art.h): the game runs headless once a
 # scene and size and its art store is the new folder. The folder is replaced whole at the end.
 #   tools/bake_art.sh OUT SQUEAKY_BINARY WIDTHxHEIGHT...
+# SQUEAKY_BAKE_SCENES="A B" bakes those scenes only (the page bakes its first screen).
 set -euo pipefail
 out=$1 game=$2
 shift 2
@@ -14,8 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The scenes a player meets (the test room and the demo are the developers' own).
-scenes=$(sed -n 's/^  - {index: [0-9]*, name: \([A-Za-z0-9]*\),.*/\1/p' "$root/assets/scenes/index.yaml" |
-  grep -vx -e TestLevel -e Demo)
+scenes=${SQUEAKY_BAKE_SCENES:-$(sed -n 's/^  - {index: [0-9]*, name: \([A-Za-z0-9]*\),.*/\1/p' \
+  "$root/assets/scenes/index.yaml" | grep -vx -e TestLevel -e Demo)}
 [ -n "$scenes" ] || { echo "bake_art.sh: no scenes in assets/scenes/index.yaml" >&2; exit 1; }
 
 bake() { # SIZE SCENE [OPTIONS...]: one first frame, its art kept

@@ -3,6 +3,7 @@
 
 #include "core/grown_ups_gate.h"
 #include "engine/camera.h"
+#include "engine/texts.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void addAdMark(World& world, GameObject& ad, Vec3 at) {
     mark.localPosition = at;
     mark.ui = UiElement{.size = kMarkSize}; // takes no press
     mark.sprite = Sprite{.image = "ads/ad_mark.svg", .rect = around(kMarkSize)};
-    mark.text = TextLabel{.text = "Ad", .size = 0.34f};
+    mark.text = TextLabel{.text = tr("Ad"), .size = 0.34f};
 }
 } // namespace
 

@@ -4,15 +4,17 @@
 #include "ads/mob_ads_network.h"
 #include "core/pref_keys.h"
 #include "core/sound_manager.h"
+#include "engine/texts.h"
 #include "engine/world.h"
 
 namespace sq {
 
 namespace {
 // What the panel says about the stored answer; the only texts of the panel made at run time.
-constexpr const char* kAnswerAccepted = "Your answer: ads may be chosen to suit you.";
-constexpr const char* kAnswerDeclined = "Your answer: ads are not personalised.";
-constexpr const char* kAnswerNone = "Not answered yet: ads are not personalised.";
+// English here, translated where they are shown.
+constexpr const char* kAnswerAccepted = trLater("Your answer: ads may be chosen to suit you.");
+constexpr const char* kAnswerDeclined = trLater("Your answer: ads are not personalised.");
+constexpr const char* kAnswerNone = trLater("Not answered yet: ads are not personalised.");
 
 void click() {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
@@ -35,7 +37,7 @@ const char* PrivacyChoices::answerText(const World& world) {
 }
 
 void PrivacyChoices::showAnswer() const {
-    if (Answer && Answer->text) Answer->text->text = answerText(world());
+    if (Answer && Answer->text) Answer->text->text = tr(answerText(world()));
 }
 
 void PrivacyChoices::Open() {

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/numbers.h"
+#include "engine/texts.h"
 
 #include <charconv>
 #include <cmath>
@@ -144,6 +145,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
              o.seed = n;
              return std::string();
          }},
+        {"--lang",
+         [&](const std::string& v) {
+             // A code names a folder of catalogues: only letters and a region pass.
+             if (languageCode(v).empty())
+                 return "--lang takes a language code such as de, pt_BR or en, not '" + v + "'";
+             o.lang = languageCode(v);
+             return std::string();
+         }},
         {"--window",
          [&](const std::string& v) {
              if (!toWindowSize(v, o.windowW, o.windowH))
@@ -262,6 +271,8 @@ std::string usageText() {
                           errors, early drops, pauses, stray taps, the back key, the settings
                           panel), its mistakes drawn from --seed
   --record FILE         write every pointer and key event of the run as an --input script
+  --lang CODE           the grown-ups' texts in this language (de, fr, pt_BR...; en: English),
+                          whatever LANGUAGE, LC_ALL, LC_MESSAGES and LANG say
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
   --kiosk               classroom mode for this run, locked on: fullscreen, no back key, no links

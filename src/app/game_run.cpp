@@ -238,12 +238,21 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
         world.setKiosk(Classroom::stored(world));
 
     std::string why;
-    p.display =
-        sdl::Display::open({o.headless, o.windowW, o.windowH, (o.fullscreen || world.kiosk()) && !o.headless,
-                            assetsDir / "art", !o.headless, artCacheDir(o.headless), font.file,
-                            kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "", !o.headless,
-                            bakedArtDir(o.headless, assetsDir), bakeArtInto()},
-                           logLine, why);
+    const sdl::DisplaySettings settings{
+        .headless = o.headless,
+        .width = o.windowW,
+        .height = o.windowH,
+        .fullscreen = (o.fullscreen || world.kiosk()) && !o.headless,
+        .artDir = assetsDir / "art",
+        .throttleArt = !o.headless, // headless pictures are exact at every screenshot
+        .cacheDir = artCacheDir(o.headless),
+        .fontFile = font.file,
+        .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
+        .redrawChanges = !o.headless,
+        .bakedDir = bakedArtDir(o.headless, assetsDir),
+        .bakeInto = bakeArtInto(),
+    };
+    p.display = sdl::Display::open(settings, logLine, why);
     if (!p.display) return failed(why, 1);
     const sdl::PixelSize win = p.display->windowSize();
     world.input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};

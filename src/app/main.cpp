@@ -4,6 +4,7 @@
 #include "app/check_scenes.h"
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/language.h"
 #ifdef __EMSCRIPTEN__
 #include "app/page_options.h"
 #include "app/page_run.h"
@@ -20,6 +21,11 @@
 namespace {
 
 EM_JS(char*, page_query, (), { return stringToNewUTF8(location.search); });
+// The browser's languages, most wanted first, as a LANGUAGE list ("de-DE:de:en").
+EM_JS(char*, page_languages, (), {
+    var langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return stringToNewUTF8(Array.prototype.join.call(langs, ":"));
+});
 
 } // namespace
 #endif
@@ -56,6 +62,14 @@ int main(int argc, char** argv) {
         std::printf("squeaky %s\n", SQUEAKY_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    char* languages = page_languages();
+    setenv("LANGUAGE", languages, 1);
+    std::free(languages);
+#endif
+    const std::string textsWarning =
+        sq::startTexts(o.lang, sq::localeFolder(), [](const char* name) { return std::getenv(name); });
+    if (!textsWarning.empty()) std::fprintf(stderr, "squeaky: %s\n", textsWarning.c_str());
     const std::filesystem::path assetsDir = sq::assetFolder();
     if (o.checkScenes) return sq::checkScenes(assetsDir, std::cout, std::cerr);
 #ifdef __EMSCRIPTEN__

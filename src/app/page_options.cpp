@@ -62,6 +62,7 @@ PageOptions pageOptions(const std::string& query) {
     valueOf("seed", "--seed");
     valueOf("scene", "--scene");
     valueOf("ads", "--ads");
+    valueOf("lang", "--lang");
     if (on("autoplay")) args.emplace_back("--autoplay");
     if (const auto it = q.find("online"); it != q.end())
         args.emplace_back(it->second == "0" ? "--offline" : "--online");

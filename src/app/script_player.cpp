@@ -191,7 +191,7 @@ void ScriptPlayer::continueGesture(World& world, double now) {
             const auto k = static_cast<float>(t / approach);
             p = {lerp(g.from.x, g.to.x, k), lerp(g.from.y, g.to.y, k)};
         } else {
-            const double phase = (t - approach) * 2 * 3.14159265358979 / 0.4;
+            const double phase = (t - approach) * 2 * double{kPi} / 0.4;
             p = {g.to.x + g.amplitude * static_cast<float>(std::sin(phase)),
                  g.to.y + 0.3f * g.amplitude * static_cast<float>(std::sin(2 * phase))};
         }

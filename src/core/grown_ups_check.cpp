@@ -3,6 +3,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/random_draws.h"
+#include "engine/texts.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -12,9 +13,12 @@ namespace sq {
 
 namespace {
 // The only words of the check made at run time; the panel's other texts are in its scene.
+// English here, translated where the question is made.
 constexpr std::array<const char*, GrownUpsCheck::kKeys> kNumberWords = {
-    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-constexpr const char* kWordSeparator = ", ";
+    trLater("zero"), trLater("one"), trLater("two"),   trLater("three"), trLater("four"),
+    trLater("five"), trLater("six"), trLater("seven"), trLater("eight"), trLater("nine")};
+// Translators: what stands between the number words of the grown-ups' check ("seven, two, five").
+constexpr const char* kWordSeparator = trLater(", ");
 
 void click() {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
@@ -76,8 +80,8 @@ void GrownUpsCheck::newQuestion() {
     std::string words, digits;
     for (int& d : question_) {
         d = static_cast<int>(randomIndex(rng, kKeys));
-        if (!words.empty()) words += kWordSeparator;
-        words += numberWord(d);
+        if (!words.empty()) words += tr(kWordSeparator);
+        words += tr(numberWord(d));
         digits += static_cast<char>('0' + d);
     }
     if (Question && Question->text) Question->text->text = words;

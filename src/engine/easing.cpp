@@ -1,13 +1,14 @@
 // easing.cpp: the standard curves. Each "Out" is the mirror of its "In", each "InOut" joins them.
 #include "engine/easing.h"
 
+#include "engine/math.h"
+
 #include <array>
 #include <cmath>
 
 namespace sq {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 float bounceOut(float t) {
     const float n = 7.5625f, d = 2.75f;

@@ -42,6 +42,7 @@ struct Bounds {
     [[nodiscard]] float height() const { return maxY - minY; }
 };
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
 
 } // namespace sq

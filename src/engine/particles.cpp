@@ -26,7 +26,7 @@ ParticleMotion motionOf(const std::string& style) {
 }
 
 constexpr std::size_t kMaxLiveParticles = 512;              // per emitter: a looping one adds no more beyond
-constexpr float kHalfTurn = 3.14159f, kFullTurn = 6.28318f; // radians
+constexpr float kHalfTurn = kPi, kFullTurn = 2 * kPi; // radians
 constexpr float kSprayFan = 0.9f;                           // radians across the spray
 // Each particle's own share of its emitter's values, picked at random in [least, least + range).
 constexpr float kLeastSpeed = 0.5f;

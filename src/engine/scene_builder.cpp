@@ -14,6 +14,7 @@
 #include "engine/registry.h"
 #include "engine/scene_files.h"
 #include "engine/scene_values.h"
+#include "engine/texts.h"
 #include "engine/world.h"
 
 #include <array>
@@ -413,7 +414,7 @@ void Builder::button(const ValueContext& c, GameObject& o, const YAML::Node& n) 
 void Builder::text(const ValueContext& c, GameObject& o, const YAML::Node& n) {
     TextLabel t;
     eachKey(c, n, "text",
-            {{"text", [&](const YAML::Node& v) { t.text = readString(c, v, "text 'text'"); }},
+            {{"text", [&](const YAML::Node& v) { t.text = tr(readString(c, v, "text 'text'")); }},
              {"size", [&](const YAML::Node& v) { t.size = readNonNegative(c, v, "text 'size'"); }},
              {"color", [&](const YAML::Node& v) { t.color = readColor(c, v, "text 'color'"); }},
              {"width", [&](const YAML::Node& v) { t.width = readNonNegative(c, v, "text 'width'"); }}});

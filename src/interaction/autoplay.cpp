@@ -1,10 +1,12 @@
 // autoplay.cpp: choosing what to do next and doing it with a pointer.
 #include "interaction/autoplay.h"
+#include "interaction/recent_moves.h"
 
 #include "engine/world.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/planner.h"
+#include "interaction/tap_target.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +100,7 @@ void Autoplay::decide(World& w) {
         tapped_ = {};
         push(w, PointerAction::Down, m.to);
         phase_ = Phase::Tapping;
-        actions_.push_back("close-ad");
+        noteMove(actions_, "close-ad");
         return;
     case MoveKind::Rub:
     case MoveKind::Carry: {
@@ -109,7 +111,7 @@ void Autoplay::decide(World& w) {
         tool_ = m.tool->id();
         push(w, PointerAction::Down, {b.center().x + k.x * b.width(), b.center().y + k.y * b.height()});
         phase_ = Phase::Pressing;
-        actions_.push_back("press " + m.tool->name());
+        noteMove(actions_, "press " + m.tool->name());
         return;
     }
     case MoveKind::Tap:
@@ -120,11 +122,17 @@ void Autoplay::decide(World& w) {
         push(w, PointerAction::Down, m.to);
         phase_ = Phase::Tapping;
         if (m.kind == MoveKind::Tap) {
-            actions_.push_back("tap " + m.target->name());
+            noteMove(actions_, "tap " + m.target->name());
             return;
         }
-        if (memory_.waysTaken.insert(m.target->path()).second) newWay_ = m.target->path();
-        actions_.push_back("next " + m.target->name());
+        if (memory_.waysTaken.insert(m.target->path()).second)
+            newWay_ = m.target->path();
+        else // every way on here was taken: the next visits go round them again, in order
+            w.forEachObject([&](GameObject& o) {
+                const auto* t = o.get<TapTarget>();
+                if (t && t->Next && &o != m.target) memory_.waysTaken.erase(o.path());
+            });
+        noteMove(actions_, "next " + m.target->name());
         finished_ = true;
         return;
     }
@@ -187,7 +195,7 @@ void Autoplay::hold(World& w) {
             // Back and forth across the piece, well inside the overlap of the two shapes.
             const float amp = std::min(
                 0.35f, 0.25f * std::min(part->colliderBounds().width(), dirt->colliderBounds().width()));
-            const float phase = 2 * 3.14159265f * kRubHz * (clock_ - rubStart_);
+            const float phase = 2 * kPi * kRubHz * (clock_ - rubStart_);
             aim.x += amp * std::sin(phase);
             aim.y += 0.5f * amp * std::sin(2 * phase);
         } else if (length({aim.x - from.x, aim.y - from.y}) < kArrive) {
@@ -204,7 +212,7 @@ void Autoplay::hold(World& w) {
 void Autoplay::release(World& w, float cooldown) {
     push(w, PointerAction::Up, pointer_);
     if (GameObject* tool = w.find(tool_)) {
-        actions_.push_back("release " + tool->name());
+        noteMove(actions_, "release " + tool->name());
         if (phase_ == Phase::Holding && !progress_) ++memory_.fruitlessHolds[tool_];
     }
     phase_ = Phase::Idle;

@@ -4,7 +4,8 @@
 //
 // What to do next it asks the planner (planner.h), telling it what it has tried: a tool pressed
 // three times for nothing is left alone, a target tapped Taps times is not tapped again, and a way
-// on taken before in this run is taken last. A rub presses the tool, drags it over the nearest
+// on taken before in this run is taken last (once all of a screen's were taken, it goes round
+// them again in order, so a long run plays every level in turn). A rub presses the tool, drags it over the nearest
 // piece so that the named part covers it, rubs back and forth until the piece is clean, goes on to
 // the next piece, and lets go when none is left; a carry drags the item to its spot.
 #pragma once
@@ -42,7 +43,8 @@ class Autoplay {
     void letGo();
     // The next arrow of the current scene has been tapped.
     [[nodiscard]] bool finished() const { return finished_; }
-    // What it did, in order: "press Sponge", "release Sponge", "tap Germ", "next NextArrow", "close-ad".
+    // What it did lately, in order (recent_moves.h): "press Sponge", "release Sponge", "tap Germ",
+    // "next NextArrow", "close-ad".
     [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
 
   private:

@@ -110,7 +110,7 @@ void CleaningContact::twinkle(bool on) {
     }
     // It keeps its size whatever the piece's own scale, and swells and shrinks gently.
     twinkleTime_ += world().time().unscaledDeltaTime;
-    const float beat = 0.5f + 0.5f * std::sin(2 * 3.14159265f * kTwinkleHz * twinkleTime_);
+    const float beat = 0.5f + 0.5f * std::sin(2 * kPi * kTwinkleHz * twinkleTime_);
     const Vec3 s = dirt.lossyScale();
     const float size = kTwinkleSize / 0.6f * (0.7f + 0.3f * beat);
     star->localScale = {size / (s.x != 0 ? s.x : 1), size / (s.y != 0 ? s.y : 1), 1};

@@ -1,5 +1,6 @@
 // clumsy_player.cpp: the clumsy hand between Autoplay and the pointer, and its own mischief.
 #include "interaction/clumsy_player.h"
+#include "interaction/recent_moves.h"
 
 #include "core/settings_popup.h"
 #include "engine/world.h"
@@ -82,7 +83,7 @@ void ClumsyPlayer::fromPlayer(World& w, PointerAction action, Vec2 at) {
         finger(w, PointerAction::Down, miss);
         plan(Act::Up, uniform(kFrame, 6 * kFrame), miss);
         fumbled_ = true;
-        actions_.emplace_back("fumble");
+        noteMove(actions_, "fumble");
         return;
     }
     finger(w, PointerAction::Down, at);
@@ -189,7 +190,7 @@ void ClumsyPlayer::letGoOfHeldTool(World& w, const char* why) {
     finger(w, PointerAction::Up, at_);
     player_.letGo();
     fate_ = Fate::Whole;
-    actions_.emplace_back(why);
+    noteMove(actions_, why);
     if (chance(0.5f * noise_)) {
         plan(Act::Wait, uniform(0.05f, 0.25f));
         grabFlying(w);
@@ -212,7 +213,7 @@ void ClumsyPlayer::mischief(World& w) {
     case Back:
         if (w.scene().index != kMenuScene) {
             plan(Act::Back, 0);
-            actions_.emplace_back("back");
+            noteMove(actions_, "back");
         }
         break;
     case Settings:
@@ -229,7 +230,7 @@ void ClumsyPlayer::mischief(World& w) {
 
 void ClumsyPlayer::pause() {
     plan(Act::Wait, uniform(0.2f, 0.2f + (kLongestPause - 0.2f) * noise_));
-    actions_.emplace_back("pause");
+    noteMove(actions_, "pause");
 }
 
 bool ClumsyPlayer::strayTap(World& w) {
@@ -247,7 +248,7 @@ bool ClumsyPlayer::strayTap(World& w) {
         if (onButton) continue;
         plan(Act::Down, 0, p);
         plan(Act::Up, uniform(kFrame, 0.2f), p);
-        actions_.emplace_back("stray");
+        noteMove(actions_, "stray");
         return true;
     }
     return false;
@@ -270,7 +271,7 @@ bool ClumsyPlayer::settings(World& w) {
     plan(Act::Wait, uniform(0.5f, 3.0f));
     plan(Act::Down, 0, {}, close->id());
     plan(Act::Up, kFrame, {}, close->id());
-    actions_.emplace_back("settings");
+    noteMove(actions_, "settings");
     return true;
 }
 
@@ -297,7 +298,7 @@ bool ClumsyPlayer::offEdge(World& w) {
         plan(Act::Move, 0.05f, {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
     }
     plan(Act::Up, uniform(kFrame, 0.5f), to);
-    actions_.emplace_back("off-edge");
+    noteMove(actions_, "off-edge");
     return true;
 }
 
@@ -311,7 +312,7 @@ bool ClumsyPlayer::grabFlying(World& w) {
     plan(Act::Down, 0, {}, tool->id());
     plan(Act::Move, uniform(kFrame, 0.3f), {}, tool->id());
     plan(Act::Up, uniform(kFrame, 0.5f));
-    actions_.emplace_back("grab-flying");
+    noteMove(actions_, "grab-flying");
     return true;
 }
 

@@ -32,7 +32,7 @@ class ClumsyPlayer {
 
     // Called once per frame, before World::frame.
     void step(World& world);
-    // What the clumsy hand did of its own, in order: "fumble", "early", "beside", "pause",
+    // What the clumsy hand did of its own lately, in order (recent_moves.h): "fumble", "early", "beside", "pause",
     // "stray", "back", "settings", "off-edge", "grab-flying".
     [[nodiscard]] const std::vector<std::string>& actions() const { return actions_; }
 

@@ -49,6 +49,21 @@ struct DirtRow {
     bool exitStopsLoop = false;
 };
 
+// The usual rubbed dirt: the tool's working loop starts at the first touch and stops when the
+// tool leaves or the piece is clean; the piece fades while it is rubbed.
+//   rubbed("Brush", "DustCleanSound", "BrushCleanComplete", DirtFinish::ObjectOff)
+constexpr DirtRow rubbed(std::string_view tool, std::string_view clip, std::string_view method,
+                         DirtFinish finish = DirtFinish::ColliderOff, DirtStay stay = DirtStay::Fade) {
+    return {.tool = tool,
+            .enter = DirtEnter::LoopSound,
+            .clip = clip,
+            .stay = stay,
+            .finishStopsLoop = true,
+            .finish = finish,
+            .method = method,
+            .exitStopsLoop = true};
+}
+
 struct DirtTable {
     std::string_view director; // type name of the level's director component
     std::vector<DirtRow> rows;

@@ -6,6 +6,10 @@
 #include "engine/world.h"
 #include "interaction/level_director.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace sq {
 namespace {
 
@@ -57,6 +61,7 @@ void DraggableTool::onPointerDrag() {
 
 void DraggableTool::place(const DropZone& zone) {
     placed = true;
+    hideSpots();
     World& w = world();
     GameObject& tool = gameObject();
     w.destroy(*this); // deferred: this handler runs to its end
@@ -81,6 +86,7 @@ void DraggableTool::onPointerUp() {
     if (tool.collider) tool.collider->enabled = false; // neither pressed nor cleaning on the way home
     // The trip's end finds this component only while it is still on the tool: a director may
     // retire the tool, or give it a fresh component, while it flies.
+    returning_ = true;
     w.tweens()
         .move(tool, previousPosition, kReturnHomeSeconds)
         .setEase(Ease::Linear)
@@ -88,7 +94,68 @@ void DraggableTool::onPointerUp() {
     if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->release, context());
 }
 
+// Usable: not placed, active, with a collider that takes a press (or is off only for the trip home).
+bool DraggableTool::usable() const {
+    const GameObject& tool = gameObject();
+    if (placed || !tool.activeInHierarchy() || !tool.collider) return false;
+    return tool.collider->enabled || returning_;
+}
+
+void DraggableTool::update(float /*dt*/) {
+    const bool now = usable();
+    if (now && !wasUsable_) hop();
+    wasUsable_ = now;
+    if (!now) {
+        hideSpots();
+        return;
+    }
+    showSpots(world().input().pressedObject() == gameObject().id());
+}
+
+void DraggableTool::showSpots(bool held) {
+    const Component* director = findDirector(world(), table_.director);
+    if (!director) return;
+    const double t = world().time().time;
+    const float wave = 0.5f + 0.5f * static_cast<float>(std::sin(2 * 3.14159265358979 * t / kSpotPulseSeconds));
+    const float alpha = held ? kSpotAlphaHeld : kSpotAlphaLow + (kSpotAlphaHigh - kSpotAlphaLow) * wave;
+    std::vector<ObjectId> shown;
+    for (const DropZone* z : openZones()) {
+        if (z->outline.empty()) continue;
+        for (GameObject* o : directorObjects(*director, z->outline)) {
+            if (!o->sprite) continue;
+            o->sprite->shown = true;
+            o->sprite->color.a = alpha;
+            shown.push_back(o->id());
+        }
+    }
+    for (const ObjectId id : spots_) // a zone that closed leaves its outline hidden
+        if (std::find(shown.begin(), shown.end(), id) == shown.end())
+            if (GameObject* o = world().find(id); o && o->sprite) o->sprite->shown = false;
+    spots_ = std::move(shown);
+}
+
+void DraggableTool::hideSpots() {
+    for (const ObjectId id : std::exchange(spots_, {}))
+        if (GameObject* o = world().find(id); o && o->sprite) {
+            o->sprite->shown = false;
+            o->sprite->color.a = 1;
+        }
+}
+
+void DraggableTool::hop() {
+    GameObject& tool = gameObject();
+    for (const Tween* t : world().tweens().of(tool.id()))
+        if (t->property() == TweenProperty::Scale) return; // a director is sizing it: leave it be
+    const Vec3 s = tool.localScale;
+    world()
+        .tweens()
+        .scale(tool, Vec3{s.x * (1 + kHopGrowth), s.y * (1 + kHopGrowth), s.z}, kHopSeconds)
+        .setEase(Ease::OutQuad)
+        .setLoops(2, LoopType::Yoyo);
+}
+
 void DraggableTool::returnHome() {
+    returning_ = false;
     GameObject& tool = gameObject();
     changeMySortingLayer("Default");
     world().tweens().resume(tool.id(), TweenTarget::Sprite);

@@ -15,7 +15,6 @@
 namespace sq {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kPressedScale = 0.85f; // the hand shrinks a little as it presses
 constexpr Vec2 kTapFrom{0.25f, 0.45f}; // a tap comes down onto its target from here
 // The room every child's screen shows whole, whatever its shape: the hand stays inside it.

@@ -209,7 +209,8 @@ std::vector<std::string> tableProblems(const Registry& registry, const TaskTable
         const std::string where = "view " + quoted(v.view);
         for (const std::string_view f : {v.target, v.indicator, v.view})
             names.push_back({where, f, FieldUse::Object});
-        if (!v.germs.empty() && !table.tapRow(v.germs)) out.push_back(where + ": no tap row for " + quoted(v.germs));
+        if (!v.germs.empty() && !table.tapRow(v.germs))
+            out.push_back(where + ": no tap row for " + quoted(v.germs));
     }
     for (const TaskRow& row : table.rows) {
         const std::string where = "task " + quoted(row.report.empty() ? row.taps : row.report);
@@ -226,7 +227,8 @@ std::vector<std::string> tableProblems(const Registry& registry, const TaskTable
             stepNames(*steps, where, names, ops, types);
         if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
             out.push_back(where + ": its counter counts to no size in the table's counts");
-        if (row.report.empty() == row.taps.empty()) out.push_back(where + ": a row is either a report or taps");
+        if (row.report.empty() == row.taps.empty())
+            out.push_back(where + ": a row is either a report or taps");
     }
     std::vector<std::string> fields = fieldProblems(registry, table.director, names);
     if (const ComponentType* d = registry.find(table.director)) {

@@ -1,6 +1,7 @@
 // particle_art.cpp: a rounded five-point star and a soft bubble, drawn with 4x4 supersampling.
 #include "engine/sdl/particle_art.h"
 
+#include "engine/math.h"
 #include "engine/sdl/textures.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace sq::sdl {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // Shapes are drawn in a square from -1 to 1 each way; radii are in those units.
 constexpr std::size_t kStarCorners = 10; // five points and the five notches between them

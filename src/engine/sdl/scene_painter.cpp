@@ -170,7 +170,7 @@ bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
 
 // The box around a rectangle turned by `degrees` (clockwise on screen) about a point.
 SDL_Rect turnedBounds(const SDL_Rect& r, float pivotX, float pivotY, float degrees) {
-    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    const float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (const float x : {static_cast<float>(r.x), static_cast<float>(r.x + r.w)})
         for (const float y : {static_cast<float>(r.y), static_cast<float>(r.y + r.h)}) {
@@ -386,14 +386,30 @@ std::uint64_t ScenePainter::whoOf(const GameObject& o) {
     return (std::uint64_t{id.index} << 32) | id.generation;
 }
 
+LabelLayout labelLayout(const GameObject& o, float ppu) {
+    LabelLayout l;
+    if (!o.text) return l;
+    const TextLabel& t = *o.text;
+    const float scaleX = std::abs(o.lossyScale().x), scaleY = std::abs(o.lossyScale().y);
+    l.px = static_cast<int>(std::lround(t.size * scaleY * ppu));
+    l.wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * scaleX * ppu)) : 0;
+    if (o.ui) { // within its box: wrapped no wider, and smaller where the words are more than it holds
+        const float across = o.button || o.sprite ? kButtonLabelShare : 1.0f;
+        l.boxW = static_cast<int>(std::lround(o.ui->size.x * across * scaleX * ppu));
+        l.boxH = static_cast<int>(std::lround(o.ui->size.y * scaleY * ppu));
+        if (l.wrap > 0) l.wrap = std::min(l.wrap, l.boxW);
+    }
+    return l;
+}
+
 std::optional<ScenePainter::TextLook> ScenePainter::textOf(const GameObject& o) const {
     if (!o.text) return std::nullopt;
     const TextLabel& t = *o.text;
     if (t.text.empty() || t.color.a <= 0) return std::nullopt;
-    const float scale = std::abs(o.lossyScale().y);
     TextLook look;
-    look.px = static_cast<int>(std::lround(t.size * scale * ppu_));
-    look.wrap = t.width > 0 ? static_cast<int>(std::lround(t.width * std::abs(o.lossyScale().x) * ppu_)) : 0;
+    const LabelLayout layout = labelLayout(o, ppu_);
+    look.px = layout.boxW > 0 ? text_.fit(t.text, layout.px, layout.wrap, layout.boxW, layout.boxH) : layout.px;
+    look.wrap = layout.wrap;
     look.color = {channel(t.color.r), channel(t.color.g), channel(t.color.b), 255};
     return look;
 }

@@ -25,6 +25,16 @@ namespace sq::sdl {
 inline constexpr SDL_Color kMarginColor{0xF2, 0xE4, 0xCF, 0xFF};
 inline constexpr SDL_Color kStageColor{0xFF, 0xF4, 0xE0, 0xFF};
 
+// How a label is set at ppu output pixels per world unit, before it is fitted: its pixel size, its
+// wrap width (0: only at line breaks) and the box it must fit in, its object's ui rectangle
+// (0 x 0: none). The label of a button, or one drawn on its own object's picture (a badge), keeps
+// clear of the picture's rounded ends.
+struct LabelLayout {
+    int px = 0, wrap = 0, boxW = 0, boxH = 0;
+};
+constexpr float kButtonLabelShare = 0.86f; // of a button's or badge's width its label may take
+[[nodiscard]] LabelLayout labelLayout(const GameObject& o, float ppu);
+
 class ScenePainter {
   public:
     ScenePainter(SDL_Renderer* renderer, ArtCache& art, TextCache& text, ParticleArt& particles)
@@ -85,6 +95,7 @@ class ScenePainter {
         int px = 0, wrap = 0;
         SDL_Color color{};
     };
+    // How a text is set: labelLayout's size, made smaller where its words are more than its box holds.
     [[nodiscard]] std::optional<TextLook> textOf(const GameObject& o) const; // nothing: not drawn
     [[nodiscard]] static std::uint64_t whoOf(const GameObject& o);           // the art cache's sprite key
     // Makes the art and text this frame needs that are not made yet, all at once.

@@ -4,6 +4,7 @@
 #include "engine/sdl/textures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -26,6 +27,26 @@ std::string fileIdentity([[maybe_unused]] const std::string& file, const struct 
 #else
     return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
 #endif
+}
+
+// The text's characters as code points; a broken sequence reads as U+FFFD, as the font's
+// renderer takes it.
+std::vector<Uint32> codePoints(const std::string& s) {
+    std::vector<Uint32> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        if (n == 0 || i + static_cast<std::size_t>(n) > s.size()) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        Uint32 cp = n == 1 ? c : c & (0x7f >> n);
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3f);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
 }
 
 } // namespace
@@ -75,6 +96,92 @@ SurfacePtr TextCache::render(const Key& key) {
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (s && store_ && !fontVersion_.empty()) store_->save(stored, encodeArt(*s, false));
     return s;
+}
+
+TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx) {
+    TextExtent e;
+    TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(std::min(pixelSize, 512));
+    if (!f) return e;
+    const auto widthOf = [f](const std::string& line) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 ? w : 0;
+    };
+    // As the renderer wraps: it takes as many characters as fit in wrapPx, then goes back to just
+    // after the last space or tab among them (or breaks the word where there is none), and a line
+    // break always ends a line.
+    std::size_t at = 0;
+    while (at < text.size() || e.lines == 0) {
+        const std::string rest = text.substr(at);
+        int fitting = static_cast<int>(codePoints(rest).size());
+        if (wrapPx > 0) {
+            int extent = 0;
+            if (TTF_MeasureUTF8(f, rest.c_str(), wrapPx, &extent, &fitting) != 0) fitting = 1;
+            fitting = std::max(fitting, 1);
+        }
+        std::size_t i = 0, afterDelimiter = std::string::npos;
+        bool newLine = false;
+        for (int count = 0; i < rest.size() && count < fitting;) {
+            const auto c = static_cast<unsigned char>(rest[i]);
+            i += c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : 4;
+            ++count;
+            if (c == '\n') {
+                newLine = true;
+                afterDelimiter = i;
+                break;
+            }
+            if (wrapPx > 0 && (c == ' ' || c == '\t' || c == '\r')) afterDelimiter = i;
+        }
+        i = std::min(i, rest.size());
+        std::size_t taken = i;
+        if (afterDelimiter != std::string::npos && (newLine || i < rest.size())) taken = afterDelimiter;
+        else if (i < rest.size()) e.wordBroken = true; // no space to break at: the word is cut
+        std::string line = rest.substr(0, taken);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\t' || line.back() == '\r'))
+            line.pop_back();
+        e.w = std::max(e.w, widthOf(line));
+        ++e.lines;
+        at += taken;
+        if (taken == 0) break; // cannot happen with fitting >= 1; kept from looping for ever
+    }
+    e.h = (e.lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f); // as the renderer stacks lines
+    return e;
+}
+
+int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW, int boxH) {
+    if (text.empty() || pixelSize <= 0 || boxW <= 0 || boxH <= 0) return pixelSize;
+    const auto key = std::make_tuple(text, pixelSize, wrapPx, boxW, boxH);
+    if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
+    const int smallest = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
+    const auto fitsAt = [&](int size, TextExtent& e) {
+        e = measure(text, size, wrapPx);
+        return e.lines == 0 || (!e.wordBroken && e.w <= boxW && e.h <= boxH); // no font: nothing to fit
+    };
+    int px = pixelSize, tooBig = pixelSize + 1;
+    TextExtent e;
+    while (px > smallest && !fitsAt(px, e)) {
+        tooBig = px;
+        // The next size to try: scaled by how far over it is (by area where it wraps), at least
+        // one pixel smaller, so that few sizes are measured.
+        const float over =
+            wrapPx > 0 ? std::sqrt(static_cast<float>(boxW) * static_cast<float>(boxH) /
+                                   std::max(1.0f, static_cast<float>(e.w) * static_cast<float>(e.h)))
+                       : std::min(static_cast<float>(boxW) / static_cast<float>(std::max(1, e.w)),
+                                  static_cast<float>(boxH) / static_cast<float>(std::max(1, e.h)));
+        const int next = static_cast<int>(std::floor(static_cast<float>(px) * std::min(over, 0.97f)));
+        px = std::max(smallest, std::min(px - 1, next));
+    }
+    // Lines break where they will, so a size between the last two tried may fit as well.
+    for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);) ++px;
+    fits_[key] = px;
+    return px;
+}
+
+bool TextCache::drawsAll(const std::string& text) {
+    TTF_Font* f = font(32);
+    if (!f) return false;
+    for (const Uint32 cp : codePoints(text))
+        if (cp != '\n' && !TTF_GlyphIsProvided32(f, cp)) return false;
+    return true;
 }
 
 TextTexture TextCache::get(const std::string& text, int pixelSize, SDL_Color color, int wrapPx) {

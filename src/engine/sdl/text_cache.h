@@ -1,7 +1,9 @@
 // text_cache.h: text labels set in the game's font (font_lookup.h), kept by (text, pixel size, colour, wrap
 // width) under a small LRU cap, with one open font per pixel size. For the software renderer a label is kept
 // as a run-length encoded surface the painter blits straight onto the target; for the others as a texture.
-// With a pixel store, a label set by an earlier run is read back instead of set again.
+// With a pixel store, a label set by an earlier run is read back instead of set again. A label with
+// a box is set at the largest size that fits it (`fit`), so a longer translation shrinks instead of
+// running over its panel or button.
 #pragma once
 
 #include "engine/sdl/pixel_store.h"
@@ -13,6 +15,13 @@
 #include <tuple>
 
 namespace sq::sdl {
+
+// How a text lies out at one size: its widest line and its lines' height in pixels, and whether a
+// word had to be broken because it is wider than the wrap width by itself.
+struct TextExtent {
+    int w = 0, h = 0, lines = 0;
+    bool wordBroken = false;
+};
 
 struct TextTexture {
     SDL_Texture* texture = nullptr; // without keepSurfaces
@@ -29,7 +38,16 @@ class TextCache {
     // Centred lines wrapped at wrapPx (0: only at line breaks). Empty when the font is missing.
     TextTexture get(const std::string& text, int pixelSize, SDL_Color color, int wrapPx);
 
+    // The lines as get() sets them, measured without drawing; empty when the font is missing.
+    [[nodiscard]] TextExtent measure(const std::string& text, int pixelSize, int wrapPx);
+    // The largest pixel size up to pixelSize at which the text fits boxW x boxH without a broken
+    // word, down to kSmallestShare of pixelSize (below that it stays there, running over).
+    [[nodiscard]] int fit(const std::string& text, int pixelSize, int wrapPx, int boxW, int boxH);
+    // Whether the font draws every character of the text (no empty boxes in its place).
+    [[nodiscard]] bool drawsAll(const std::string& text);
+
     static constexpr std::size_t kMaxEntries = 128;
+    static constexpr float kSmallestShare = 0.5f;
     static constexpr std::size_t kMaxFonts = 8;
 
   private:
@@ -52,6 +70,7 @@ class TextCache {
     bool fontMissing_ = false;
     std::map<int, FontPtr> fonts_;
     std::map<Key, Entry> entries_;
+    std::map<std::tuple<std::string, int, int, int, int>, int> fits_; // (text, px, wrap, box w, h) -> px
     std::uint64_t useClock_ = 0;
 };
 

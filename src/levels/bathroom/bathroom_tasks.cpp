@@ -14,8 +14,8 @@ constexpr Vec3 kItemWait{-2.88f, -3.69f, 0};
 constexpr float kTowelDelay = 1; // the tub view closes and the room settles before the towel comes
 
 // An item goes onto its spot and the next one comes to wait by the shelf. Items do not blink.
-TaskRow shelfItem(std::string_view report, std::string_view item, Vec3 spot, std::string_view next, Cheer cheer,
-                  Steps atReport = {}) {
+TaskRow shelfItem(std::string_view report, std::string_view item, Vec3 spot, std::string_view next,
+                  Cheer cheer, Steps atReport = {}) {
     return {.report = report,
             .tool = item,
             .out = spot,
@@ -47,8 +47,14 @@ const TaskTable& bathRoomTasks() {
         .start = {step::bringIn("Wiper", kWiperIn), step::wake("Wiper")},
         .views =
             {
-                {.target = "BathSeat", .indicator = "BathSeatIndicator", .view = "BGMiniGame", .germs = "BathSeatGerms"},
-                {.target = "BathTub", .indicator = "BathTubIndicator", .view = "BathTubMiniGame", .germs = "BathTubGerms"},
+                {.target = "BathSeat",
+                 .indicator = "BathSeatIndicator",
+                 .view = "BGMiniGame",
+                 .germs = "BathSeatGerms"},
+                {.target = "BathTub",
+                 .indicator = "BathTubIndicator",
+                 .view = "BathTubMiniGame",
+                 .germs = "BathTubGerms"},
             },
         .rows =
             {
@@ -144,7 +150,8 @@ const TaskTable& bathRoomTasks() {
                 {.report = "BathBrushCleanComplete",
                  .tool = "BathBrush",
                  .out = {20.42f, 0.48f, 0},
-                 .whenGone = {step::hide("BGMiniGame"), step::show("BathTubIndicator"), step::colliderOn("BathTub")}},
+                 .whenGone = {step::hide("BGMiniGame"), step::show("BathTubIndicator"),
+                              step::colliderOn("BathTub")}},
 
                 // The tub view: germs to tap away, then the tub brush.
                 {.taps = "BathTubGerms",

@@ -23,14 +23,7 @@ const DragTable& testDragTable() {
 const DirtTable& testDirtTable() {
     static const DirtTable table{
         .director = "TestLevelMain",
-        .rows = {{.tool = "Sponge",
-                  .enter = DirtEnter::LoopSound,
-                  .clip = "SpongeSound",
-                  .stay = DirtStay::Fade,
-                  .finishStopsLoop = true,
-                  .finish = DirtFinish::ColliderOff,
-                  .method = "SmudgeCleaned",
-                  .exitStopsLoop = true}},
+        .rows = {rubbed("Sponge", "SpongeSound", "SmudgeCleaned")},
     };
     return table;
 }
