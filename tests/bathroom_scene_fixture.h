@@ -136,7 +136,11 @@ struct LoadedLevel : LevelScene {
     LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
     void TestBody() override {}
     using LevelScene::autoplayUntil;
+    using LevelScene::dragTo;
+    using LevelScene::frames;
     using LevelScene::obj;
+    using LevelScene::press;
+    using LevelScene::release;
     using LevelScene::seconds;
     using LevelScene::tap;
     using LevelScene::world;
