@@ -1,6 +1,6 @@
 // The drop spots of the real levels: each holds its outline, or the bin, box or pot it names, with
 // room all round, and still takes every drop the first, narrow spots took.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/table_check.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/kitchen/kitchen_main.h"

@@ -1,4 +1,4 @@
-// bathroom_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded
+// level_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded
 // with every real component into a world without a window, a finger to play it with and the built-in player.
 #pragma once
 
