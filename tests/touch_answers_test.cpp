@@ -1,6 +1,6 @@
 // What every touch answers, in the shared mechanics: drops right and wrong, a finished piece of
 // dirt, the level's end; and the check that each tool's sound is its own, over every level.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/celebration.h"
 #include "interaction/sound_check.h"
 #include "interaction_fixture.h"
