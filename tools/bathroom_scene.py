@@ -34,6 +34,7 @@ SOUNDS = {
     "MoppingSound": "wiper_squeak",
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
+    "RollerSound": "roller_loop",
     "NextArrowSound": "next_arrow",
     "GermSound": "pop",
 }
@@ -90,7 +91,8 @@ def hints():
     return spider + scratch + [
         hint("BathSeatIndicator", (2, -0.5), "hint_ring.svg"),
         hint("BathTubIndicator", (-2.35, -0.6), "hint_ring.svg"),
-        hint("LowerTowlIndicator", (-6.0, 4.1), "place_hint.svg"),
+        # The shelf's arrow points into the spots of all four items (its tip 0.45 below it).
+        hint("LowerTowlIndicator", (-5.5, 3.9), "place_hint.svg"),
         outline("LowerTowel1", (-4.45, 2.41), "towel_lower_outline.svg"),
         outline("ShelfTowal1", (-4.45, 3.51), "towel_shelf_outline.svg"),
         outline("BathCleaner1", (-6.05, 2.6), "bottle_bath_outline.svg"),
@@ -248,7 +250,7 @@ def main():
         "# has finished. Tapping the toilet and then the tub opens their close-ups, whose germs are",
         "# tapped away. The four items go onto the shelf; then the duck comes and the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

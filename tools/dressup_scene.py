@@ -160,7 +160,7 @@ def main():
         "# dresses the character at once. Once trousers, a shirt, shoes and glasses have each been",
         "# chosen, the arrow appears and leads on; the clothes can still be changed at will.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

@@ -50,9 +50,11 @@ SOUNDS = {
     "MoppingSound": "mopping",  # the wiper pushing the puddle: a wet swish
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
+    "MopSound": "mop_loop",
     "GermSound": "pop",
-    "SpoonFillingSound": "sponge",
-    "OvenSound": "vacuum_loop",
+    "SpoonFillingSound": "pour_glug",
+    "OvenSound": "oven_hum",
+    "OvenDingSound": "oven_ding",
     "NextArrowSound": "next_arrow",
 }
 
@@ -278,7 +280,9 @@ def scene():
         {"name": "Dirt", "position": [0, 0, 0], "children": room_dirt()},
         {"name": "Hints", "position": [0, 0, 0], "children": hints()},
         {"name": "Furniture", "position": [0, 0, 0], "children": furniture()},
-        thing("DustBin", (OFF_LEFT, -3.99), "bin.svg", GARBAGE - 1),
+        # The garbage that drops in is drawn between the bin and its front: inside it.
+        thing("DustBin", (OFF_LEFT, -3.99), "bin.svg", GARBAGE - 1,
+              children=[thing("BinFront", (0, 0), "bin_front.svg", GARBAGE + 1)]),
         {"name": "Garbage", "position": [0, 0, 0], "children": garbage()},
         {"name": "Appliances", "position": [0, 0, 0], "children": appliances()},
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
@@ -296,7 +300,7 @@ def main():
         "# screen until the one before has finished. The appliances go onto the counters, the table and",
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

@@ -35,6 +35,7 @@ SOUNDS = {
     "CleaningSound": "sponge",
     "MoppingSound": "mopping",
     "SpraySound": "spray_loop",
+    "RollerSound": "roller_loop",
     "NextArrowSound": "next_arrow",
 }
 
@@ -165,7 +166,7 @@ def main():
         "# tools go into the tool box, which rides into the wagon with the fire extinguisher and its",
         "# cap; a cloth, a sprayer, a second cloth and a roller clean the wagon; the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

@@ -17,6 +17,21 @@ bool inputLocked() {
     return GameManager::Instance().ForUI;
 }
 
+// A placed item gives a little squash as it settles: wider and lower, then back, in this long.
+constexpr float kSquashSeconds = 0.08f;
+constexpr float kSquashWide = 1.12f, kSquashLow = 0.88f;
+// An item let go this far or more from where it was taken was meant to go somewhere: nearer, it
+// was only touched.
+constexpr float kMeantDrop = 0.5f;
+
+void playEffect(std::string SoundManager::*clip) {
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->*clip);
+}
+
+bool hasZones(const DragTable& table, const std::string& tool) {
+    return std::ranges::any_of(table.zones, [&](const DropZone& z) { return z.tool == tool; });
+}
+
 } // namespace
 
 ToolContext DraggableTool::context() const {
@@ -66,6 +81,17 @@ void DraggableTool::place(const DropZone& zone) {
     GameObject& tool = gameObject();
     w.destroy(*this); // deferred: this handler runs to its end
     w.removeCollider(tool);
+    playEffect(&SoundManager::placed);
+    if (hopRest_) { // placed mid-hop: the squash starts from the size it rests at
+        w.tweens().kill(tool.id(), TweenTarget::Transform);
+        tool.localScale = *hopRest_;
+        hopRest_.reset();
+    }
+    const Vec3 s = tool.localScale;
+    w.tweens()
+        .scale(tool, Vec3{s.x * kSquashWide, s.y * kSquashLow, s.z}, kSquashSeconds)
+        .setEase(Ease::OutQuad)
+        .setLoops(2, LoopType::Yoyo);
     if (Component* director = findDirector(w, table_.director)) {
         if (zone.callWithItem) {
             zone.callWithItem(*director, tool);
@@ -83,6 +109,10 @@ void DraggableTool::onPointerUp() {
     GameObject& tool = gameObject();
     World& w = world();
     if (SoundManager* s = SoundManager::current()) s->StopLoop();
+    // An item with a place of its own, let go elsewhere: a friendly "not there" as it flies home.
+    const Vec3 d = tool.position() - previousPosition;
+    if (hasZones(table_, tool.name()) && d.x * d.x + d.y * d.y >= kMeantDrop * kMeantDrop)
+        playEffect(&SoundManager::notThere);
     if (tool.collider) tool.collider->enabled = false; // neither pressed nor cleaning on the way home
     // The trip's end finds this component only while it is still on the tool: a director may
     // retire the tool, or give it a fresh component, while it flies.
@@ -147,11 +177,13 @@ void DraggableTool::hop() {
     for (const Tween* t : world().tweens().of(tool.id()))
         if (t->property() == TweenProperty::Scale) return; // a director is sizing it: leave it be
     const Vec3 s = tool.localScale;
+    hopRest_ = s;
     world()
         .tweens()
         .scale(tool, Vec3{s.x * (1 + kHopGrowth), s.y * (1 + kHopGrowth), s.z}, kHopSeconds)
         .setEase(Ease::OutQuad)
-        .setLoops(2, LoopType::Yoyo);
+        .setLoops(2, LoopType::Yoyo)
+        .onComplete(guarded([this] { hopRest_.reset(); }));
 }
 
 void DraggableTool::returnHome() {

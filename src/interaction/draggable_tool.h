@@ -1,13 +1,16 @@
 // draggable_tool.h: a tool the child picks up, drags and lets go. While held it follows the
 // finger with the grab offset, drawn on "DragLayer"; on every drag it is tested against the
-// level's drop zones and placed at once when it enters its own; let go anywhere else it flies
-// home in a straight line in 0.5 s. Each level derives its own class with its own table. From the
-// moment it can be used it hops once and the outlines of its open zones show, pulsing.
+// level's drop zones and placed at once when it enters its own (a soft "placed" and a small
+// squash); let go anywhere else it flies home in a straight line in 0.5 s (an item that has a
+// place of its own says "not there" as it goes). Each level derives its own class with its own
+// table. From the moment it can be used it hops once and the outlines of its open zones show,
+// pulsing.
 #pragma once
 
 #include "engine/registry.h"
 #include "interaction/drag_table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,7 @@ private:
     const DragTable& table_;
     bool carried_ = false; // picked up by the press in progress
     bool wasUsable_ = false, returning_ = false;
+    std::optional<Vec3> hopRest_; // the scale it hops from, while it hops
     std::vector<ObjectId> spots_; // the outlines this tool shows
 };
 
