@@ -27,6 +27,7 @@ void SoundManager::describe(ComponentInfo<SoundManager>& c) {
         .clip("pieceDone", &SoundManager::pieceDone)
         .clip("fanfare", &SoundManager::fanfare)
         .field("PieceSparkle", &SoundManager::PieceSparkle)
+        .optional()
         .op("ButtonSound", &SoundManager::ButtonSound)
         .op("StopLoop", &SoundManager::StopLoop)
         .op("PlayCherUp", &SoundManager::PlayCherUp)
