@@ -57,6 +57,7 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
         .field("ClassroomOff", &SettingPopup::ClassroomOff)
         .field("ClassroomLock", &SettingPopup::ClassroomLock)
         .optional()
+        .field("ClassroomLabel", &SettingPopup::ClassroomLabel)
         .op("settingPanelOpen", &SettingPopup::settingPanelOpen)
         .op("settingPanelClose", &SettingPopup::settingPanelClose)
         .op("MusicBtn", &SettingPopup::MusicBtn)
@@ -109,6 +110,7 @@ void SettingPopup::start() {
     wire(ClassroomButton, &SettingPopup::ClassroomBtn);
     showIcon(ClassroomButton, w.kiosk() ? ClassroomOn : ClassroomOff); // --kiosk shows it on
     if (ClassroomLock) ClassroomLock->setActive(w.kioskLocked());
+    if (ClassroomLabel) ClassroomLabel->setActive(!w.kioskLocked());
     // Locked on for the run: the switch takes no press, so not even the check comes up.
     if (ClassroomButton && ClassroomButton->button && w.kioskLocked())
         ClassroomButton->button->interactable = false;
