@@ -58,6 +58,7 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
         .field("ClassroomLock", &SettingPopup::ClassroomLock)
         .optional()
         .field("ClassroomLabel", &SettingPopup::ClassroomLabel)
+        .optional()
         .op("settingPanelOpen", &SettingPopup::settingPanelOpen)
         .op("settingPanelClose", &SettingPopup::settingPanelClose)
         .op("MusicBtn", &SettingPopup::MusicBtn)
