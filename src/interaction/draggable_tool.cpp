@@ -29,8 +29,8 @@ void playEffect(std::string SoundManager::*clip) {
 }
 
 bool hasZones(const DragTable& table, const std::string& tool) {
-    // Not ranges::any_of: the browser build's standard library has none.
-    return std::any_of(table.zones.begin(), table.zones.end(), [&](const DropZone& z) { return z.tool == tool; });
+    return std::any_of(table.zones.begin(), table.zones.end(),
+                       [&](const DropZone& z) { return z.tool == tool; });
 }
 
 } // namespace
