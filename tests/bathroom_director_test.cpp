@@ -512,7 +512,12 @@ TEST_P(CloseUpView, EachGermPopsOnceAndTheLastOneBringsTheToolInOnce) {
     seconds(0.6f);
     EXPECT_TRUE(at(nextTool(), GetParam().nextIn));
     EXPECT_TRUE(nextTool().collider->enabled);
-    EXPECT_EQ(world.tweens().of(nextTool().id()).size(), 1u) << "one blink, so one follow-up";
+    const auto tweens = world.tweens().of(nextTool().id());
+    EXPECT_EQ(std::count_if(tweens.begin(), tweens.end(),
+                            [](const Tween* t) { return t->property() == TweenProperty::Color; }),
+              1)
+        << "one blink, so one follow-up";
+    EXPECT_FALSE(has(nextTool().id(), TweenProperty::Move)) << "it came in once";
     for (const ObjRef& g : germList())
         EXPECT_NEAR(g->localScale.x, 0, 1e-4f);
 }

@@ -123,7 +123,7 @@ class BathroomByHandRun : public ::testing::Test {
         std::filesystem::copy_file(SQUEAKY_SOURCE_DIR "/tests/e2e/bathroom_by_hand.txt",
                                    dir->path() / "hand.txt");
         result = runSqueaky({"--headless", "--scene", "Bathroom", "--input", "hand.txt", "--trace",
-                             "hand.trace", "--prefs", "prefs.txt", "--offline", "--seconds", "110"},
+                             "hand.trace", "--prefs", "prefs.txt", "--offline", "--seconds", "115"},
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
@@ -160,6 +160,19 @@ TEST_F(BathroomByHandRun, ThePicturesShowTheRoomDirtyThenCleanAndTheGermsInTheir
     const Bounds corner{6.8f, -4.8f, 8.6f, -3.2f};
     EXPECT_GT(pixelsNear(end, 0x7BC96F, 20, corner), 150);
     EXPECT_LT(pixelsNear(start, 0x7BC96F, 20, corner), 10);
+}
+
+TEST_F(BathroomByHandRun, EveryTouchAnswersAndTheLevelEndsInACelebration) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = traceOf(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect placed", 4, 4},            // the four items on the shelf
+                        {"effect not_there", 1, 1},         // the towel let go in the middle
+                        {"effect whoosh", 2, 2},            // the seat's and the tub's close-ups
+                        {"effect chime", 34, 34},           // every piece of dirt, once
+                        {"loop roller_loop", 1},            // the roller on the scratches
+                        {"loop brush_scrub", 3},            // the brush and both tub brushes
+                        {"effect wiper_squeak", 1}});
+    expectCelebration(lines, picture("party.png"), picture("end.png"));
 }
 
 } // namespace

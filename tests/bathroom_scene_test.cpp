@@ -1,7 +1,7 @@
 // The bathroom scene file with every real component: what the level needs is there and waits in
 // the right state, a tool let go mid-task flies home and works again, nothing can be taken while
 // it flies, and the built-in player finishes the level.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/cleaning_contact.h"
 
 namespace sq::test {

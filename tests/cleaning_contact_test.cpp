@@ -13,6 +13,8 @@ protected:
     void steps(int n, float step = kFixedStep) { frames(n, step); } // one physics step a frame
 };
 
+// What is left of a piece falls by 0.7 a second and its alpha is that squared: it lightens twice
+// as fast as a steady fade at the first touch, and ends in the same time.
 TEST_F(CleaningContactTest, FadesByPointSevenASecondAndEndsInTheStepItReachesZero) {
     for (const float step : {0.02f, 0.01f, 0.04f}) {
         SCOPED_TRACE(step);
@@ -25,9 +27,9 @@ TEST_F(CleaningContactTest, FadesByPointSevenASecondAndEndsInTheStepItReachesZer
         const int perSecond = static_cast<int>(std::lround(1 / step));
         steps(1, step);
         EXPECT_EQ(piece.sprite->color.r, 1); // the tint goes at the first step
-        EXPECT_NEAR(piece.sprite->color.a, 1 - 0.7f * step, 1e-5); // 0.7 a second, as named
+        EXPECT_LT(piece.sprite->color.a, 1 - 1.9f * 0.7f * step); // twice a steady 0.7 a second at first
         steps(perSecond - 1, step);
-        EXPECT_NEAR(piece.sprite->color.a, 0.3f, 1e-4); // the same rate whatever the step
+        EXPECT_NEAR(piece.sprite->color.a, 0.3f * 0.3f, 1e-4); // the same rate whatever the step
 
         const int last = static_cast<int>(std::ceil(1.4286f / step - 1e-3f)); // gone after 1/0.7 s
         steps(last - perSecond - 1, step);
@@ -51,7 +53,7 @@ TEST_F(CleaningContactTest, APieceAlreadyFadedOrAboutToFinishesAtTheFirstStep) {
     struct Case {
         float startAlpha, alphaAfter;
     };
-    for (const Case c : {Case{0, 0}, Case{-0.5f, -0.5f}, Case{0.01f, 0.01f - 0.7f * 0.02f}}) {
+    for (const Case c : {Case{0, 0}, Case{-0.5f, -0.5f}, Case{0.0001f, 0.01f - 0.7f * 0.02f}}) {
         SCOPED_TRACE(c.startAlpha);
         director->calls.clear();
         GameObject& piece = dirt("Loop", 0, 0);
@@ -102,7 +104,7 @@ TEST_F(CleaningContactTest, WorkingSoundStartsOnEnterAndStopsOnExitAndFinish) {
     steps(1);
     EXPECT_EQ(traced("sound loop vacuum_loop"), 2); // each enter restarts it
     const float left = piece.sprite->color.a;       // a half-faded piece goes on from where it was
-    EXPECT_NEAR(left, 1 - 2 * 0.014f, 1e-5);
+    EXPECT_NEAR(left, (1 - 2 * 0.014f) * (1 - 2 * 0.014f), 1e-5);
     steps(100);
     EXPECT_FALSE(piece.collider->enabled);
     EXPECT_EQ(traced("sound stop-loop"), 2);
@@ -172,9 +174,9 @@ TEST_F(CleaningContactTest, CompanionsFadeFromTheirOwnAlphaAndObjectOffHidesTheP
     GameObject& thread = world.create("Thread", &web);
     GameObject& duster = rubber("Shot", -5.3f, 0);
     steps(50); // one second
-    EXPECT_NEAR(spot.sprite->color.a, 0.3f, 1e-4);
-    EXPECT_NEAR(stain.sprite->color.a, -0.2f, 1e-4); // not tested, may fall below zero
-    EXPECT_NEAR(speck.sprite->color.a, 0.3f, 1e-4);
+    EXPECT_NEAR(spot.sprite->color.a, 0.09f, 1e-4);
+    EXPECT_NEAR(stain.sprite->color.a, 0, 1e-4); // from its own half: nearly gone already
+    EXPECT_NEAR(speck.sprite->color.a, 0.09f, 1e-4);
     EXPECT_TRUE(web.activeSelf());
     steps(30);
     EXPECT_FALSE(spot.collider->enabled);

@@ -172,6 +172,44 @@ TEST_F(DraggableToolTest, PlacingTellsTheDirectorAtOnceAndLeavesTheToolWhereItIs
     EXPECT_EQ(t.sprite->layer, "DragLayer");
 }
 
+// Where an item goes shows from the moment it can be used: the outline of its open zone pulses
+// slowly, full while the item is held, and goes once it is placed; the item hops as it wakes.
+TEST_F(DraggableToolTest, AUsableItemsSpotPulsesAndTheItemHopsAsItWakes) {
+    GameObject& outline = world.create("Outline");
+    outline.sprite.emplace();
+    outline.sprite->shown = false;
+    director->Outline = ObjRef(&outline);
+    GameObject& t = tool("Spot", -4, -3);
+    t.collider->enabled = false;
+    begin();
+    frames(10);
+    EXPECT_FALSE(outline.sprite->shown) << "not before it can be used";
+    EXPECT_TRUE(world.tweens().of(t.id()).empty());
+
+    t.collider->enabled = true; // the director wakes it
+    frames(1);
+    ASSERT_EQ(world.tweens().of(t.id()).size(), 1u) << "a hop";
+    EXPECT_EQ(world.tweens().of(t.id()).front()->property(), TweenProperty::Scale);
+    float least = 1, most = 0;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        ASSERT_TRUE(outline.sprite->shown);
+        least = std::min(least, outline.sprite->color.a);
+        most = std::max(most, outline.sprite->color.a);
+    }
+    EXPECT_NEAR(least, kSpotAlphaLow, 0.02f);
+    EXPECT_NEAR(most, kSpotAlphaHigh, 0.02f);
+    EXPECT_NEAR(t.localScale.x, 1, 1e-4f) << "the hop ends where it began";
+
+    pointer(A::Down, -4, -3);
+    frames(1);
+    EXPECT_FLOAT_EQ(outline.sprite->color.a, kSpotAlphaHeld) << "held: full strength";
+    pointer(A::Move, 1.5f, 1.5f);
+    frames(1);
+    EXPECT_EQ(director->calls, std::vector<std::string>{"Placed"});
+    EXPECT_FALSE(outline.sprite->shown) << "placed: the item stands there now";
+}
+
 TEST_F(DraggableToolTest, ZoneRowsCallWithTheirArgumentUnderTheirConditionThenRunTheirAfterStep) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // The dress-up room played by hand by the real binary (tests/e2e/dressup_by_hand.txt): what it
 // hears on the way to the level choice, and the pictures of the character in its own pyjamas and
 // in two whole outfits.
+#include "level_run.h"
 #include "run_binary.h"
 
 namespace sq::test {
@@ -54,11 +55,20 @@ TEST_F(DressUpByHand, NinePicksFiveArrowSoundsThenTheLevelChoice) {
     for (const TraceLine& l : readTrace(dir->path() / "hand.trace"))
         events.push_back(l.event);
     const auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
-    EXPECT_EQ(count("sound effect button_click"), 9) << "a click a pick, none for the tabs";
+    EXPECT_EQ(count("sound effect button_click"), 9) << "a click a pick, the tabs a soft one of their own";
+    EXPECT_EQ(count("sound effect soft_click"), 8);
     EXPECT_EQ(count("sound effect next_arrow"), 5) << "the first outfit's glasses, then every pick after";
     const auto loading = std::find(events.begin(), events.end(), "scene 10 Loading");
     ASSERT_NE(loading, events.end());
     EXPECT_NE(std::find(loading, events.end(), "scene 2 SelectionAfterLevel"), events.end());
+}
+
+TEST_F(DressUpByHand, TheFirstWholeOutfitIsCheeredAndCelebratedOnce) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = readTrace(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect soft_click", 8, 8}, // every tab
+                        {"effect hit", 1, 1}});      // the one cheer
+    expectCelebration(lines, picture("party.png"), picture("outfit_two.png"));
 }
 
 TEST_F(DressUpByHand, PyjamasFirstThenTwoWholeOutfits) {

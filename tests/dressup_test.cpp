@@ -156,11 +156,13 @@ TEST_F(DressUpScene, TheArrowComesOnceEveryKindIsChosenAndSoundsAgainOnEveryLate
         SCOPED_TRACE(c.name);
         open("DressUp");
         frames(1);
-        const int clicks0 = clicks(), arrows0 = arrowSounds();
+        const int clicks0 = clicks(), arrows0 = arrowSounds(), parties0 = count("level celebrate");
         for (const Pick& p : c.picks)
             pick(p);
+        frames(130); // the celebration of the first full outfit, then its arrow
         EXPECT_EQ(director().NextScene->activeSelf(), c.arrow);
         EXPECT_EQ(arrowSounds() - arrows0, c.arrowSounds);
+        EXPECT_EQ(count("level celebrate") - parties0, c.arrow ? 1 : 0) << "the room celebrates once";
         EXPECT_EQ(clicks() - clicks0, static_cast<int>(c.picks.size())) << "one click a pick, none for a tab";
     }
 }
@@ -217,6 +219,7 @@ TEST_F(DressUpScene, APositionOutsideItsListDoesNothingAtRunTime) {
 TEST_F(DressUpScene, TheArrowAsksForTheLevelChoiceThroughTheLoadingScreen) {
     for (const Pick& p : {Pick{"Pants", 0}, {"Shirts", 0}, {"Shoes", 0}, {"Glasses", 0}})
         pick(p);
+    frames(130); // the celebration
     tap("Wardrobe/NextScene");
     frames(1);
     EXPECT_EQ(Loading::SceneToLoad, 2);
@@ -262,7 +265,7 @@ TEST_F(DressUpScene, AfterSixQuietSecondsTheHandTapsTheNextKindNotYetChosen) {
     pick({"Shirts", 0});
     pick({"Shoes", 0});
     pick({"Glasses", 0});
-    frames(6 * 60 + 5);
+    frames(8 * 60 + 5); // the celebration, its arrow, then six quiet seconds
     EXPECT_EQ(hinted(), "NextScene") << "every kind chosen: the way on";
 }
 
@@ -284,14 +287,14 @@ TEST_F(DressUpScene, AGarmentDraggedOntoTheChildDressesIt) {
     };
     drag(item, {0, 4, 0}); // onto the bunting, away from the child
     EXPECT_FALSE(director().hasPent);
-    EXPECT_EQ(count("sound effect wrong"), 1);
+    EXPECT_EQ(count("sound effect not_there"), 1);
     frames(30);
     EXPECT_EQ(world.findByName("pants_cargo (carried)", false), nullptr) << "the copy flew home and went";
     drag(item, body);
     EXPECT_TRUE(director().hasPent);
     EXPECT_EQ(at("Character/Pent").sprite->image, director().PentArray[2]);
     EXPECT_EQ(clicks(), 1);
-    EXPECT_EQ(count("sound effect wrong"), 1);
+    EXPECT_EQ(count("sound effect not_there"), 1);
 }
 
 TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {

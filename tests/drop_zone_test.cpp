@@ -1,11 +1,12 @@
 // The drop spots of the real levels: each holds its outline, or the bin, box or pot it names, with
 // room all round, and still takes every drop the first, narrow spots took.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/table_check.h"
 #include "levels/bathroom/bathroom_main.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/train/train_main.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace sq::test {
@@ -70,6 +71,69 @@ TEST(DropZones, TheZoneCheckNamesABinZoneCutBackToItsMouth) {
     EXPECT_EQ(problems[1], "zone " + std::to_string(n - 1) +
                                " 'Garbage': names neither an outline nor the target drawn there");
     EXPECT_EQ(problems[2], "zone " + std::to_string(n) + " 'Garbage': no target 'NoSuchBin' in the scene");
+}
+
+// A child slides an item along the floor onto the bin or box (and lets go over its lower part),
+// or carries it onto the middle of the bin, box or pot: the item goes in, in every level,
+// wherever the finger holds it.
+TEST(DropZones, AnItemLetGoOnItsContainerGoesIn) {
+    enum class Way { AlongTheFloor, OntoTheMiddle };
+    const struct {
+        const char* scene;
+        const char* director;
+        const char* tool;
+        Way way;
+        Vec2 grip; // where the finger holds it, from the middle of its drawing
+    } drops[] = {
+        {"Kitchen", "KitchenMain", "Garbage", Way::AlongTheFloor, {0, 0}},
+        {"Kitchen", "KitchenMain", "Garbage", Way::OntoTheMiddle, {0.4f, -0.3f}},
+        {"Kitchen", "KitchenMain", "spoon", Way::OntoTheMiddle, {0, 0}},
+        {"Train", "TrainMain", "Garbage", Way::AlongTheFloor, {0, 0}},
+        {"Train", "TrainMain", "Garbage", Way::OntoTheMiddle, {-0.3f, 0.3f}},
+        {"Train", "TrainMain", "Tools", Way::AlongTheFloor, {0, 0}},
+        {"Train", "TrainMain", "Tools", Way::OntoTheMiddle, {0, 0}},
+    };
+    for (const auto& d : drops) {
+        LoadedLevel level(d.scene, d.director);
+        GameObject* item = nullptr;
+        const auto usable = [&] {
+            level.world.forEachObject([&](GameObject& o) {
+                const auto* t = o.get<DraggableTool>();
+                if (!item && o.name() == d.tool && t && !t->isPlaced() && o.colliderLive()) item = &o;
+            });
+            return item != nullptr && !level.world.input().pointerHeld();
+        };
+        ASSERT_TRUE(level.autoplayUntil(300, usable)) << d.scene << " " << d.tool;
+        level.frames(40); // what the player let go of has landed
+        const DraggableTool* tool = item->get<DraggableTool>();
+        ASSERT_NE(tool, nullptr);
+        const auto zones = tool->openZones();
+        ASSERT_EQ(zones.size(), 1u) << d.tool;
+        const DropZone& z = *zones.front();
+        const GameObject& target = *level.world.findByName(z.target, false);
+        Bounds drawn = target.spriteBounds();
+        if (z.targetAt) {
+            const float dx = z.targetAt->x - target.position().x, dy = z.targetAt->y - target.position().y;
+            drawn = {drawn.minX + dx, drawn.minY + dy, drawn.maxX + dx, drawn.maxY + dy};
+        }
+        // Where the middle of the item's drawing is let go.
+        const Vec2 centre = item->spriteBounds().center();
+        const Vec2 onto = d.way == Way::OntoTheMiddle
+                              ? drawn.center()
+                              : Vec2{drawn.center().x, std::clamp(centre.y, drawn.minY + 0.1f, drawn.maxY - 0.1f)};
+        const Vec2 from{centre.x + d.grip.x, centre.y + d.grip.y}, to{onto.x + d.grip.x, onto.y + d.grip.y};
+        level.press(from);
+        if (d.way == Way::AlongTheFloor) {
+            level.dragTo(from, to, 0.8f);
+        } else {
+            level.dragTo(from, {from.x, to.y}, 0.4f); // up, then across
+            level.dragTo({from.x, to.y}, to, 0.6f);
+        }
+        level.release(to);
+        EXPECT_EQ(item->get<DraggableTool>(), nullptr)
+            << d.scene << ": " << d.tool << (d.way == Way::AlongTheFloor ? " slid along the floor" : " carried")
+            << " onto " << z.target << " did not go in";
+    }
 }
 
 TEST(DropZones, EveryDropTheFirstBathroomSpotsTookIsStillTaken) {

@@ -61,10 +61,10 @@ TEST(AutoplayRun, FinishesTheTestLevelWithinItsBudget) {
 
 TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     TempDir dir;
-    writeFile(dir / "input.txt", "1.3 dump dressed.json\n"); // dressed, the arrow just shown
+    writeFile(dir / "input.txt", "2.0 dump dressed.json\n"); // dressed, the room celebrating
     const RunResult r =
         runSqueaky({"--headless", "--scene", "DressUp", "--autoplay", "--input", "input.txt", "--seconds",
-                    "7", "--trace", "run.trace", "--prefs", "prefs.txt", "--offline"},
+                    "10", "--trace", "run.trace", "--prefs", "prefs.txt", "--offline"},
                    dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string trace = readFile(dir / "run.trace"), dump = readFile(dir / "dressed.json");
@@ -72,7 +72,8 @@ TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     ASSERT_NE(loading, std::string::npos) << trace;
     const std::string inRoom = trace.substr(0, loading);
     EXPECT_EQ(occurrences(inRoom, " sound effect button_click\n"), 4)
-        << "one item of each kind, silent tabs: " << trace;
+        << "one item of each kind, the tabs with their own soft click: " << trace;
+    EXPECT_EQ(occurrences(inRoom, " sound effect soft_click\n"), 3) << "the trousers' grid is open from the start: " << trace;
     EXPECT_EQ(occurrences(inRoom, " sound effect next_arrow\n"), 1) << trace;
     EXPECT_NE(trace.find(" scene 2 SelectionAfterLevel\n", loading), std::string::npos) << trace;
 
@@ -83,7 +84,8 @@ TEST(AutoplayRun, DressesTheCharacterAndLeavesForTheLevelChoice) {
     for (const char* own :
          {"Character/CharacterPent", "Character/CharacterShirt", "Character/CharacterShoes"})
         EXPECT_NE(objectJson(dump, own).find("\"active\": false"), std::string::npos) << own;
-    EXPECT_NE(objectJson(dump, "Wardrobe/NextScene").find("\"active\": true"), std::string::npos);
+    EXPECT_NE(objectJson(dump, "Celebration/Smile").find("\"active\": true"), std::string::npos);
+    EXPECT_EQ(occurrences(inRoom, " level celebrate\n"), 1) << trace;
 }
 
 // On a first launch the player meets the grown-ups' questions and leaves them alone: no answer is

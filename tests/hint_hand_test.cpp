@@ -1,5 +1,5 @@
 // The hint hand in the real bathroom: when it comes, what sends it away, and where it is drawn.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/hint_hand.h"
 
 #include <functional>

@@ -21,6 +21,7 @@ const DragTable& probeDragTable() {
         .zones =
             {
                 {.tool = "Item", .xMin = 1, .xMax = 2, .yMin = 1, .yMax = 2, .method = "Placed"},
+                {.tool = "Spot", .xMin = 1, .xMax = 2, .yMin = 1, .yMax = 2, .method = "Placed", .outline = "Outline"},
                 {.tool = "Pair",
                  .xMin = 1,
                  .xMax = 2,

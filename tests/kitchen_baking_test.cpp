@@ -1,7 +1,7 @@
 // The kitchen scene file with every real component, from the food for the fridge to the way out:
 // the groups of food in turn and in any order, the spoon's two drops, the pour at any frame rate,
 // the oven's taps, the scene's spoon and oven, and the built-in player through the whole level.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
 #include "kitchen_counts.h"
@@ -174,7 +174,7 @@ TEST_F(KitchenBaking, TheSpoonIsCarriedTwiceByTheFinger) {
     EXPECT_FALSE(oven("DoughIndicator").activeSelf());
     seconds(1.05f);
     EXPECT_TRUE(flag("StartFilling"));
-    EXPECT_EQ(traced("sound loop sponge"), 1);
+    EXPECT_EQ(traced("sound loop pour_glug"), 1);
 }
 
 struct PourCase {
@@ -244,7 +244,7 @@ TEST_F(KitchenBaking, EachOvenTapWorksOnlyInItsTurn) {
     tapOn(button);
     EXPECT_EQ(traced("level bake"), 1);
     EXPECT_TRUE(oven("OvenLight").activeSelf());
-    EXPECT_EQ(traced("sound loop vacuum_loop"), 1);
+    EXPECT_EQ(traced("sound loop oven_hum"), 1);
     seconds(0.05f);
     tap({-1.0f, 3.4f}); // the button again, while it turns
     seconds(1.0f);
@@ -254,14 +254,16 @@ TEST_F(KitchenBaking, EachOvenTapWorksOnlyInItsTurn) {
 
     seconds(2.2f); // 0.1 s + 3 s from the button
     EXPECT_FALSE(oven("OvenLight").activeSelf());
+    EXPECT_EQ(traced("sound effect oven_ding"), 1) << "the bake ends with its ding";
     EXPECT_FLOAT_EQ(oven("DoughCoocking").sprite->color.a, 1.0f);
     EXPECT_FLOAT_EQ(button.localEuler.z, 0.0f);
     const int cheers = traced("sound effect cheer_");
     tapOn(shut);
     EXPECT_TRUE(open.activeSelf());
     EXPECT_FALSE(shut.activeSelf());
-    EXPECT_TRUE(obj("Canvas/NextScene").activeSelf());
     EXPECT_EQ(traced("sound effect cheer_"), cheers + 1);
+    seconds(2.1f); // the celebration
+    EXPECT_TRUE(obj("Canvas/NextScene").activeSelf());
     EXPECT_EQ(open.sprite->color.r, 1.0f) << "the open oven comes back grey";
 
     kitchen().NextSceneLoading();
@@ -339,7 +341,7 @@ TEST_F(KitchenBaking, TheBuiltInPlayerPlaysTheWholeKitchen) {
         for (const char* item : g)
             expected.push_back(std::string("bring-in ") + item);
     for (const char* s : {"cheer", "close KitchenBGMiniGame", "open OvenBGMiniGame", "cheer", "shut OpenDoor",
-                          "bake DoughCoocking", "open OpenDoor", "cheer", "next-arrow"})
+                          "bake DoughCoocking", "open OpenDoor", "cheer", "celebrate", "next-arrow"})
         expected.emplace_back(s);
     EXPECT_EQ(steps, expected);
     for (const auto& [field, n] : kKitchenCleaningCounts)

@@ -45,7 +45,7 @@ TEST_F(KitchenWholeByHand, EveryGroupOfFoodTheBakingAndTheWayOut) {
     const std::vector<std::string> expected{
         "cheer",         "close KitchenBGMiniGame", "open OvenBGMiniGame", "cheer",
         "shut OpenDoor", "bake DoughCoocking",      "open OpenDoor",       "cheer",
-        "next-arrow",    "scene 10 Loading"};
+        "celebrate",     "next-arrow",              "scene 10 Loading"};
     EXPECT_EQ(steps, expected);
     const std::string baking = readFile(dir->path() / "baking.json");
     EXPECT_NE(objectIn(baking, "OvenBGMiniGame/OvenLight").find("\"active\": true"), std::string::npos);
@@ -77,6 +77,21 @@ TEST_F(KitchenWholeByHand, ThePicturesShowTheStockedFridgeThePourAndTheBaking) {
     EXPECT_LT(pixelsNear(end, 0x7A5955, 20, beside), 30) << "the oven still glows when it is done";
     EXPECT_GT(pixelsNear(end, 0xE3A956, 30, {-1.9f, 0.5f, -0.1f, 2.0f}), 300);
     EXPECT_GT(pixelsNear(end, 0x7BC96F, 16, {6.5f, -4.9f, 8.8f, -3.1f}), 300) << "the green next arrow";
+}
+
+TEST_F(KitchenWholeByHand, EveryTouchAnswersWithItsOwnSoundAndTheLevelEndsInACelebration) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = readTrace(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect placed", 29, 29}, // garbage, appliances, every food, the spoon's drops
+                        {"effect chime", 40, 40},   // every piece of dirt, once
+                        {"effect whoosh", 4},       // the garbage flying into the bin, the fridge opening
+                        {"loop mop_loop", 1},       // the mop swishes, it does not scrub
+                        {"loop pour_glug", 1, 1},
+                        {"loop oven_hum", 1, 1},
+                        {"effect oven_ding", 1, 1},
+                        {"loop brush_scrub", 0, 0},
+                        {"loop vacuum_loop", 0, 0}});
+    expectCelebration(lines, picture("party.png"), picture("end.png"));
 }
 
 } // namespace

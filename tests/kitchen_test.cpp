@@ -2,7 +2,7 @@
 // which state at the start, the garbage counted when it lands, no tool taken while it flies in,
 // tools retired in the hand, the appliances one after the other on their spots, the fridge and
 // its germs, the scene's germ count, and the built-in player through the whole first half.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"

@@ -1,6 +1,6 @@
 // What a small hand needs of every level's layout: the settings gear well clear of anything a
 // tool must rub, and the bathroom's items big enough to take.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/cleaning_contact.h"
 
 namespace sq::test {

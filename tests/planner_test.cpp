@@ -1,6 +1,6 @@
 // The next move the planner proposes in each state of the bathroom, as the built-in player plays
 // it through, and what a player's memory changes.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/planner.h"
 
 namespace sq::test {

@@ -1,6 +1,6 @@
 // A level played by the built-in player, drawn frame after frame redrawing only what changed, shows
 // at every moment the same picture as drawing each frame whole, while drawing far less.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/sdl_session.h"
 

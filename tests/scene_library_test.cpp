@@ -324,8 +324,8 @@ const BadCase kBadScenes[] = {
      "sprite 'size' wants sizes of 0 or more"},
     {"absurd particle count", "objects:\n  - {name: a, particles: {count: 100000000}}\n",
      "particles 'count' wants 0 to 10000"},
-    {"unknown particle style", "objects:\n  - {name: a, particles: {style: confetti}}\n",
-     "unknown particles style 'confetti'"},
+    {"unknown particle style", "objects:\n  - {name: a, particles: {style: glitter}}\n",
+     "unknown particles style 'glitter'"},
     {"wired call to a missing object",
      "objects:\n  - name: b\n    button:\n      onClick: [{object: Nobody, component: Selection, call: "
      "Back}]\n",

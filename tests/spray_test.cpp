@@ -1,6 +1,6 @@
 // Spraying in the real bathroom shows: the mist sprays what it touches, a sprayed stain foams up,
 // and the seat view's ring turns to foam only when sprayed.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 
 namespace sq::test {
 namespace {

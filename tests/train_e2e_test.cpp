@@ -50,6 +50,7 @@ void expectTheWholeTrain(std::vector<TraceLine> lines) {
                                                "cheer",
                                                "retire Roller",
                                                "cheer",
+                                               "celebrate",
                                                "next-arrow",
                                                "scene 10 Loading",
                                                "scene 2 SelectionAfterLevel"};
@@ -109,7 +110,7 @@ class TrainByHandRun : public ::testing::Test {
         std::filesystem::copy_file(SQUEAKY_SOURCE_DIR "/tests/e2e/train_by_hand.txt",
                                    dir->path() / "hand.txt");
         result = runSqueaky({"--headless", "--scene", "Train", "--input", "hand.txt", "--trace", "hand.trace",
-                             "--prefs", "prefs.txt", "--offline", "--seconds", "60"},
+                             "--prefs", "prefs.txt", "--offline", "--seconds", "63"},
                             dir->path());
     }
     static void TearDownTestSuite() { dir.reset(); }
@@ -124,6 +125,16 @@ TEST_F(TrainByHandRun, EveryTaskDoneByHandLeadsToTheLevelChoice) {
     const std::string dump = readFile(dir->path() / "end.json");
     for (const auto& [field, n] : kCounters)
         EXPECT_EQ(dumpedCounter(dump, field), n) << field;
+}
+
+TEST_F(TrainByHandRun, EveryTouchAnswersAndTheLevelEndsInACelebration) {
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = readTrace(dir->path() / "hand.trace");
+    expectHeard(lines, {{"effect placed", 7, 7},  // three pieces of garbage, four tools
+                        {"effect chime", 15, 15}, // every piece of dirt, once
+                        {"loop roller_loop", 1},  // the roller on the scratches
+                        {"loop mopping", 1}});    // the wiper on the mud
+    expectCelebration(lines, picture("party.png"), picture("end.png"));
 }
 
 TEST_F(TrainByHandRun, ThePicturesShowTheMuddyTrainItsOpenDoorAndTheCleanTrain) {

@@ -2,7 +2,7 @@
 // they land, the bin and the box filled exactly once however quickly they are filled, the door
 // sequence, the hints, nothing picked up while it flies in, and a scene that cannot be finished
 // refused at its line.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
 #include "levels/train/train_main.h"

@@ -1,5 +1,5 @@
 // Nearly clean dirt twinkles where it is, in the real bathroom, until the piece is gone.
-#include "bathroom_scene_fixture.h"
+#include "level_scene_fixture.h"
 #include "interaction/cleaning_contact.h"
 
 namespace sq::test {

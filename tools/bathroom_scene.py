@@ -12,9 +12,13 @@ hand draws on "DragLayer" above everything.
 """
 
 import os
-import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "scenekit"))
+sys.dont_write_bytecode = True
+from scenes import Kit, box, write_scene  # noqa: E402  (the scene-writing kit)
+
 OUT = os.path.join(HERE, "..", "assets", "scenes", "bathroom.yaml")
 ART = "bathroom/"
 
@@ -30,122 +34,21 @@ SOUNDS = {
     "MoppingSound": "wiper_squeak",
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
+    "RollerSound": "roller_loop",
     "NextArrowSound": "next_arrow",
     "GermSound": "pop",
 }
 
-# ---- a small YAML writer -------------------------------------------------------------------------
+# ---- building blocks, from the scene-writing kit -------------------------------------------------
 
-PLAIN = re.compile(r"^[A-Za-z_][A-Za-z0-9_ ./()-]*$")
-
-
-def scalar(v):
-    if isinstance(v, bool):
-        return "true" if v else "false"
-    if isinstance(v, (int, float)):
-        return num(v)
-    if isinstance(v, (list, tuple)):
-        return "[" + ", ".join(scalar(x) for x in v) + "]"
-    if isinstance(v, dict):
-        return "{" + ", ".join(f"{k}: {scalar(x)}" for k, x in v.items()) + "}"
-    s = str(v)
-    return s if PLAIN.match(s) and not s.endswith(" ") else '"' + s.replace('"', '\\"') + '"'
-
-
-def num(v):
-    if isinstance(v, int):
-        return str(v)
-    text = f"{v:.3f}".rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
-
-
-def emit(obj, indent, out):
-    pad = " " * indent
-    first = True
-    for key in ("name", "active", "position", "scale", "sprite", "collider", "ui", "button",
-                "particles", "animation"):
-        if key in obj:
-            out.append(f"{pad}{'- ' if first else '  '}{key}: {scalar(obj[key])}")
-            first = False
-    if obj.get("components"):
-        out.append(f"{pad}  components:")
-        for comp in obj["components"]:
-            lead = True
-            for k, v in comp.items():
-                key = f"{pad}    {'- ' if lead else '  '}{k}:"
-                lead = False
-                if isinstance(v, list) and len(v) > 2:  # long lists of paths, one a line
-                    out.append(key)
-                    out.extend(f"{pad}        - {scalar(x)}" for x in v)
-                else:
-                    out.append(f"{key} {scalar(v)}")
-    if obj.get("children"):
-        out.append(f"{pad}  children:")
-        for child in obj["children"]:
-            emit(child, indent + 4, out)
-
-
-# ---- building blocks -----------------------------------------------------------------------------
-
-
-def sprite(image, order, layer="Default", **extra):
-    s = {"image": ART + image, "layer": layer, "order": order}
-    s.update(extra)
-    return s
-
-
-def box(w, h, enabled=False, offset=None):
-    c = {"box": [w, h]}
-    if offset:
-        c["offset"] = offset
-    c["enabled"] = enabled
-    return c
-
-
-def thing(name, pos, image, order, collider=None, scale=None, active=None, children=None,
-          components=None, **extra):
-    o = {"name": name, "position": [pos[0], pos[1], 0]}
-    if active is not None:
-        o["active"] = active
-    if scale is not None:
-        o["scale"] = scale
-    o["sprite"] = sprite(image, order, **extra)
-    if collider:
-        o["collider"] = collider
-    if children:
-        o["children"] = children
-    if components:
-        o["components"] = components
-    return o
-
-
-def dirt(name, pos, image, tool, collider, order=DIRT, live=False, children=None, **extra):
-    """A piece of dirt, cleaned by the tool whose object is named `tool`."""
-    return thing(name, pos, image, order, box(*collider, enabled=live), children=children,
-                 components=[{"type": "BathRoomCollision", "MyObjectName": tool}], **extra)
-
-
-def tool(name, wait, image, collider, order=TOOL, children=None, offset=None):
-    """A tool or item, waiting at `wait` with its collider off until the director brings it in."""
-    return thing(name, wait, image, order, box(*collider, offset=offset), children=children,
-                 components=[{"type": "BathRoomDrag"}])
+kit = Kit(ART, drag="BathRoomDrag", contact="BathRoomCollision")
+sprite, thing, dirt, tool = kit.sprite, kit.thing, kit.dirt, kit.tool
+hint, outline, spray = kit.hint, kit.outline, kit.spray
 
 
 def germ(name, pos, colour, speed):
-    """A germ of a close-up view: a tap target that wiggles until it is tapped away."""
-    return {"name": name, "position": [pos[0], pos[1], 0], "scale": 1.4,
-            "sprite": sprite(f"germ_{colour}.svg", VIEW_GERM),
-            "collider": box(0.9, 1.0, enabled=True),
-            "animation": {"wiggle": 9, "wiggleSpeed": speed},
-            "components": [{"type": "TapTarget"}]}
-
-
-def hint(name, pos, image, order=HINT):
-    return thing(name, pos, image, order, active=False)
-
-
-def outline(name, pos, image):
-    return thing(name, pos, image, OUTLINE, shown=False)
+    """A germ of a close-up view."""
+    return kit.germ(name, pos, colour, speed, scale=1.4, order=VIEW_GERM)
 
 
 # ---- the room ------------------------------------------------------------------------------------
@@ -214,13 +117,6 @@ MIST_X, MIST_Y, MIST_REACH = 1.3, 0.72, 0.65
 SPRAYER_BOX = (0.7 + MIST_X + MIST_REACH, 0.95 + MIST_Y + 0.55)
 SPRAYER_BOX_X = (MIST_X + MIST_REACH - 0.7) / 2
 SPRAYER_BOX_Y = (MIST_Y + 0.55 - 0.95) / 2
-
-
-def spray(name, pos, image, speed):
-    """Spray fan and droplets in front of a sprayer's nozzle, shown while the sprayer is held."""
-    return {"name": name, "active": False, "position": [pos[0], pos[1], 0],
-            "sprite": sprite(image, TOOL + 1),
-            "particles": {"style": "spray", "count": 40, "speed": speed, "life": 0.5, "loop": True}}
 
 
 def tools():
@@ -324,29 +220,6 @@ def director():
 
 
 
-def next_arrow_canvas(director, picture=None):
-    """The canvas with the level's next arrow, hidden until the director shows it (`picture`: the
-    level's own sprite() where its art lies elsewhere)."""
-    return {"name": "Canvas", "position": [0, 0, 0], "children": [
-        {"name": "NextScene", "active": False, "position": [7.7, -4, 0],
-         "sprite": (picture or sprite)("next_arrow.svg", 0),
-         "ui": {"size": [1.8, 1.6]},
-         "button": {"onClick": [{"object": "Main Camera", "component": director,
-                                 "call": "NextSceneLoading"}]},
-         "animation": {"wiggle": 6, "wiggleSpeed": 5},
-         "components": [{"type": "TapTarget", "Next": True}]},
-    ]}
-
-
-def write_scene(path, head, objects):
-    """Writes a scene file: the head lines (comments and includes), then every object."""
-    out = list(head) + ["objects:"]
-    for obj in objects:
-        emit(obj, 2, out)
-        out.append("")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(out).rstrip() + "\n")
-
 def scene():
     return [
         director(),
@@ -364,7 +237,7 @@ def scene():
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
         seat_view(),
         tub_view(),
-        next_arrow_canvas("BathRoomMain"),
+        kit.next_arrow_canvas("BathRoomMain"),
     ]
 
 
@@ -376,7 +249,7 @@ def main():
         "# has finished. Tapping the toilet and then the tub opens their close-ups, whose germs are",
         "# tapped away. The four items go onto the shelf; then the duck comes and the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

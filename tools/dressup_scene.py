@@ -19,11 +19,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "dressup_art"))
-sys.path.insert(1, os.path.join(HERE, "bathroom_art"))  # svgkit, the drawing helpers
-sys.path.insert(2, HERE)
+sys.path.insert(1, os.path.join(HERE, "scenekit"))
 import clothes  # noqa: E402
 import layout  # noqa: E402
-from bathroom_scene import emit, write_scene  # noqa: E402  (the same small YAML writer)
+from scenes import write_scene  # noqa: E402  (the scene-writing kit)
 
 OUT = os.path.join(HERE, "..", "assets", "scenes", "dressup.yaml")
 ART = "dressup/"
@@ -161,7 +160,7 @@ def main():
         "# dresses the character at once. Once trousers, a shirt, shoes and glasses have each been",
         "# chosen, the arrow appears and leads on; the clothes can still be changed at will.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

@@ -11,7 +11,8 @@ by order), then the fridge's close-up above the whole room; a held tool draws on
 
 The food for the fridge and the oven view come from tools/kitchen_art/second_half.py when it is
 there: its `food(kit)` returns (objects for the fridge view, director fields) and its `oven(kit)`
-returns (the oven view object, director fields), built with this module's helpers (`kit`). Until
+returns (the oven view object, director fields), built with this level's `Kit` of the scene-writing
+kit (tools/scenekit/scenes.py). Until
 then plain stand-ins of the same names hold those places, so the scene loads whole.
 """
 
@@ -22,7 +23,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "kitchen_art"))
+sys.path.insert(1, os.path.join(HERE, "scenekit"))
 import layout  # noqa: E402
+from scenes import Kit, box, write_scene  # noqa: E402  (the scene-writing kit)
 
 OUT = os.path.join(HERE, "..", "assets", "scenes", "kitchen.yaml")
 ART = "kitchen/"
@@ -34,10 +37,6 @@ def _module(name, path):
     loader_info.loader.exec_module(module)
     return module
 
-
-_yaml = _module("bathroom_scene", os.path.join(HERE, "bathroom_scene.py"))  # the small YAML writer
-emit = _yaml.emit
-box = _yaml.box  # a box collider, off unless said
 
 # Drawing orders on "Default".
 DIRT, SPOT, HINT, OUTLINE, FURNITURE, GARBAGE, APPLIANCE, TOOL = 10, 11, 20, 21, 25, 30, 32, 40
@@ -51,66 +50,23 @@ SOUNDS = {
     "MoppingSound": "mopping",  # the wiper pushing the puddle: a wet swish
     "SpraySound": "spray_loop",
     "DustCleanSound": "brush_scrub",
+    "MopSound": "mop_loop",
     "GermSound": "pop",
-    "SpoonFillingSound": "sponge",
-    "OvenSound": "vacuum_loop",
+    "SpoonFillingSound": "pour_glug",
+    "OvenSound": "oven_hum",
+    "OvenDingSound": "oven_ding",
     "NextArrowSound": "next_arrow",
 }
 
-# ---- building blocks (second_half.py uses them too) ----------------------------------------------
+# ---- building blocks, from the scene-writing kit (second_half.py uses them too) -----------------
 
-
-def sprite(image, order, layer="Default", **extra):
-    s = {"image": ART + image, "layer": layer, "order": order}
-    s.update(extra)
-    return s
-
-
-def thing(name, pos, image=None, order=0, collider=None, scale=None, active=None, children=None,
-          components=None, **extra):
-    o = {"name": name, "position": [pos[0], pos[1], 0]}
-    if active is not None:
-        o["active"] = active
-    if scale is not None:
-        o["scale"] = scale
-    if image:
-        o["sprite"] = sprite(image, order, **extra)
-    if collider:
-        o["collider"] = collider
-    if children:
-        o["children"] = children
-    if components:
-        o["components"] = components
-    return o
-
-
-def dirt(name, pos, image, tool, collider, order=DIRT, live=False, children=None, **extra):
-    """A piece of dirt, cleaned by the tool whose object is named `tool`."""
-    return thing(name, pos, image, order, box(*collider, enabled=live), children=children,
-                 components=[{"type": "Kitchencollision", "MyObjectName": tool}], **extra)
-
-
-def tool(name, wait, image, collider, order=TOOL, children=None, offset=None, drag=True, **extra):
-    """A tool or item, waiting at `wait` with its collider off until the director brings it in."""
-    return thing(name, wait, image, order, box(*collider, offset=offset), children=children,
-                 components=[{"type": "Kitchendrag"}] if drag else None, **extra)
-
-
-def hint(name, pos, image, order=HINT, children=None):
-    return thing(name, pos, image, order, active=False, children=children)
-
-
-def outline(name, pos, image, order=OUTLINE):
-    return thing(name, pos, image, order, shown=False)
+kit = Kit(ART, drag="Kitchendrag", contact="Kitchencollision")
+sprite, thing, dirt, tool, hint, outline = kit.sprite, kit.thing, kit.dirt, kit.tool, kit.hint, kit.outline
 
 
 def germ(name, pos, colour, speed):
-    """A germ of the fridge: a tap target that wiggles until it is tapped away."""
-    return {"name": name, "position": [pos[0], pos[1], 0], "scale": 1.3,
-            "sprite": sprite(f"germ_{colour}.svg", VIEW_GERM),
-            "collider": box(0.9, 1.0, enabled=True),
-            "animation": {"wiggle": 9, "wiggleSpeed": speed},
-            "components": [{"type": "TapTarget"}]}
+    """A germ of the fridge."""
+    return kit.germ(name, pos, colour, speed, scale=1.3, order=VIEW_GERM)
 
 
 # ---- the room ------------------------------------------------------------------------------------
@@ -186,10 +142,7 @@ def furniture():
 
 
 def spray():
-    """Spray fan and droplets in front of the sprayer's nozzle, shown while the sprayer is held."""
-    return {"name": "Particles", "active": False, "position": [1.3, 0.72, 0],
-            "sprite": sprite("spray_particles.svg", TOOL + 1),
-            "particles": {"style": "spray", "count": 40, "speed": 3, "life": 0.5, "loop": True}}
+    return kit.spray("Particles", (1.3, 0.72), "spray_particles.svg", 3)
 
 
 def tools():
@@ -258,7 +211,6 @@ def second_half():
     if not os.path.exists(path):
         return food_stand_ins(), oven_stand_in()
     module = _module("kitchen_second_half", path)
-    kit = sys.modules[__name__]
     return module.food(kit), module.oven(kit)
 
 
@@ -334,19 +286,19 @@ def scene():
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
         view,
         oven,
-        _yaml.next_arrow_canvas("KitchenMain", sprite),
+        kit.next_arrow_canvas("KitchenMain"),
     ]
 
 
 def main():
-    _yaml.write_scene(OUT, [
+    write_scene(OUT, [
         "# The kitchen. Written by tools/kitchen_scene.py: change the script, then run it again.",
         "#",
         "# The bin rolls in first and the garbage goes into it; every tool after it waits just off",
         "# screen until the one before has finished. The appliances go onto the counters, the table and",
         "# chairs slide in, and tapping the fridge opens its close-up, whose germs are tapped away.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

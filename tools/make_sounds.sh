@@ -7,11 +7,10 @@
 #   tools/make_sounds.sh            # all clips
 #   tools/make_sounds.sh pop hit    # only these clips
 #
-# Levels: every clip is set by its loudness, the RMS of its loudest 50 ms heard through an
-# A-weighting filter (the ear hears deep hums and very high hiss less than the middle), with the
-# peak never above PEAK_CEILING before encoding. Effects and voices aim at FX_LOUDNESS, each
-# with a small offset of its own (clicks and working loops a little softer); the music sits
-# MUSIC_DROP dB under the effects. tools/check_sounds.sh checks the encoded files.
+# Levels: every clip belongs to a class in tools/sound_levels.txt (cheers, effects, working
+# loops, music), whose window of loudness it is set into (1.5 dB under the class's ceiling, plus
+# a small offset of the clip's own within the window), with the peak never above PEAK_CEILING
+# before encoding. tools/check_sounds.sh checks the encoded files against the same table.
 set -euo pipefail
 export LC_ALL=C
 
@@ -21,8 +20,7 @@ RATE=22050
 QUALITY=3          # oggenc quality; 3 is plenty for soft mono clips
 LOOP_QUALITY=6     # the short loops: at 3 the codec's error at the file's ends clicks at the seam
 PEAK_CEILING=-3    # dBFS before encoding; Vorbis overshoots a little, the limit is -1
-FX_LOUDNESS=-15    # dBFS, A-weighted RMS of the loudest 50 ms of each effect
-MUSIC_DROP=6       # dB the music sits under the effects
+LEVELS=tools/sound_levels.txt
 
 for tool in sox espeak-ng oggenc; do
   command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing (run scripts/setup)" >&2; exit 1; }
@@ -112,21 +110,28 @@ wrap() {
 # peak FILE: the peak level in dBFS
 peak() { sox "$1" -n stats 2>&1 | awk 'index($0, "Pk lev dB") == 1 { print $NF }'; }
 
-# loudness FILE: the A-weighted RMS of the loudest 50 ms in dBFS (the filter's poles at 20.6,
-# 107.7 and 737.9 Hz, lifted 1.9 dB so that a 1 kHz tone reads its plain RMS; the top pole
-# lies above what 22050 Hz can hold). tools/check_sounds.sh measures the same way.
+# loudness FILE: the K-weighted RMS of the loudest 50 ms in dBFS (see tools/sound_levels.txt).
+# tools/check_sounds.sh measures the same way.
 loudness() {
-  sox "$1" -n highpass 20.6 highpass -1 107.7 highpass -1 737.9 stats 2>&1 |
-    awk 'index($0, "RMS Pk dB") == 1 { printf "%.2f", $NF + 1.9 }'
+  sox "$1" -n pad 0.25 0.25 treble 4 1681 0.71q highpass 38 0.5q stats 2>&1 |
+    awk 'index($0, "RMS Pk dB") == 1 { printf "%.2f", $NF - 0.4 }'
 }
 
-# finish NAME [DB [QUALITY]]: level clip NAME to FX_LOUDNESS + DB (default 0) under the peak
-# ceiling, make it 16-bit and encode it as assets/sounds/NAME.ogg
+# target NAME: the loudness clip NAME is set to, 1.5 dB under its class's ceiling
+target() {
+  awk -v n="$1" '$1 == "class" { c[$2] = $3 } $1 == "clip" && $2 == n { k = $3 }
+    END { if (!(k in c)) exit 1; printf "%.2f", c[k] - 1.5 }' "$LEVELS" ||
+    { echo "make_sounds: $1 has no class in $LEVELS" >&2; exit 1; }
+}
+
+# finish NAME [DB [QUALITY]]: level clip NAME to its class's target + DB (default 0, at most
+# 1.5 either way) under the peak ceiling, make it 16-bit and encode it as assets/sounds/NAME.ogg
 finish() {
-  local name=$1 offset=${2:-0} quality=${3:-$QUALITY} pk loud gain serial
+  local name=$1 offset=${2:-0} quality=${3:-$QUALITY} pk loud gain serial goal
+  goal=$(target "$name")
   pk=$(peak "$W/$name.wav")
   loud=$(loudness "$W/$name.wav")
-  gain=$(awk -v p="$pk" -v l="$loud" -v t="$(calc "$FX_LOUDNESS + $offset")" -v c="$PEAK_CEILING" \
+  gain=$(awk -v p="$pk" -v l="$loud" -v t="$(calc "$goal + $offset")" -v c="$PEAK_CEILING" \
     'BEGIN { g = t - l; if (p + g > c) g = c - p; printf "%.2f", g }')
   sx "$W/$name.wav" -b 16 "$W/$name.final.wav" gain "$gain"
   serial=$(printf '%s' "$name" | cksum | cut -d' ' -f1)
@@ -265,7 +270,7 @@ make_button_click() {
   noise bc.tick 0.012 pinknoise lowpass 3500 fade h 0.001 -0 0.01
   mix bc.m bc.tone 0.8 bc.tick 0.15
   fx bc.m button_click lowpass 5000
-  finish button_click -3
+  finish button_click -1
 }
 
 make_select_click() {
@@ -274,7 +279,7 @@ make_select_click() {
   partial sc.b 0.07 0.002 0.07 sine 1950-2550
   mix sc.m sc.a 0.6 sc.b 0.3
   fx sc.m select_click lowpass 7000
-  finish select_click -3
+  finish select_click -1
 }
 
 make_hit() {
@@ -287,7 +292,7 @@ make_hit() {
   mix ht.m ht.1 0.45 ht.2d 0.35 ht.3d 0.35
   fx ht.m ht.r tremolo 11 20 lowpass 9000 pad 0 0.2 reverb 30 70 30 100 0 -10
   fadeout ht.r hit 0.2
-  finish hit -2
+  finish hit
 }
 
 make_wrong() {
@@ -302,7 +307,7 @@ make_wrong() {
   mix wr.m wr.a 1 wr.bd 1
   fx wr.m wr.l lowpass 2000
   fadeout wr.l wrong 0.05
-  finish wrong -3 # low tones: A-weighting under-counts them, so a little more off
+  finish wrong
 }
 
 make_pop() {
@@ -312,7 +317,7 @@ make_pop() {
   mix pp.m pp.tone 0.8 pp.tick 0.2
   fx pp.m pp.r lowpass 6000 pad 0 0.02
   fadeout pp.r pop 0.02
-  finish pop -3
+  finish pop
 }
 
 make_whoosh() {
@@ -320,7 +325,7 @@ make_whoosh() {
   noise wh.n 0.6 pinknoise highpass 300 lowpass 2500 bandpass 900 0.8q
   fx wh.n wh.b gain -6 bend 0,700,0.28 0,-500,0.28
   fx wh.b whoosh lowpass 4000 fade q 0.3 -0 0.3
-  finish whoosh -2
+  finish whoosh
 }
 
 make_next_arrow() {
@@ -339,7 +344,7 @@ make_next_arrow() {
   mix na.m na.1 0.4 na.2d 0.4 na.3d 0.4 na.4d 0.45 na.5d 0.25 na.6d 0.2
   fx na.m na.r lowpass 8000 pad 0 0.2 reverb 30 60 40 100 0 -10
   fadeout na.r next_arrow 0.3
-  finish next_arrow -1
+  finish next_arrow 1
 }
 
 make_sticker() {
@@ -354,7 +359,7 @@ make_sticker() {
   mix st.m st.boop 0.7 st.1d 0.3 st.2d 0.3 st.3d 0.32
   fx st.m st.r lowpass 9000 pad 0 0.15 reverb 25 60 40 100 0 -10
   fadeout st.r sticker 0.25
-  finish sticker -1
+  finish sticker 1
 }
 
 make_wiper_squeak() {
@@ -366,7 +371,7 @@ make_wiper_squeak() {
   noise ws.n 0.5 whitenoise highpass 1500 lowpass 5000 fade h 0.15 -0 0.3
   mix ws.m ws.t 0.7 ws.n 0.25
   fadeout ws.m wiper_squeak 0.02
-  finish wiper_squeak -2
+  finish wiper_squeak
 }
 
 make_mopping() {
@@ -376,7 +381,7 @@ make_mopping() {
   mix mp.m mp.n 0.8 mp.w 0.4
   fx mp.m mp.b gain -6 bend 0,-500,0.5 tremolo 17 45
   fx mp.b mopping fade h 0.1 -0 0.35
-  finish mopping -1
+  finish mopping
 }
 
 make_vacuum_loop() {
@@ -391,14 +396,14 @@ make_vacuum_loop() {
   gen vc.whine 1 synth 2 sine 900
   mix vc.m vc.noise 1 vc.motor 0.45 vc.whine 0.02
   fx vc.m vacuum_loop tremolo 4 8
-  finish vacuum_loop -5 "$LOOP_QUALITY" # mostly low hum, see wrong
+  finish vacuum_loop 0 "$LOOP_QUALITY"
 }
 
 make_spray_loop() {
   # a soft hiss: white noise kept between 2.5 and 7 kHz, gently rolled off at the top
   noise sp.n 1.8 whitenoise highpass 2500 highpass 2500 lowpass 6000 lowpass 6000 equalizer 5000 1q -2
   loopify sp.n spray_loop 1.5 0.3
-  finish spray_loop -5 "$LOOP_QUALITY"
+  finish spray_loop 0 "$LOOP_QUALITY"
 }
 
 make_brush_scrub() {
@@ -413,7 +418,7 @@ make_brush_scrub() {
       tremolo 47 40 fade h 0.12 -0 0.2 vol "$vol"
   done
   join brush_scrub bs.1 bs.2 bs.3 bs.4
-  finish brush_scrub -3 "$LOOP_QUALITY"
+  finish brush_scrub 0 "$LOOP_QUALITY"
 }
 
 make_sponge() {
@@ -430,7 +435,145 @@ make_sponge() {
   at sg.b3 sg.b3d 1.07
   mix sg.m sg.r 1 sg.b1d 0.12 sg.b2d 0.1 sg.b3d 0.12
   fx sg.m sponge trim 0s "$(samples 1.5)s"
-  finish sponge -3 "$LOOP_QUALITY"
+  finish sponge 0 "$LOOP_QUALITY"
+}
+
+make_placed() {
+  # an item set down in its place: a soft round "tock" that falls a little, and a faint ting
+  partial pl.thud 0.16 0.003 0.2 sine 420-240
+  bell pl.ting 1046.5 0.35
+  at pl.ting pl.tingd 0.03
+  mix pl.m pl.thud 0.8 pl.tingd 0.16
+  fx pl.m pl.r lowpass 5000 pad 0 0.05
+  fadeout pl.r placed 0.05
+  finish placed
+}
+
+make_not_there() {
+  # a friendly "hm-mm?": two round low notes, the second sliding up like a question; soft,
+  # low-passed, a slow wobble, nothing of a buzzer
+  gen nt.1 1 synth 0.17 sine 440 fade h 0.02 -0 0.07
+  gen nt.1h 1 synth 0.17 sine 880 fade h 0.02 -0 0.07
+  gen nt.2 1 synth 0.34 sine 370-494 fade h 0.03 -0 0.2
+  gen nt.2h 1 synth 0.34 sine 740-988 fade h 0.03 -0 0.2
+  mix nt.a nt.1 0.8 nt.1h 0.08
+  mix nt.b nt.2 0.8 nt.2h 0.08
+  at nt.b nt.bd 0.19
+  mix nt.m nt.a 1 nt.bd 1
+  fx nt.m nt.l tremolo 7 15 lowpass 1800 pad 0 0.05
+  fadeout nt.l not_there 0.06
+  finish not_there
+}
+
+make_soft_click() {
+  # a wardrobe tab: a very short soft tick, rounder and quieter than the button click
+  partial sk.tone 0.05 0.001 0.07 sine 1400-900
+  noise sk.tick 0.008 pinknoise lowpass 3000 fade h 0.001 -0 0.006
+  mix sk.m sk.tone 0.8 sk.tick 0.1
+  fx sk.m soft_click lowpass 4000
+  finish soft_click -1.5
+}
+
+make_chime() {
+  # one piece of dirt gone: a short, light two-note chime (C6 then G6)
+  bell ch.1 1046.5 0.5
+  bell ch.2 1568 0.6
+  at ch.2 ch.2d 0.07
+  mix ch.m ch.1 0.45 ch.2d 0.4
+  fx ch.m ch.r lowpass 8000 pad 0 0.1 reverb 20 60 30 100 0 -10
+  fadeout ch.r chime 0.1
+  finish chime -1
+}
+
+make_oven_ding() {
+  # the oven's timer when baking is done: a tiny tick, then one clear bell "ding" (E6)
+  noise od.tick 0.01 pinknoise bandpass 3000 1q fade h 0.001 -0 0.008
+  bell od.1 1318.5 1.3
+  bell od.2 2637 0.6
+  at od.1 od.1d 0.04
+  at od.2 od.2d 0.04
+  mix od.m od.tick 0.2 od.1d 0.6 od.2d 0.12
+  fx od.m od.r lowpass 9000 pad 0 0.2 reverb 25 60 40 100 0 -10
+  fadeout od.r oven_ding 0.25
+  finish oven_ding
+}
+
+make_fanfare() {
+  # the end of a level: a bright little fanfare, G4 C5 E5 G5 up to a held C major chord with a
+  # sparkle on top, in soft horns (low-passed saw waves with a slow vibrato)
+  local n=0 f d len
+  for f in 392 523.25 659.25 783.99; do
+    n=$((n + 1))
+    gen ff.$n 1 synth 0.2 sawtooth "$f" lowpass 2400 lowpass 2400 fade h 0.02 -0 0.08
+    at ff.$n ff.$n.d "$(calc "($n - 1) * 0.13")"
+  done
+  for f in 523.25 659.25 783.99 1046.5; do
+    n=$((n + 1))
+    gen ff.$n 1 synth 1.3 sawtooth "$f" lowpass 2200 lowpass 2200 tremolo 5.5 8 fade h 0.03 -0 0.6
+    at ff.$n ff.$n.d 0.55
+  done
+  bell ff.s1 2093 0.9
+  bell ff.s2 2637 0.8
+  at ff.s1 ff.s1d 0.56
+  at ff.s2 ff.s2d 0.64
+  mix ff.m ff.1.d 0.3 ff.2.d 0.3 ff.3.d 0.3 ff.4.d 0.34 ff.5.d 0.16 ff.6.d 0.16 ff.7.d 0.16 \
+    ff.8.d 0.14 ff.s1d 0.25 ff.s2d 0.2
+  fx ff.m ff.r highpass 120 pad 0 0.3 reverb 35 60 50 100 0 -8
+  fadeout ff.r fanfare 0.35
+  finish fanfare
+}
+
+make_oven_hum() {
+  # a warm oven: a soft low hum with its harmonics and the fan's breath, breathing once a second.
+  # The tones have whole cycles in 2 s, so only the noise needs a cross-fade
+  noise ov.air 2.3 pinknoise highpass 200 lowpass 1200
+  loopify ov.air ov.noise 2 0.3
+  gen ov.hum 3 synth 2 sine 110 sine 220 sine 330 remix 1v0.5,2v0.3,3v0.12
+  mix ov.m ov.noise 0.6 ov.hum 0.5
+  fx ov.m oven_hum tremolo 1 12
+  finish oven_hum 0 "$LOOP_QUALITY"
+}
+
+make_pour_glug() {
+  # thick dough pouring: four round "glug"s a loop, each a low tone that rises as its bubble
+  # bursts, with a wet touch of noise; the loop starts and ends between glugs
+  local i start
+  for i in 1 2 3 4; do
+    start=$(calc "($i - 1) * 0.3 + 0.04")
+    partial pg.$i 0.11 0.006 0.14 sine "$(calc "170 + 15 * ($i % 2)")-$(calc "430 + 30 * ($i % 3)")"
+    noise pg.$i.w 0.06 pinknoise bandpass 700 1q fade h 0.005 -0 0.05
+    mix pg.$i.m pg.$i 0.8 pg.$i.w 0.12
+    at pg.$i.m pg.$i.d "$start"
+  done
+  gen pg.silence 1 trim 0 1.2
+  mix pg.m pg.silence 1 pg.1.d 1 pg.2.d 0.85 pg.3.d 1 pg.4.d 0.8
+  fx pg.m pg.l lowpass 2500 trim 0s "$(samples 1.2)s"
+  fx pg.l pour_glug tremolo 23 20
+  finish pour_glug 0 "$LOOP_QUALITY"
+}
+
+make_mop_loop() {
+  # a mop on the floor: two wet swishes a loop, one out and one back, each a swell of mid noise
+  # that slides down with a watery flutter
+  local i len bend
+  for i in 1 2; do
+    len=$(($(samples "1.5 * $i / 2") - $(samples "1.5 * ($i - 1) / 2")))
+    bend=-400
+    if [ "$i" -eq 2 ]; then bend=300; fi
+    noise ml.$i "${len}s" pinknoise highpass 250 lowpass 2000 bandpass 850 0.9q gain -3 \
+      bend 0.1,"$bend",0.5 tremolo 15 40 fade h 0.2 -0 0.3
+  done
+  join mop_loop ml.1 ml.2
+  finish mop_loop 0 "$LOOP_QUALITY"
+}
+
+make_roller_loop() {
+  # a paint roller: a soft sticky rolling, low noise with a fast grain, swelling once a loop
+  noise rl.n 1.8 brownnoise highpass 120 lowpass 900 equalizer 400 1q 3
+  fx rl.n rl.g tremolo 31 35
+  loopify rl.g rl.l 1.5 0.3
+  fx rl.l roller_loop tremolo 0.6667 20
+  finish roller_loop 0 "$LOOP_QUALITY"
 }
 
 # make_voice NAME PROSODY TEXT [BEND...]
@@ -523,13 +666,10 @@ make_music_loop() {
   mix m.all m.silence 1 "${parts[@]}"
   fx m.all m.wet highpass 50 lowpass 5000 reverb 35 60 60 100 10 -8
   wrap m.wet music_loop "$loop_len"
-  finish music_loop "-$MUSIC_DROP"
+  finish music_loop
 }
 
-ALL=(button_click select_click hit wrong lets_play
-  cheer_yay cheer_great_job cheer_wow cheer_super cheer_well_done
-  wiper_squeak vacuum_loop spray_loop brush_scrub sponge pop whoosh next_arrow mopping
-  sticker music_loop)
+read -ra ALL <<<"$(awk '$1 == "clip" { printf "%s ", $2 }' "$LEVELS")"
 
 if [ $# -eq 0 ]; then set -- "${ALL[@]}"; fi
 for clip in "$@"; do

@@ -3,7 +3,7 @@
 
     python3 tools/train_scene.py          # rewrites the scene file
 
-The scene is written with the bathroom's small YAML writer (tools/bathroom_scene.py). Where a
+The scene is written with the scene-writing kit (tools/scenekit/scenes.py). Where a
 tool works, where the garbage and the tools land and where everything leaves to are fixed by the
 level's director; here each tool only gets its waiting place just off screen, on the side it flies
 in from, and the garbage, the tools, the extinguisher and its cap their places on the platform.
@@ -19,14 +19,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "scenekit"))
 sys.dont_write_bytecode = True
-import bathroom_scene  # noqa: E402
-from bathroom_scene import box, emit, hint, spray, sprite, thing  # noqa: E402
+from scenes import Kit, box, write_scene  # noqa: E402  (the scene-writing kit)
 
 OUT = os.path.join(HERE, "..", "assets", "scenes", "train.yaml")
 ART = "train/"
-bathroom_scene.ART = ART  # its sprite() names the art of this level
 
 OPEN_DOOR, CARRIED, SHUT_DOOR = 2, 3, 6
 DIRT, SPOT, HINT, CONTAINER, ITEM, FRONT, TOOL = 10, 11, 20, 24, 30, 33, 40
@@ -37,6 +35,7 @@ SOUNDS = {
     "CleaningSound": "sponge",
     "MoppingSound": "mopping",
     "SpraySound": "spray_loop",
+    "RollerSound": "roller_loop",
     "NextArrowSound": "next_arrow",
 }
 
@@ -54,16 +53,11 @@ TOOLS = [("spanner.svg", -7.5, -3.95, -0.6), ("hammer.svg", -3.6, -4.0, -0.2),
 EXTINGUISHER_AT, CAP_AT = (-0.05, -3.45), (0.45, -4.1)
 
 
-def dirt(name, pos, image, tool, collider, order=DIRT, children=None, **extra):
-    """A piece of dirt, cleaned by the tool whose object is named `tool`; dead until its task."""
-    return thing(name, pos, image, order, box(*collider), children=children,
-                 components=[{"type": "TrainCollision", "MyObjectName": tool}], **extra)
+# ---- building blocks, from the scene-writing kit -------------------------------------------------
 
-
-def draggable(name, wait, image, collider, order=TOOL, children=None, offset=None):
-    """A tool or item, waiting at `wait` with its collider off until the director wakes it."""
-    return thing(name, wait, image, order, box(*collider, offset=offset), children=children,
-                 components=[{"type": "TrainDrag"}])
+kit = Kit(ART, drag="TrainDrag", contact="TrainCollision")
+sprite, thing, dirt, draggable = kit.sprite, kit.thing, kit.dirt, kit.tool
+hint, spray = kit.hint, kit.spray
 
 
 def train_dirt():
@@ -160,19 +154,19 @@ def scene():
         {"name": "Hints", "position": [0, 0, 0], "children": hints()},
         {"name": "Platform", "position": [0, 0, 0], "children": platform()},
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},
-        bathroom_scene.next_arrow_canvas("TrainMain"),
+        kit.next_arrow_canvas("TrainMain"),
     ]
 
 
 def main():
-    bathroom_scene.write_scene(OUT, [
+    write_scene(OUT, [
         "# The train. Written by tools/train_scene.py: change the script, then run it again.",
         "#",
         "# The wiper flies in to wipe the mud off the engine; then the bin comes for the garbage, the",
         "# tools go into the tool box, which rides into the wagon with the fire extinguisher and its",
         "# cap; a cloth, a sprayer, a second cloth and a roller clean the wagon; the arrow leads on.",
         "include: [pieces/sound_kit.yaml, pieces/bg_sound.yaml, pieces/classroom.yaml, pieces/settings_popup.yaml,",
-        "          pieces/hint_hand.yaml]",
+        "          pieces/hint_hand.yaml, pieces/celebration.yaml]",
     ], scene())
 
 

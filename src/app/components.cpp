@@ -18,6 +18,7 @@
 #include "frontend/loading.h"
 #include "frontend/main_menu.h"
 #include "frontend/selection.h"
+#include "interaction/celebration.h"
 #include "interaction/hint_hand.h"
 #include "interaction/drag_to_pick.h"
 #include "interaction/tap_target.h"
@@ -48,6 +49,7 @@ void registerGameComponents(Registry& registry) {
     registry.add<TapTarget>();
     registry.add<DragToPick>();
     registry.add<HintHand>();
+    registry.add<Celebration>();
     registry.add<TestLevelMain>();
     registry.add<TestDrag>();
     registry.add<TestCollision>();

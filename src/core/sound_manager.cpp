@@ -19,6 +19,13 @@ void SoundManager::describe(ComponentInfo<SoundManager>& c) {
         .clip("LetsPlay", &SoundManager::LetsPlay)
         .field("PS", &SoundManager::PS)
         .field("ExtraSound", &SoundManager::ExtraSound)
+        .clip("placed", &SoundManager::placed)
+        .clip("notThere", &SoundManager::notThere)
+        .clip("whoosh", &SoundManager::whoosh)
+        .clip("softClick", &SoundManager::softClick)
+        .clip("pieceDone", &SoundManager::pieceDone)
+        .clip("fanfare", &SoundManager::fanfare)
+        .field("PieceSparkle", &SoundManager::PieceSparkle)
         .op("ButtonSound", &SoundManager::ButtonSound)
         .op("StopLoop", &SoundManager::StopLoop)
         .op("PlayCherUp", &SoundManager::PlayCherUp)
@@ -71,6 +78,13 @@ void SoundManager::PlayExtraSounds() {
 void SoundManager::StopExtraSounds() {
     for (const ObjRef& s : ExtraSound)
         world().audio().setVolume(*s, 0);
+}
+
+void SoundManager::PlayPieceDone(const Vec3& where) {
+    PlayEffect(pieceDone);
+    if (!PieceSparkle || !PieceSparkle->particles) return;
+    PieceSparkle->setPosition(where);
+    PieceSparkle->particles->play();
 }
 
 void BgSoundController::awake() {

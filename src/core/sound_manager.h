@@ -35,6 +35,17 @@ class SoundManager : public Component {
     ObjRef PS;                      // the particle burst of every cheer
     std::vector<ObjRef> ExtraSound; // ambient sources that play by themselves
 
+    // The answers every touch gets: an item set in its place, an item let go where it does not
+    // go, a close-up opening, a tab, one piece of dirt gone (with its small sparkle), a level won.
+    // An empty clip plays nothing.
+    std::string placed;
+    std::string notThere;
+    std::string whoosh;
+    std::string softClick;
+    std::string pieceDone;
+    std::string fanfare;
+    ObjRef PieceSparkle; // a small burst moved to each piece that is done
+
     void PlayEffect(const std::string& clip);
     void ButtonSound();
     void PlayLoop(const std::string& clip);
@@ -42,6 +53,8 @@ class SoundManager : public Component {
     void PlayCherUp();
     void PlayExtraSounds();
     void StopExtraSounds();
+    // The chime of a finished piece of dirt, and its sparkle at `where`.
+    void PlayPieceDone(const Vec3& where);
 
     void awake() override;
     ~SoundManager() override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace sq {
@@ -12,7 +13,8 @@ namespace sq {
 namespace {
 
 // How each style of particle moves. Stars burst all round and fall; bubbles float up and keep
-// rising; spray fans out along the nozzle (backwards for a negative speed) and sinks slowly.
+// rising; spray fans out along the nozzle (backwards for a negative speed) and sinks slowly;
+// confetti drifts down, as paper does.
 struct ParticleMotion {
     float lift;    // added to the upward start speed, units per second
     float size;    // before the size spread, world units
@@ -22,6 +24,7 @@ struct ParticleMotion {
 ParticleMotion motionOf(const std::string& style) {
     if (style == "bubbles") return {.lift = 0.8f, .size = 0.25f, .gravity = 0.6f};
     if (style == "spray") return {.lift = 0, .size = 0.3f, .gravity = -1.0f};
+    if (style == "confetti") return {.lift = 0, .size = 0.32f, .gravity = -3.0f};
     return {.lift = 0, .size = 0.3f, .gravity = -4.0f};
 }
 
@@ -34,6 +37,7 @@ constexpr float kLeastLife = 0.7f, kLifeRange = 0.6f;
 constexpr float kLeastSize = 0.6f, kSizeRange = 0.8f;
 constexpr float kSpinRange = 360; // degrees per second, half of it each way
 constexpr float kSideDrag = 1.5f; // share of the sideways speed lost per second
+constexpr std::uint8_t kConfettiTints = 6;
 
 } // namespace
 
@@ -73,6 +77,10 @@ void World::stepParticlesAndAnimations(float dt) {
                 q.life = ps.life * (kLeastLife + kLifeRange * unit(rng_));
                 q.size = motion.size * (kLeastSize + kSizeRange * unit(rng_));
                 q.spin = (unit(rng_) - 0.5f) * kSpinRange;
+                // Drawn only for the emitters that use them, so other bursts repeat as before.
+                if (ps.spread > 0) q.pos.x += (unit(rng_) * 2 - 1) * ps.spread;
+                if (ps.style == "confetti")
+                    q.tint = static_cast<std::uint8_t>(randomIndex(rng_, kConfettiTints));
                 ps.live.push_back(q);
             }
             if (!ps.loop) ps.playing = false;

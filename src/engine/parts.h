@@ -73,13 +73,15 @@ struct AudioSource {
 struct Particle {
     Vec2 pos, vel;
     float age = 0, life = 1, size = 0.3f, spin = 0, angle = 0;
+    std::uint8_t tint = 0; // confetti: which of its colours
 };
 
 struct Particles {
-    std::string style = "stars"; // "stars", "bubbles", "spray"
+    std::string style = "stars"; // "stars", "bubbles", "spray", "confetti"
     int count = 24;              // particles per burst, or per second when looping
     float speed = 3;             // initial speed in units per second
     float life = 1;              // seconds each particle lives
+    float spread = 0;            // half the width of the line along x that particles are born on
     bool loop = false;           // emit continuously while playing
     bool playing = false;
     float emitCarry = 0; // fractional particles owed to a looping emitter

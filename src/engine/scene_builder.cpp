@@ -32,7 +32,7 @@ constexpr int kMaxParticles = 10000;
 constexpr std::array<std::string_view, 16> kObjectKeys = {
     "name",      "active", "position", "scale", "rotation",  "sprite",     "collider",   "audio",
     "particles", "ui",     "button",   "text",  "animation", "persistent", "components", "children"};
-constexpr std::array<std::string_view, 3> kParticleStyles = {"stars", "bubbles", "spray"};
+constexpr std::array<std::string_view, 4> kParticleStyles = {"stars", "bubbles", "spray", "confetti"};
 
 Vec2 readSize(const ValueContext& c, const YAML::Node& n, const std::string& what) {
     const Vec2 v = readVec2(c, n, what);
@@ -349,7 +349,7 @@ void Builder::particles(const ValueContext& c, GameObject& o, const YAML::Node& 
                   p.style = readString(c, v, "particles 'style'");
                   if (std::find(kParticleStyles.begin(), kParticleStyles.end(), p.style) ==
                       kParticleStyles.end())
-                      c.fail(v, "unknown particles style '" + p.style + "' (stars, bubbles or spray)");
+                      c.fail(v, "unknown particles style '" + p.style + "' (stars, bubbles, spray or confetti)");
               }},
              {"count",
               [&](const YAML::Node& v) {
@@ -359,6 +359,7 @@ void Builder::particles(const ValueContext& c, GameObject& o, const YAML::Node& 
               }},
              {"speed", [&](const YAML::Node& v) { p.speed = readFloat(c, v, "particles 'speed'"); }},
              {"life", [&](const YAML::Node& v) { p.life = readNonNegative(c, v, "particles 'life'"); }},
+             {"spread", [&](const YAML::Node& v) { p.spread = readNonNegative(c, v, "particles 'spread'"); }},
              {"loop", [&](const YAML::Node& v) { p.loop = readBool(c, v, "particles 'loop'"); }}});
     o.particles = std::move(p);
 }

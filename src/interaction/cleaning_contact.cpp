@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "interaction/level_director.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sq {
@@ -20,6 +21,14 @@ GameObject* childNamed(const GameObject& o, std::string_view name) {
     for (GameObject* c : o.children())
         if (c->name() == name) return c;
     return nullptr;
+}
+
+// One step of the fade. The sprite's alpha is the square of how much of the piece is left, and
+// what is left falls steadily: the piece lightens fastest at the first touch, so a child sees it
+// answer at once, and it is gone in the same time as a steady fade of the alpha.
+float fadedAlpha(float alpha, float step) {
+    const float left = std::sqrt(std::max(alpha, 0.0f)) - step;
+    return left > 0 ? left * left : left;
 }
 
 GameObject* companion(const GameObject& dirt, DirtStay stay) {
@@ -73,12 +82,13 @@ void CleaningContact::onTriggerStay(GameObject& other) {
     if (a > 0) {
         // Inside the physics step deltaTime is the step's length.
         const float fade = kFadePerSecond * world().time().deltaTime;
-        dirt.sprite->color = {1, 1, 1, a - fade};
+        const float next = fadedAlpha(a, fade);
+        dirt.sprite->color = {1, 1, 1, next};
         if (GameObject* c = companion(dirt, r->stay); c && c->sprite)
-            c->sprite->color = {1, 1, 1, c->sprite->color.a - fade};
+            c->sprite->color = {1, 1, 1, fadedAlpha(c->sprite->color.a, fade)};
         // Gone now ends now: waiting for another step would leave an invisible, uncounted piece
         // if the finger lifts in between.
-        if (a - fade > 0) return;
+        if (next > 0) return;
     }
     finish(*r);
 }
@@ -142,6 +152,7 @@ void CleaningContact::finish(const DirtRow& row) {
 void CleaningContact::report(const DirtRow& row) {
     if (reported_) return;
     reported_ = true;
+    if (SoundManager* sound = SoundManager::current()) sound->PlayPieceDone(gameObject().position());
     if (Component* director = findDirector(world(), table_.director)) world().call(*director, row.method);
 }
 

@@ -26,7 +26,7 @@ enum class DirtEnter : std::uint8_t {
 
 enum class DirtStay : std::uint8_t {
     None,
-    Fade,           // the piece's alpha falls by kFadePerSecond while touched
+    Fade,           // what is left of the piece falls by kFadePerSecond while touched (its alpha is that squared)
     FadeWithParent, // and its parent's sprite with it
     FadeWithChild,  // and its child 0's sprite with it
 };

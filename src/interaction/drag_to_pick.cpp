@@ -79,7 +79,7 @@ void DragToPick::drop() {
         if (!onButton) world().clickButton(me);
         return;
     }
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->wrong);
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->notThere); // the friendly "not there" of every misplaced item
     if (!copy) return;
     const ObjRef flying(copy);
     World& w = world();

@@ -6,11 +6,30 @@
 #include "engine/world.h"
 #include "interaction/level_director.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace sq {
 namespace {
 
 bool inputLocked() {
     return GameManager::Instance().ForUI;
+}
+
+// A placed item gives a little squash as it settles: wider and lower, then back, in this long.
+constexpr float kSquashSeconds = 0.08f;
+constexpr float kSquashWide = 1.12f, kSquashLow = 0.88f;
+// An item let go this far or more from where it was taken was meant to go somewhere: nearer, it
+// was only touched.
+constexpr float kMeantDrop = 0.5f;
+
+void playEffect(std::string SoundManager::*clip) {
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->*clip);
+}
+
+bool hasZones(const DragTable& table, const std::string& tool) {
+    return std::ranges::any_of(table.zones, [&](const DropZone& z) { return z.tool == tool; });
 }
 
 } // namespace
@@ -57,10 +76,22 @@ void DraggableTool::onPointerDrag() {
 
 void DraggableTool::place(const DropZone& zone) {
     placed = true;
+    hideSpots();
     World& w = world();
     GameObject& tool = gameObject();
     w.destroy(*this); // deferred: this handler runs to its end
     w.removeCollider(tool);
+    playEffect(&SoundManager::placed);
+    if (hopRest_) { // placed mid-hop: the squash starts from the size it rests at
+        w.tweens().kill(tool.id(), TweenTarget::Transform);
+        tool.localScale = *hopRest_;
+        hopRest_.reset();
+    }
+    const Vec3 s = tool.localScale;
+    w.tweens()
+        .scale(tool, Vec3{s.x * kSquashWide, s.y * kSquashLow, s.z}, kSquashSeconds)
+        .setEase(Ease::OutQuad)
+        .setLoops(2, LoopType::Yoyo);
     if (Component* director = findDirector(w, table_.director)) {
         if (zone.callWithItem) {
             zone.callWithItem(*director, tool);
@@ -78,9 +109,14 @@ void DraggableTool::onPointerUp() {
     GameObject& tool = gameObject();
     World& w = world();
     if (SoundManager* s = SoundManager::current()) s->StopLoop();
+    // An item with a place of its own, let go elsewhere: a friendly "not there" as it flies home.
+    const Vec3 d = tool.position() - previousPosition;
+    if (hasZones(table_, tool.name()) && d.x * d.x + d.y * d.y >= kMeantDrop * kMeantDrop)
+        playEffect(&SoundManager::notThere);
     if (tool.collider) tool.collider->enabled = false; // neither pressed nor cleaning on the way home
     // The trip's end finds this component only while it is still on the tool: a director may
     // retire the tool, or give it a fresh component, while it flies.
+    returning_ = true;
     w.tweens()
         .move(tool, previousPosition, kReturnHomeSeconds)
         .setEase(Ease::Linear)
@@ -88,7 +124,70 @@ void DraggableTool::onPointerUp() {
     if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->release, context());
 }
 
+// Usable: not placed, active, with a collider that takes a press (or is off only for the trip home).
+bool DraggableTool::usable() const {
+    const GameObject& tool = gameObject();
+    if (placed || !tool.activeInHierarchy() || !tool.collider) return false;
+    return tool.collider->enabled || returning_;
+}
+
+void DraggableTool::update(float /*dt*/) {
+    const bool now = usable();
+    if (now && !wasUsable_) hop();
+    wasUsable_ = now;
+    if (!now) {
+        hideSpots();
+        return;
+    }
+    showSpots(world().input().pressedObject() == gameObject().id());
+}
+
+void DraggableTool::showSpots(bool held) {
+    const Component* director = findDirector(world(), table_.director);
+    if (!director) return;
+    const double t = world().time().time;
+    const float wave = 0.5f + 0.5f * static_cast<float>(std::sin(2 * 3.14159265358979 * t / kSpotPulseSeconds));
+    const float alpha = held ? kSpotAlphaHeld : kSpotAlphaLow + (kSpotAlphaHigh - kSpotAlphaLow) * wave;
+    std::vector<ObjectId> shown;
+    for (const DropZone* z : openZones()) {
+        if (z->outline.empty()) continue;
+        for (GameObject* o : directorObjects(*director, z->outline)) {
+            if (!o->sprite) continue;
+            o->sprite->shown = true;
+            o->sprite->color.a = alpha;
+            shown.push_back(o->id());
+        }
+    }
+    for (const ObjectId id : spots_) // a zone that closed leaves its outline hidden
+        if (std::find(shown.begin(), shown.end(), id) == shown.end())
+            if (GameObject* o = world().find(id); o && o->sprite) o->sprite->shown = false;
+    spots_ = std::move(shown);
+}
+
+void DraggableTool::hideSpots() {
+    for (const ObjectId id : std::exchange(spots_, {}))
+        if (GameObject* o = world().find(id); o && o->sprite) {
+            o->sprite->shown = false;
+            o->sprite->color.a = 1;
+        }
+}
+
+void DraggableTool::hop() {
+    GameObject& tool = gameObject();
+    for (const Tween* t : world().tweens().of(tool.id()))
+        if (t->property() == TweenProperty::Scale) return; // a director is sizing it: leave it be
+    const Vec3 s = tool.localScale;
+    hopRest_ = s;
+    world()
+        .tweens()
+        .scale(tool, Vec3{s.x * (1 + kHopGrowth), s.y * (1 + kHopGrowth), s.z}, kHopSeconds)
+        .setEase(Ease::OutQuad)
+        .setLoops(2, LoopType::Yoyo)
+        .onComplete(guarded([this] { hopRest_.reset(); }));
+}
+
 void DraggableTool::returnHome() {
+    returning_ = false;
     GameObject& tool = gameObject();
     changeMySortingLayer("Default");
     world().tweens().resume(tool.id(), TweenTarget::Sprite);

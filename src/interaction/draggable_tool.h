@@ -1,12 +1,16 @@
 // draggable_tool.h: a tool the child picks up, drags and lets go. While held it follows the
 // finger with the grab offset, drawn on "DragLayer"; on every drag it is tested against the
-// level's drop zones and placed at once when it enters its own; let go anywhere else it flies
-// home in a straight line in 0.5 s. Each level derives its own class with its own table.
+// level's drop zones and placed at once when it enters its own (a soft "placed" and a small
+// squash); let go anywhere else it flies home in a straight line in 0.5 s (an item that has a
+// place of its own says "not there" as it goes). Each level derives its own class with its own
+// table. From the moment it can be used it hops once and the outlines of its open zones show,
+// pulsing.
 #pragma once
 
 #include "engine/registry.h"
 #include "interaction/drag_table.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@ public:
     void onPointerDown() override;
     void onPointerDrag() override;
     void onPointerUp() override;
+    void update(float dt) override;
     [[nodiscard]] float grabReach() const override { return placed ? 0 : kGrabReach; }
     [[nodiscard]] bool carriesPress() const override { return carried_ && !placed; }
 
@@ -43,12 +48,26 @@ private:
     void changeMySortingLayer(const std::string& myLayer);
     void place(const DropZone& zone);
     void returnHome();
+    [[nodiscard]] bool usable() const;
+    void showSpots(bool held);
+    void hideSpots();
+    void hop();
 
     Vec3 offset;
     bool placed = false;
     Vec3 previousPosition;
     const DragTable& table_;
     bool carried_ = false; // picked up by the press in progress
+    bool wasUsable_ = false, returning_ = false;
+    std::optional<Vec3> hopRest_; // the scale it hops from, while it hops
+    std::vector<ObjectId> spots_; // the outlines this tool shows
 };
+
+// How a usable item's spot shows: its outline's alpha pulses slowly between these, stronger while
+// the item is held, so a child sees where it goes before picking it up.
+constexpr float kSpotPulseSeconds = 1.6f;
+constexpr float kSpotAlphaLow = 0.55f, kSpotAlphaHigh = 0.85f, kSpotAlphaHeld = 1.0f;
+// An item or appliance that becomes usable hops once: it grows by this share and back.
+constexpr float kHopGrowth = 0.15f, kHopSeconds = 0.16f;
 
 } // namespace sq

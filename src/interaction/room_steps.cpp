@@ -3,6 +3,7 @@
 
 #include "engine/registry.h"
 #include "engine/world.h"
+#include "interaction/celebration.h"
 #include "interaction/task_table.h"
 
 namespace sq {
@@ -37,6 +38,9 @@ Step cheer() {
 }
 Step call(std::string_view op) {
     return {.kind = StepKind::Call, .name = op};
+}
+Step celebrate() {
+    return {.kind = StepKind::Celebrate};
 }
 Step nextArrow() {
     return call("NextBtn");
@@ -86,6 +90,8 @@ ChainStep chainStep(const Step& s) {
         return chain::stopLoop();
     case StepKind::Cheer:
         return chain::cheer();
+    case StepKind::Celebrate:
+        return chain::celebrate();
     case StepKind::Call:
         return {[op = s.name](Component& d) {
             if (const OpInfo* info = d.type().op(op)) info->call(d, 0);

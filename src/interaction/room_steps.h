@@ -1,5 +1,6 @@
 // room_steps.h: the small vocabulary a room's tables write what happens in with: show or hide,
-// a collider on, a hint, wake, bring in or move, stop the working loop, cheer, the next arrow,
+// a collider on, a hint, wake, bring in or move, stop the working loop, cheer, celebrate the
+// level's end, the next arrow,
 // add a component, or an operation of the director's own. A step names the director's fields
 // (the objects it acts on) and operations, so a table row is plain data that the table check
 // reads whole (table_check.h); each step becomes a step of the task chain when it runs.
@@ -28,6 +29,7 @@ enum class StepKind : std::uint8_t {
     Move,         // move the object
     StopLoop,     // stop the working loop sound
     Cheer,        // one of the cheers
+    Celebrate,    // the level's end: confetti, the fanfare and the smile; the chain waits for it
     Call,         // the director's operation `name`
     AddComponent, // a component of type `name` on the object, unless it has one
 };
@@ -55,6 +57,7 @@ namespace step {
 [[nodiscard]] Step stopLoop();
 [[nodiscard]] Step cheer();
 [[nodiscard]] Step call(std::string_view op);
+[[nodiscard]] Step celebrate();
 [[nodiscard]] Step nextArrow(); // the room director's NextBtn
 [[nodiscard]] Step addComponent(std::string_view field, std::string_view type);
 

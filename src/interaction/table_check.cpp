@@ -178,6 +178,7 @@ void stepNames(const Steps& steps, const std::string& where, std::vector<NamedFi
         switch (s.kind) {
         case StepKind::StopLoop:
         case StepKind::Cheer:
+        case StepKind::Celebrate:
             break;
         case StepKind::Call:
             ops.push_back({where, s.name, FieldUse::Object});

@@ -103,6 +103,7 @@ void showHint(World& world, GameObject& o, const Hint& hint) {
 
 void openView(World& world, GameObject& tapped, GameObject& hint, GameObject& view) {
     traceStep(world, "open " + view.name());
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->whoosh);
     setCollider(tapped, false);
     hint.setActive(false);
     view.setActive(true);

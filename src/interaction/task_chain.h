@@ -123,8 +123,8 @@ void playEffect(const std::string& clip);
 void stopLoopSound();
 void traceStep(World& world, const std::string& step);
 void showHint(World& world, GameObject& o, const Hint& hint);
-// A tap that opens a close-up view: the tapped object's collider goes off (it opens once), its
-// hint goes, the view shows. Traced as `level open VIEW`.
+// A tap that opens a close-up view: a whoosh, the tapped object's collider goes off (it opens
+// once), its hint goes, the view shows. Traced as `level open VIEW`.
 void openView(World& world, GameObject& tapped, GameObject& hint, GameObject& view);
 
 } // namespace sq

@@ -106,14 +106,15 @@ def bottle_seat():
 
 
 def _outline_of(make):
-    """Where an item goes: its silhouette in soft white with a dashed white edge."""
+    """Where an item goes: its silhouette in soft white with a dashed plum edge, which stands out
+    on every wall and shelf (the game pulses it while the item can be placed)."""
     item = make()
     a = Art(item.w, item.h)
     shape = item.silhouette
     a.add(
-        shape.replace("<path ", '<path fill="#FFFFFF" fill-opacity="0.45" '),
-        shape.replace("<path ", '<path fill="none" stroke="#FFFFFF" stroke-width="3.5" '
-                                'stroke-dasharray="7 5" stroke-linecap="round" stroke-linejoin="round" '),
+        shape.replace("<path ", '<path fill="#FFFFFF" fill-opacity="0.55" '),
+        shape.replace("<path ", f'<path fill="none" stroke="{OUTLINE}" stroke-width="5" '
+                                'stroke-dasharray="9 6" stroke-linecap="round" stroke-linejoin="round" '),
     )
     return a
 

@@ -1,13 +1,13 @@
 """Writes the dress-up room's SVG art into assets/art/dressup/: python3 tools/dressup_art/build.py
 
-Drawing helpers come from the bathroom's svgkit, shared by import."""
+Drawing helpers come from the scene-writing kit (tools/scenekit), shared by import."""
 import os
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
+sys.path.insert(1, os.path.join(HERE, "..", "scenekit"))  # the scene-writing kit: svgkit, artwrite
 import artwrite  # noqa: E402
 import clothes  # noqa: E402
 import figure  # noqa: E402

@@ -161,7 +161,7 @@ ART = {
     "oven.svg": (oven, "small oven, sunny, window door"),
     "mixer.svg": (mixer, "stand mixer, lilac, steel bowl"),
     "juicer.svg": (juicer, "juicer, leaf green, jug of orange juice"),
-    "coffee_outline.svg": (_outline(coffee), "where the coffee machine goes (white dashed silhouette)"),
+    "coffee_outline.svg": (_outline(coffee), "where the coffee machine goes (dashed silhouette)"),
     "oven_outline.svg": (_outline(oven), "where the oven goes"),
     "mixer_outline.svg": (_outline(mixer), "where the mixer goes"),
     "juicer_outline.svg": (_outline(juicer), "where the juicer goes"),

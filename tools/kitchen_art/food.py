@@ -348,16 +348,16 @@ def basket_front():
 
 
 def _outline(make):
-    """Where an item goes: its silhouette in soft white with a dashed white edge. The edge is
-    drawn as an open path back to its start: the rasterizer's dashes on a closed path can
-    draw a stray line across the shape."""
+    """Where an item goes: its silhouette in soft white with a dashed plum edge, which stands out
+    on every shelf. The edge is drawn as an open path back to its start: the rasterizer's dashes
+    on a closed path can draw a stray line across the shape."""
     def draw():
         item = make()
         words = item.silhouette.removesuffix(" Z").split()
         edge = " ".join(words if words[-2:] == words[1:3] else words + ["L", *words[1:3]])
         a = Art(item.w, item.h)
-        a.add(path(item.silhouette, fill=WHITE, fill_opacity=0.45),
-              path(edge, fill="none", stroke=WHITE, stroke_width=3.5, stroke_dasharray="7 5",
+        a.add(path(item.silhouette, fill=WHITE, fill_opacity=0.55),
+              path(edge, fill="none", stroke=OUTLINE, stroke_width=4.5, stroke_dasharray="8 6",
                    stroke_linecap="round", stroke_linejoin="round"))
         return a
     return draw

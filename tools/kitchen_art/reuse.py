@@ -1,12 +1,14 @@
-"""The bathroom's drawing kit and art, reused by import: svgkit for the shapes, and the bathroom's
-own modules (loaded under their own names, so they do not clash with this folder's)."""
+"""The bathroom's art, reused by import: the bathroom's own modules (loaded under their own names,
+so they do not clash with this folder's), with the scene-writing kit's svgkit they draw with."""
 import importlib.util
 import os
 import sys
 
 BATHROOM_ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bathroom_art")
-if BATHROOM_ART not in sys.path:
-    sys.path.append(BATHROOM_ART)  # svgkit, and what the bathroom's modules import
+SCENE_KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenekit")
+for folder in (SCENE_KIT, BATHROOM_ART):  # svgkit, and what the bathroom's modules import
+    if folder not in sys.path:
+        sys.path.append(folder)
 
 
 def bathroom(name):

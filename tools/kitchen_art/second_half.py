@@ -17,7 +17,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
+sys.path.insert(1, os.path.join(HERE, "..", "scenekit"))  # the scene-writing kit: svgkit, artwrite
+sys.path.insert(2, os.path.join(HERE, "..", "bathroom_art"))  # the bathroom's drawings
 import food as food_art  # noqa: E402
 import oven as oven_art  # noqa: E402
 

@@ -9,7 +9,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-sys.path.insert(1, os.path.join(HERE, "..", "bathroom_art"))
+sys.path.insert(1, os.path.join(HERE, "..", "scenekit"))  # the scene-writing kit: svgkit, artwrite
+sys.path.insert(2, os.path.join(HERE, "..", "bathroom_art"))  # the bathroom's drawings
 import artwrite  # noqa: E402
 import cargo  # noqa: E402
 import grime  # noqa: E402

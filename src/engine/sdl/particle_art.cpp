@@ -1,4 +1,5 @@
-// particle_art.cpp: a rounded five-point star and a soft bubble, drawn with 4x4 supersampling.
+// particle_art.cpp: a rounded five-point star, a soft bubble, a drop and a slip of confetti, drawn
+// with 4x4 supersampling.
 #include "engine/sdl/particle_art.h"
 
 #include "engine/math.h"
@@ -21,6 +22,7 @@ constexpr float kStarRimScale = 1.18f; // what lies inside the star but not insi
 constexpr float kBubbleRadius = 0.95f, kBubbleRimFrom = 0.6f, kBubbleRimWidth = 0.35f; // clear, then brighter
 constexpr float kHighlightOffset = 0.35f, kHighlightRadius2 = 0.04f; // up and left of the middle
 constexpr float kDropRadius = 0.9f;
+constexpr float kConfettiHalfW = 0.9f, kConfettiHalfH = 0.5f, kConfettiCorner = 0.2f; // a rounded slip
 constexpr int kSub = 4; // samples each way in a pixel
 
 // Inside the five-point star centred at the origin, point up.
@@ -69,6 +71,13 @@ Rgba shade(ParticleShape shape, float x, float y) {
     case ParticleShape::Drop:
         if (d > kDropRadius) return kClear;
         return {0.62f, 0.85f, 0.97f, 0.85f * (1 - d / kDropRadius * 0.5f)}; // half as clear at its edge
+    case ParticleShape::Confetti: {
+        // Distance outside the slip's inner rectangle, rounded at the corners.
+        const float qx = std::max(std::abs(x) - (kConfettiHalfW - kConfettiCorner), 0.0f);
+        const float qy = std::max(std::abs(y) - (kConfettiHalfH - kConfettiCorner), 0.0f);
+        if (qx * qx + qy * qy > kConfettiCorner * kConfettiCorner) return kClear;
+        return {1, 1, 1, 1};
+    }
     }
     return kClear;
 }

@@ -9,7 +9,7 @@
 
 namespace sq::sdl {
 
-enum class ParticleShape { Star, Bubble, Drop };
+enum class ParticleShape { Star, Bubble, Drop, Confetti }; // confetti is white, tinted when drawn
 
 class ParticleArt {
   public:

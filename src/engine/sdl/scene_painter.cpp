@@ -5,6 +5,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -244,6 +245,7 @@ std::optional<ScenePainter::Drawn> ScenePainter::describe(const GameObject& o, P
             dig.add(look->dst);
             dig.add(look->alpha);
             dig.add(look->turned ? q.angle : 0.0f);
+            dig.add(int{look->r} << 16 | int{look->g} << 8 | int{look->b});
             // A star turned inside its square reaches a little past it.
             const int grow = look->turned ? look->dst.w / 4 + 1 : 1;
             d.bounds = unite(d.bounds, {look->dst.x - grow, look->dst.y - grow, look->dst.w + 2 * grow,
@@ -565,11 +567,21 @@ void ScenePainter::drawText(const GameObject& o) {
 
 std::optional<ScenePainter::ParticleLook> ScenePainter::particleLook(const Particles& ps,
                                                                      const Particle& q) const {
-    const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray";
+    const bool bubbles = ps.style == "bubbles", spray = ps.style == "spray", confetti = ps.style == "confetti";
     ParticleLook look;
-    look.shape = bubbles ? ParticleShape::Bubble : spray ? ParticleShape::Drop : ParticleShape::Star;
-    look.artFile = bubbles ? "ui/bubble.svg" : spray ? nullptr : "ui/star.svg";
-    look.turned = look.shape == ParticleShape::Star;
+    look.shape = bubbles    ? ParticleShape::Bubble
+                 : spray    ? ParticleShape::Drop
+                 : confetti ? ParticleShape::Confetti
+                            : ParticleShape::Star;
+    look.artFile = bubbles ? "ui/bubble.svg" : look.shape == ParticleShape::Star ? "ui/star.svg" : nullptr;
+    look.turned = look.shape == ParticleShape::Star || confetti;
+    if (confetti) {
+        // The palette's bright colours, one a slip.
+        static constexpr std::array<std::array<Uint8, 3>, 6> kTints{
+            {{0xFF, 0xD1, 0x66}, {0xFF, 0x8A, 0x65}, {0xF7, 0xA1, 0xC4}, {0xC3, 0xA6, 0xE8}, {0x7B, 0xC9, 0x6F}, {0x4F, 0xA3, 0xE0}}};
+        const auto& t = kTints[q.tint % kTints.size()];
+        look.r = t[0], look.g = t[1], look.b = t[2];
+    }
     const float t = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
     const float pop = std::min(1.0f, q.age / kPopSeconds); // grow in quickly, fade out softly
     const float alpha = (1 - t * t) * (bubbles ? kBubbleAlpha : 1.0f);
@@ -597,7 +609,7 @@ void ScenePainter::drawParticles(const GameObject& o) {
         if (!tex) tex = particles_.get(look->shape, px);
         if (!tex) continue;
         SDL_SetTextureAlphaMod(tex, look->alpha);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureColorMod(tex, look->r, look->g, look->b);
         if (look->turned)
             SDL_RenderCopyEx(renderer_, tex, nullptr, &look->dst, -q.angle, nullptr, SDL_FLIP_NONE);
         else

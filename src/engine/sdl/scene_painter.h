@@ -111,6 +111,7 @@ class ScenePainter {
         ParticleShape shape = ParticleShape::Star;
         const char* artFile = nullptr; // nothing: drawn in code
         bool turned = false;
+        Uint8 r = 255, g = 255, b = 255; // the shape's tint
     };
     [[nodiscard]] std::optional<ParticleLook> particleLook(const Particles& ps, const Particle& q) const;
 

@@ -24,10 +24,7 @@ const DirtTable& bathRoomDirtTable() {
                 rubbed("ClothCleaner (1)", "CleaningSound", "ClothCleaner1CleanComplete",
                        DirtFinish::ColliderOff, DirtStay::FadeWithParent),
                 rubbed("Brush", "DustCleanSound", "BrushCleanComplete", DirtFinish::ObjectOff),
-                {.tool = "Roller",
-                 .stay = DirtStay::Fade,
-                 .finish = DirtFinish::ObjectOff,
-                 .method = "ScretchRemoveComplete"},
+                rubbed("Roller", "RollerSound", "ScretchRemoveComplete", DirtFinish::ObjectOff),
                 // Scrubbing the seat goes on when the cloth slips off the dust, until it is let go.
                 {.tool = "BathClothCleaner",
                  .enter = DirtEnter::LoopSound,
@@ -42,10 +39,7 @@ const DirtTable& bathRoomDirtTable() {
                  .exitStopsLoop = true},
                 rubbed("BathBrush", "DustCleanSound", "BathBrushCleanComplete", DirtFinish::ColliderOff,
                        DirtStay::FadeWithChild),
-                {.tool = "BathTubBrush",
-                 .stay = DirtStay::Fade,
-                 .finish = DirtFinish::ColliderOff,
-                 .method = "BathTubBrushCleanComplete"},
+                rubbed("BathTubBrush", "DustCleanSound", "BathTubBrushCleanComplete"),
             },
     };
     return table;

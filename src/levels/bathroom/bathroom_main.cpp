@@ -60,6 +60,7 @@ void BathRoomMain::describe(ComponentInfo<BathRoomMain>& c) {
         .clip("MoppingSound", &BathRoomMain::MoppingSound)
         .clip("SpraySound", &BathRoomMain::SpraySound)
         .clip("DustCleanSound", &BathRoomMain::DustCleanSound)
+        .clip("RollerSound", &BathRoomMain::RollerSound)
         .clip("GermSound", &BathRoomMain::GermSound);
     describeRoom(c, bathRoomTasks());
 }

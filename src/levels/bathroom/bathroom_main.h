@@ -99,6 +99,7 @@ class BathRoomMain final : public RoomDirector {
     std::string MoppingSound;
     std::string SpraySound;
     std::string DustCleanSound;
+    std::string RollerSound;
     std::string GermSound;
 };
 

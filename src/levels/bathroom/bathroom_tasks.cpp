@@ -190,7 +190,7 @@ const TaskTable& bathRoomTasks() {
                  .nextUsable = false,
                  .nextHint = Hint::none(),
                  .atReport = {step::hide("LowerTowlIndicator")},
-                 .whenArrived = {step::nextArrow()}},
+                 .whenArrived = {step::celebrate(), step::nextArrow()}},
             },
     };
     return table;

@@ -5,6 +5,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/world.h"
+#include "interaction/celebration.h"
 #include "interaction/tap_target.h"
 
 namespace sq {
@@ -76,6 +77,7 @@ std::string DressUpMain::roomProblems() const {
 void DressUpMain::ChangingGrid(int obj) {
     const ObjRef* grid = at(InsertGrid, obj);
     if (!grid) return;
+    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->softClick);
     for (const ObjRef& g : InsertGrid)
         setShown(g, false);
     setShown(*grid, true);
@@ -129,9 +131,17 @@ void DressUpMain::kindChosen(int kind) const {
     if (GameObject* group = grid && grid->get() ? (*grid)->parent() : nullptr) stopWaitingForTaps(*group);
 }
 
-// Not latched: every pick once all four kinds are chosen shows the arrow and sounds it again.
+// The first time all four kinds are chosen the room cheers and celebrates, then shows the arrow;
+// after that, not latched: every pick shows the arrow and sounds it again.
 void DressUpMain::checkDressed() {
-    if (hasPent && hasShirt && hasShoes && hasGlasses) NextBtn();
+    if (!(hasPent && hasShirt && hasShoes && hasGlasses)) return;
+    if (celebrated_) {
+        NextBtn();
+        return;
+    }
+    celebrated_ = true;
+    playCheer();
+    celebrate(*this, [this] { NextBtn(); });
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------

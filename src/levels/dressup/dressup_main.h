@@ -67,6 +67,8 @@ class DressUpMain final : public RoomDirector {
     void dressIn(const ObjRef& worn, const std::string& art) const;
     void checkDressed();
     void click() const;
+
+    bool celebrated_ = false; // the room cheers and celebrates the first full outfit only
 };
 
 } // namespace sq

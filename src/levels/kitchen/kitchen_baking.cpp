@@ -5,6 +5,7 @@
 // next arrow leads out of the kitchen.
 #include "core/sound_manager.h"
 #include "engine/world.h"
+#include "interaction/celebration.h"
 #include "interaction/level_director.h"
 #include "levels/kitchen/kitchen_main.h"
 
@@ -151,7 +152,7 @@ void KitchenMain::tapOven(const Vec3& p) {
         playCheer();
         OpenDoor->setActive(true);
         CloseDoor->setActive(false);
-        NextBtn();
+        celebrate(*this, [this] { NextBtn(); });
     }
 }
 
@@ -178,7 +179,7 @@ void KitchenMain::bake() {
                                           return w.tweens().color(*dough, kWhite, kBakeTime);
                                       }),
                                       chain::rotate(OvenButten, kLevel, {.seconds = kBakeTime})}),
-                     chain::stopLoop(), chain::show(OvenLight, false),
+                     chain::stopLoop(), chain::effect(OvenDingSound), chain::show(OvenLight, false),
                      chain::then([this] { paintWhite(world(), *OpenDoor); }), chain::wake(CloseDoor)});
 }
 

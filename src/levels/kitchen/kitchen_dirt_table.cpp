@@ -29,7 +29,7 @@ const DirtTable& kitchenDirtTable() {
                 {.tool = "Sprayer", .enter = DirtEnter::SprayClean, .method = "DustCleanWithSprayer"},
                 cloth("cleaner (1)", DirtStay::FadeWithParent, "Cleaner1CleanComplete", true),
                 rubbed("wiper", "MoppingSound", "WiperCleanComplete"),
-                rubbed("Mop", "DustCleanSound", "MopCleanComplete"),
+                rubbed("Mop", "MopSound", "MopCleanComplete"),
                 // The brush's sound is a one-shot: leaving a web changes nothing.
                 {.tool = "Brush",
                  .enter = DirtEnter::OneShotSound,

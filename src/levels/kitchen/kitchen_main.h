@@ -91,6 +91,7 @@ class KitchenMain final : public RoomDirector {
     std::string MoppingSound;
     std::string SpraySound;
     std::string DustCleanSound;
+    std::string MopSound;
 
     // ---- The appliances and the fridge ------------------------------------------------------
 
@@ -164,6 +165,7 @@ class KitchenMain final : public RoomDirector {
     ObjRef DoughIndicator;
     std::string SpoonFillingSound;
     std::string OvenSound;
+    std::string OvenDingSound; // when the baking is done
 
     // ---- Reports of the tools, the dirt and the items ---------------------------------------
     // The room's cleaning tasks, the appliances and the fridge's cloths (DustCleanWithCleaner,

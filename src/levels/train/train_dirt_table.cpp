@@ -16,11 +16,8 @@ const DirtTable& trainDirtTable() {
                 {.tool = "Sprayer", .enter = DirtEnter::SprayClean, .method = "DustCleanWithSprayer"},
                 rubbed("ClothCleaner 1", "CleaningSound", "Cleaner1CleanComplete", DirtFinish::ColliderOff,
                        DirtStay::FadeWithParent),
-                // The roller paints over the scratches without a sound.
-                {.tool = "Roller",
-                 .stay = DirtStay::Fade,
-                 .finish = DirtFinish::ObjectOff,
-                 .method = "ScretchRemoveComplete"},
+                // The roller paints over the scratches with its soft sticky roll.
+                rubbed("Roller", "RollerSound", "ScretchRemoveComplete", DirtFinish::ObjectOff),
             },
     };
     return table;

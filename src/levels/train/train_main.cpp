@@ -61,10 +61,11 @@ void TrainMain::describe(ComponentInfo<TrainMain>& c) {
         .field("SprayerCleanCounter", &TrainMain::SprayerCleanCounter)
         .field("DustCleanCounter1", &TrainMain::DustCleanCounter1)
         .field("ScretchCount", &TrainMain::ScretchCount)
-        .field("GarbagSound", &TrainMain::GarbagSound)
-        .field("CleaningSound", &TrainMain::CleaningSound)
-        .field("MoppingSound", &TrainMain::MoppingSound)
-        .field("SpraySound", &TrainMain::SpraySound);
+        .clip("GarbagSound", &TrainMain::GarbagSound)
+        .clip("CleaningSound", &TrainMain::CleaningSound)
+        .clip("MoppingSound", &TrainMain::MoppingSound)
+        .clip("RollerSound", &TrainMain::RollerSound)
+        .clip("SpraySound", &TrainMain::SpraySound);
     describeRoom(c, trainTasks());
 }
 

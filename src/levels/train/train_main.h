@@ -82,6 +82,7 @@ class TrainMain final : public RoomDirector {
     std::string CleaningSound;
     std::string MoppingSound;
     std::string SpraySound;
+    std::string RollerSound;
 
     // Reports of the items; the dirt's reports are the task table's operations (trainTasks).
     void GarbageInCan(GameObject& temp);

@@ -5,6 +5,7 @@
 // garbage and the tools, which land one by one, have chains of their own (train_main.cpp).
 #include "levels/train/train_main.h"
 
+
 namespace sq {
 namespace {
 
@@ -84,7 +85,7 @@ const TaskTable& trainTasks() {
                  .out = {-14.86f, -2.59f, 0},
                  .cheer = Cheer::None,
                  .atReport = {step::hide("ScrachIndicator")},
-                 .whenGone = {step::cheer(), step::nextArrow()}},
+                 .whenGone = {step::cheer(), step::celebrate(), step::nextArrow()}},
             },
     };
     return table;

@@ -1,4 +1,4 @@
-// bathroom_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded
+// level_scene_fixture.h: a real level's scene file (the bathroom's, the kitchen's, the train's), loaded
 // with every real component into a world without a window, a finger to play it with and the built-in player.
 #pragma once
 
@@ -136,7 +136,11 @@ struct LoadedLevel : LevelScene {
     LoadedLevel(const char* scene, const char* director) : LevelScene(scene, director) {}
     void TestBody() override {}
     using LevelScene::autoplayUntil;
+    using LevelScene::dragTo;
+    using LevelScene::frames;
     using LevelScene::obj;
+    using LevelScene::press;
+    using LevelScene::release;
     using LevelScene::seconds;
     using LevelScene::tap;
     using LevelScene::world;
