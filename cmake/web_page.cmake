@@ -4,6 +4,17 @@ set(SQUEAKY_FONT_ANDIKA /usr/share/fonts/truetype/andika/Andika-Regular.ttf)
 if(NOT EXISTS ${SQUEAKY_FONT_ANDIKA})
   message(FATAL_ERROR "the browser build packs the game's font: install fonts-sil-andika")
 endif()
+# The page's font cut down to what the game can show (tools/page_font.py, with Debian's fonttools,
+# which scripts/web installs): the letters of its catalogues' languages and every character of
+# the catalogues and scenes, 112 kB of its 670.
+set(page_font ${CMAKE_CURRENT_BINARY_DIR}/Andika-page.ttf)
+file(GLOB page_texts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/*.po ${CMAKE_CURRENT_SOURCE_DIR}/assets/scenes/*.yaml)
+add_custom_command(OUTPUT ${page_font}
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_font.py ${SQUEAKY_FONT_ANDIKA} ${page_font}
+          ${page_texts}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/page_font.py ${SQUEAKY_FONT_ANDIKA} ${page_texts}
+  COMMENT "Cutting the page's font down" VERBATIM)
+add_custom_target(page_font DEPENDS ${page_font})
 set(web_link_options
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sMAX_WEBGL_VERSION=2 -lidbfs.js
@@ -15,7 +26,7 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/preview"
   "SHELL:--exclude-file *.md"
-  "SHELL:--preload-file ${SQUEAKY_FONT_ANDIKA}@/fonts/Andika.ttf"
+  "SHELL:--preload-file ${page_font}@/fonts/Andika.ttf"
   # The texts' translations, as the desktop build has them (cmake/texts.cmake).
   "SHELL:--preload-file ${SQUEAKY_LOCALE_BUILD}@/locale")
 set_target_properties(squeaky PROPERTIES SUFFIX .js)
@@ -41,7 +52,8 @@ if(SQUEAKY_BAKE_GAME)
   set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${page_baked}/sizes.txt)
 endif()
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
-set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets} ${squeaky_catalogues})
+set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets} ${squeaky_catalogues} ${page_font})
+add_dependencies(squeaky page_font)
 configure_file(web/index.html index.html COPYONLY)
 configure_file(assets/art/icon/squeaky.svg icon.svg COPYONLY)
 

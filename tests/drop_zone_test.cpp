@@ -7,7 +7,9 @@
 #include "levels/train/train_main.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace sq::test {
 namespace {
@@ -133,6 +135,38 @@ TEST(DropZones, AnItemLetGoOnItsContainerGoesIn) {
         EXPECT_EQ(item->get<DraggableTool>(), nullptr)
             << d.scene << ": " << d.tool << (d.way == Way::AlongTheFloor ? " slid along the floor" : " carried")
             << " onto " << z.target << " did not go in";
+    }
+}
+
+// An arrow that shows where items go points into the zone of every item it is shown for: a child
+// who lets go at its tip places the item.
+TEST(DropZones, EveryPlaceArrowPointsIntoItsZones) {
+    const struct {
+        const char* scene;
+        const char* director;
+        const DragTable* table;
+        const char* arrow;
+        std::vector<std::string_view> tools;
+    } arrows[] = {
+        {"Bathroom", "BathRoomMain", &bathRoomDragTable(), "Hints/LowerTowlIndicator",
+         {"LowerTowel", "ShelfTowal", "BathCleaner", "SeatCleaner"}},
+        {"Kitchen", "KitchenMain", &kitchenDragTable(), "Hints/DustBinIndicator", {"Garbage"}},
+        {"Train", "TrainMain", &trainDragTable(), "Hints/DustBinIndicator", {"Garbage"}},
+        {"Train", "TrainMain", &trainDragTable(), "Hints/BoxIndicator", {"Tools"}},
+    };
+    for (const auto& a : arrows) {
+        const LoadedLevel level(a.scene, a.director);
+        const Bounds drawn = level.world.findPath(a.arrow)->spriteBounds();
+        // The arrows point down; their tip is an eighth of their height above their drawing's foot.
+        const Vec2 tip{drawn.center().x, drawn.minY + drawn.height() / 8};
+        for (const std::string_view tool : a.tools) {
+            const auto& zones = a.table->zones;
+            const auto z = std::find_if(zones.begin(), zones.end(), [&](const DropZone& d) { return d.tool == tool; });
+            ASSERT_NE(z, zones.end()) << tool;
+            EXPECT_TRUE(z->contains(tip.x, tip.y))
+                << a.scene << ": " << a.arrow << " points at (" << tip.x << ", " << tip.y << "), outside the zone of "
+                << tool;
+        }
     }
 }
 

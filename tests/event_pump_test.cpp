@@ -2,13 +2,14 @@
 // counted twice through its synthetic mouse press, Escape as the back key; F11 and the window's
 // close button, as they are and in kiosk mode; a second finger takes over only from a finger
 // that carries nothing.
-#include "engine_fixture.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/world.h"
+#include "engine_fixture.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace sq::test {
@@ -99,6 +100,52 @@ TEST(EventPump, ASecondFingerTakesOverOnlyFromAFingerCarryingNothing) {
         EXPECT_EQ(world.input().pointerHeld(), !carried) << "the second finger is still down";
         pushFinger(SDL_FINGERUP, 2, 0.8f, 0.75f);
         b.pump.pump(world, *b.display);
+    }
+}
+
+// The window losing the focus: the press in progress is cancelled (its release may never come),
+// and in kiosk mode the game takes the screen back at once.
+TEST(EventPump, LosingTheFocusCancelsThePressAndInKioskModeTakesTheScreenBack) {
+    for (const bool kiosk : {false, true}) {
+        SCOPED_TRACE(kiosk ? "kiosk" : "not kiosk");
+        PumpBench b;
+        ASSERT_TRUE(b.display) << b.why;
+        World& world = b.world;
+        world.setKiosk(kiosk);
+        b.pump.pump(world, *b.display);
+        const Vec2 at = world.input().camera.screenToWorld(50, 50);
+        GameObject& box = world.create("box");
+        box.localPosition = {at.x, at.y, 0};
+        box.collider = Collider{};
+        b.registry.add<Recorder>();
+        std::vector<std::string> log;
+        Recorder::log = &log;
+        world.addComponent<Recorder>(box);
+        world.frame(1.0f / 60);
+
+        pushFinger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+        b.pump.pump(world, *b.display);
+        world.frame(1.0f / 60);
+        ASSERT_EQ(world.input().pressedObject(), box.id());
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        b.pump.pump(world, *b.display);
+        EXPECT_EQ(world.input().pressedObject(), ObjectId{});
+        EXPECT_EQ(std::count(log.begin(), log.end(), "box:up"), 1) << "let go at once";
+        pushFinger(SDL_FINGERUP, 1, 0.25f, 0.5f); // the lift the window did hear, late
+        b.pump.pump(world, *b.display);
+        world.frame(1.0f / 60);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "box:up"), 1);
+        const auto& trace = world.trace().lines();
+        const auto has = [&](const std::string& event) {
+            return std::any_of(trace.begin(), trace.end(),
+                               [&](const std::string& l) { return l.ends_with(event); });
+        };
+        EXPECT_TRUE(has(" press cancel focus"));
+        EXPECT_EQ(has(" kiosk retake focus"), kiosk);
+        Recorder::log = nullptr;
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(KitchenScene, GarbageCountsWhenItLandsAndTheFifthSendsTheBinAway) {
     }
     seconds(1.0f);
     EXPECT_EQ(counter("garbagcount"), 5);
-    EXPECT_EQ(bin.children().size(), 5u);
+    EXPECT_EQ(bin.children().size(), 6u) << "its front and the five pieces inside";
     seconds(1.05f);
     EXPECT_TRUE(at(bin, {15.88f, -3.25f}));
     EXPECT_EQ(traced("sound effect cheer_"), 1);
@@ -139,8 +139,8 @@ TEST_F(KitchenScene, NoToolCanBeTakenWhileItFliesIn) {
         Vec2 in;
     } rows[] = {{"DustCleanWithCleaner", 7, "Tools/Sprayer", {-5.87f, -3.58f}},
                 {"DustCleanWithSprayer", 5, "Tools/cleaner (1)", {5.24f, -3.74f}},
-                {"Cleaner1CleanComplete", 5, "Tools/wiper", {5.24f, -2.18f}},
-                {"WiperCleanComplete", 1, "Tools/Mop", {-2.49f, -1.9f}},
+                {"Cleaner1CleanComplete", 5, "Tools/wiper", {5.24f, -2.9f}},
+                {"WiperCleanComplete", 1, "Tools/Mop", {-2.49f, -2.3f}},
                 {"MopCleanComplete", 5, "Tools/Brush", {-5.87f, -3.58f}},
                 {"BrushCleanComplete", 2, "Appliances/Coffee Mechine", {2.5f, -3.26f}}};
     for (const auto& r : rows) {
@@ -368,7 +368,7 @@ TEST_F(KitchenScene, TheBuiltInPlayerPlaysFromTheBinToThePizzaBox) {
     EXPECT_EQ(steps, expected);
     for (const auto& [field, n] : kKitchenCleaningCounts)
         EXPECT_EQ(counter(field), n) << field;
-    EXPECT_EQ(obj("DustBin").children().size(), 5u);
+    EXPECT_EQ(obj("DustBin").children().size(), 6u) << "its front and the five pieces inside";
     EXPECT_EQ(traced("sound effect pop"), 6);
 }
 

@@ -91,7 +91,8 @@ def hints():
     return spider + scratch + [
         hint("BathSeatIndicator", (2, -0.5), "hint_ring.svg"),
         hint("BathTubIndicator", (-2.35, -0.6), "hint_ring.svg"),
-        hint("LowerTowlIndicator", (-6.0, 4.1), "place_hint.svg"),
+        # The shelf's arrow points into the spots of all four items (its tip 0.45 below it).
+        hint("LowerTowlIndicator", (-5.5, 3.9), "place_hint.svg"),
         outline("LowerTowel1", (-4.45, 2.41), "towel_lower_outline.svg"),
         outline("ShelfTowal1", (-4.45, 3.51), "towel_shelf_outline.svg"),
         outline("BathCleaner1", (-6.05, 2.6), "bottle_bath_outline.svg"),

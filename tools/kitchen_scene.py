@@ -280,7 +280,9 @@ def scene():
         {"name": "Dirt", "position": [0, 0, 0], "children": room_dirt()},
         {"name": "Hints", "position": [0, 0, 0], "children": hints()},
         {"name": "Furniture", "position": [0, 0, 0], "children": furniture()},
-        thing("DustBin", (OFF_LEFT, -3.99), "bin.svg", GARBAGE - 1),
+        # The garbage that drops in is drawn between the bin and its front: inside it.
+        thing("DustBin", (OFF_LEFT, -3.99), "bin.svg", GARBAGE - 1,
+              children=[thing("BinFront", (0, 0), "bin_front.svg", GARBAGE + 1)]),
         {"name": "Garbage", "position": [0, 0, 0], "children": garbage()},
         {"name": "Appliances", "position": [0, 0, 0], "children": appliances()},
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},

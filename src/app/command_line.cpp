@@ -275,8 +275,8 @@ std::string usageText() {
                           whatever LANGUAGE, LC_ALL, LC_MESSAGES and LANG say
   --window WxH          window size (default 1280x720)
   --fullscreen          start fullscreen (F11 switches)
-  --kiosk               classroom mode for this run, locked on: fullscreen, no back key, no links
-                        out, and closing the window needs a grown-ups' check
+  --kiosk               classroom mode for this run, locked on: fullscreen, keyboard kept, no back
+                        key, no links out, and closing the window needs a grown-ups' check
   --show-zones          draw every drop zone (orange), grab box (blue) and tap target (purple)
                         over the room, each labelled with its item
   --verbose             also write the game's own log lines to stderr (they are always in the trace)

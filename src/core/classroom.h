@@ -2,7 +2,8 @@
 // game fills the screen and keeps the child in it: the back key and F11 do nothing (the world and
 // the event pump see to that), no link opens and every button that would lead out of the game is
 // hidden, and the window's close button brings up a grown-ups' panel whose tick quits only after
-// the grown-ups' check.
+// the grown-ups' check. The window keeps the keyboard and takes the screen back whenever it loses
+// it (the event pump sees to that).
 //
 // The mode is the world's (World::kiosk), so it lasts across scenes. It starts with `--kiosk`
 // (locked on for the run) or from the stored setting a grown-up switched in the settings panel

@@ -14,22 +14,38 @@ CAN = "#4FA3E0"
 STEEL = "#D9D3DE"
 
 
+def _bin_body():
+    """The bin's green body with its stripes, its pedal and its recycling leaf."""
+    o = outlined()
+    return [
+        path("M -70 -50 L 70 -50 L 58 78 Q 56 88 46 88 L -46 88 Q -56 88 -58 78 Z", fill=LEAF, **o),
+        path("M -40 -30 L -34 70 M 0 -30 L 0 70 M 40 -30 L 34 70", fill="none", stroke=DARK_LEAF,
+             stroke_width=INNER + 1, stroke_linecap="round"),
+        rect(-30, 80, 36, 14, rx=6, fill=STEEL, **outlined(width=4)),
+        path("M 0 6 Q 26 10 24 36 Q 0 36 0 6 Z M 0 6 Q -22 16 -14 40 Q 6 34 0 6 Z", fill=WHITE,
+             fill_opacity=0.8, stroke=OUTLINE, stroke_width=INNER),
+    ]
+
+
 def bin_():
     """A round leaf-green pedal bin with its lid, a pedal and a recycling leaf."""
     a = Art(190, 200, 95, 110)
     o = outlined()
     a.add(
         shadow(0, 86, 80, 9),
-        path("M -70 -50 L 70 -50 L 58 78 Q 56 88 46 88 L -46 88 Q -56 88 -58 78 Z", fill=LEAF, **o),
-        path("M -40 -30 L -34 70 M 0 -30 L 0 70 M 40 -30 L 34 70", fill="none", stroke=DARK_LEAF,
-             stroke_width=INNER + 1, stroke_linecap="round"),
+        *_bin_body(),
         rect(-82, -70, 164, 26, rx=13, fill=DARK_LEAF, **o),
         rect(-20, -88, 40, 22, rx=10, fill=DARK_LEAF, **o),
-        rect(-30, 80, 36, 14, rx=6, fill=STEEL, **outlined(width=4)),
-        path("M 0 6 Q 26 10 24 36 Q 0 36 0 6 Z M 0 6 Q -22 16 -14 40 Q 6 34 0 6 Z", fill=WHITE,
-             fill_opacity=0.8, stroke=OUTLINE, stroke_width=INNER),
         rect(-72, -64, 50, 8, rx=4, fill=WHITE, fill_opacity=0.5),
     )
+    return a
+
+
+def bin_front():
+    """The bin's body again, on the same canvas: drawn over the garbage that has dropped in, so
+    what goes into the bin is inside it."""
+    a = Art(190, 200, 95, 110)
+    a.add(*_bin_body())
     return a
 
 
@@ -112,6 +128,7 @@ def yoghurt_pot():
 
 ART = {
     "bin.svg": (bin_, "pedal bin, leaf green; the garbage drops into it"),
+    "bin_front.svg": (bin_front, "the bin's body, child of the bin, over the garbage inside it"),
     "banana_peel.svg": (banana_peel, "garbage: a banana peel"),
     "paper_ball.svg": (paper_ball, "garbage: crumpled paper"),
     "apple_core.svg": (apple_core, "garbage: an apple core"),

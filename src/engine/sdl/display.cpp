@@ -3,6 +3,7 @@
 
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_painter.h"
+#include "engine/sdl/window_watch.h"
 #include "engine/world.h"
 
 #include <SDL_image.h>
@@ -25,6 +26,7 @@ constexpr const char* kTurnPicture = "ui/turn_device.svg";
 struct Display::Impl {
     DisplaySettings settings;
     LogFn log;
+    std::unique_ptr<WindowWatch> watch; // outlives the window it watches, to hear its last errors
     WindowPtr window;
     SurfacePtr target; // headless without an offscreen driver: the renderer draws here
     RendererPtr renderer;
@@ -92,6 +94,7 @@ bool openWindow(Display::Impl& d, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    d.watch = std::make_unique<WindowWatch>(d.window.get());
     SDL_SetWindowMinimumSize(d.window.get(), 320, 180);
     setIcon(d);
     return true;
@@ -145,6 +148,7 @@ bool openWindowed(Display::Impl& d, std::string& error) {
     // OpenGL on the CPU: a new window without it, so that none of it stays loaded.
     d.log("renderer: OpenGL here is " + *gl + ", drawing with the software renderer instead");
     d.renderer.reset();
+    d.watch.reset();
     d.window.reset();
     return openSoftware(d, error);
 }
@@ -305,6 +309,7 @@ Display::Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Display::~Display() {
     dropDrawing(*impl_);
+    if (impl_->watch) impl_->watch->letWindowClose();
     if (impl_->bakeStore) {
         impl_->bakeStore->flush();
         if (!BakedArt::addSizes(impl_->settings.bakeInto, impl_->bakedSizes))
@@ -359,6 +364,60 @@ void Display::setFullscreen(bool on) {
 
 bool Display::fullscreen() const {
     return impl_->fullscreen;
+}
+
+void Display::holdScreen(bool on) {
+    // Read when the focus goes: a fullscreen window would otherwise iconify itself.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, on ? "0" : "1");
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, on ? "1" : "0");
+    if (!impl_->window || impl_->settings.headless) return;
+    SDL_SetWindowKeyboardGrab(impl_->window.get(), on ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Display::hasFocus() const {
+    if (!impl_->window || impl_->settings.headless) return true;
+    return (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+Retaken Display::retakeScreen() {
+    Retaken done;
+    SDL_Window* w = impl_->window.get();
+    if (!w || impl_->settings.headless) return done;
+    // Showing a window waits for the window system to map it: one destroyed would never answer.
+    if (impl_->watch && !impl_->watch->alive()) return done;
+    const Uint32 flags = SDL_GetWindowFlags(w);
+    if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+        SDL_ShowWindow(w);
+        SDL_RestoreWindow(w);
+        done.shown = true;
+    }
+    // A window manager that takes the window out of fullscreen leaves SDL's own flag set: the
+    // window's size says it. Out and in again, so SDL asks anew.
+    SDL_Rect bounds{};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    const bool covers = SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) != 0 ||
+                        (width >= bounds.w && height >= bounds.h);
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP || !covers) {
+        SDL_SetWindowFullscreen(w, 0);
+        SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        impl_->fullscreen = true;
+        done.fullscreen = true;
+    }
+    if ((flags & SDL_WINDOW_INPUT_FOCUS) == 0) {
+        SDL_RaiseWindow(w);
+        SDL_SetWindowInputFocus(w); // the window manager may refuse a raise; the focus it takes
+        done.raised = true;
+    }
+    return done;
+}
+
+void Display::onConnectionLost(std::function<void()> connectionLost) {
+    if (impl_->watch) impl_->watch->onConnectionLost(std::move(connectionLost));
+}
+
+WindowWatch* Display::windowWatch() const {
+    return impl_->watch.get();
 }
 
 void Display::draw(const World& world) {

@@ -41,6 +41,14 @@ struct PixelSize {
     int w = 0, h = 0;
 };
 
+class WindowWatch;
+
+// What the window had to be given back in classroom mode (Display::retakeScreen).
+struct Retaken {
+    bool shown = false, fullscreen = false, raised = false;
+    [[nodiscard]] bool any() const { return shown || fullscreen || raised; }
+};
+
 class Display {
   public:
     using LogFn = std::function<void(const std::string&)>;
@@ -60,6 +68,19 @@ class Display {
     void toggleFullscreen();
     void setFullscreen(bool on);
     [[nodiscard]] bool fullscreen() const; // as last asked (headless too, where nothing changes)
+
+    // Classroom mode's hold on the screen. While on, the window keeps the keyboard (the desktop's
+    // shortcuts reach the game, not the desktop) and is not iconified when it loses the focus.
+    void holdScreen(bool on);
+    // Takes the screen back: the window shown if it was iconified or hidden, fullscreen again if
+    // it was taken out of it, raised and given the focus if another window had it.
+    Retaken retakeScreen();
+    [[nodiscard]] bool hasFocus() const;
+    // The window is watched for being taken away from outside from its first moment
+    // (window_watch.h); `connectionLost` runs if the display's connection breaks, and the process
+    // then ends.
+    void onConnectionLost(std::function<void()> connectionLost);
+    [[nodiscard]] WindowWatch* windowWatch() const; // null headless
 
     // Draws the world into the back buffer.
     void draw(const World& world);

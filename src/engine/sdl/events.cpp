@@ -2,11 +2,20 @@
 #include "engine/sdl/events.h"
 
 #include "engine/sdl/display.h"
+#include "engine/sdl/window_watch.h"
 #include "engine/world.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace sq::sdl {
+
+namespace {
+constexpr std::uint64_t kRetryMs = 500; // while another window keeps the focus
+} // namespace
 
 int EventPump::fingerPointer(std::int64_t fingerId) {
     const auto [it, added] = fingers_.try_emplace(fingerId, nextPointer_);
@@ -26,6 +35,17 @@ void EventPump::pump(World& world, Display& display) {
         world.resume(PauseReason::Portrait);
     // Kiosk mode, however it began, fills the screen; leaving it does not shrink the window.
     if (world.kiosk() && !display.fullscreen()) display.setFullscreen(true);
+    if (world.kiosk() != holding_) {
+        holding_ = world.kiosk();
+        display.holdScreen(holding_);
+    }
+    if (!watching_) {
+        watching_ = true;
+        display.onConnectionLost([&world] {
+            world.trace().event("window", "gone");
+            world.quit();
+        });
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -60,7 +80,20 @@ void EventPump::pump(World& world, Display& display) {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                 input.pushBack();
             break;
+        case SDL_SYSWMEVENT:
+            if (WindowWatch* watch = display.windowWatch(); watch && e.syswm.msg) watch->note(*e.syswm.msg);
+            break;
         case SDL_WINDOWEVENT:
+            // The window will not hear the finger or the button lift.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                world.cancelPress("focus");
+                retakeFor(world, "focus");
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) retryAt_ = 0;
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) retakeFor(world, "minimized");
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) retakeFor(world, "hidden");
+            // Only if the new size is not the whole screen.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) retakeFor(world, "fullscreen");
             // Minimised, or in the page another tab in front or the screen off: nobody is playing.
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 world.pause(PauseReason::Hidden);
@@ -78,6 +111,45 @@ void EventPump::pump(World& world, Display& display) {
             break;
         }
     }
+    if (WindowWatch* watch = display.windowWatch(); watch && watch->gone() && !world.quitRequested()) {
+        world.trace().event("window", "gone");
+        world.quit(); // as a close does: nothing is left to ask a grown-up on
+        return;
+    }
+    holdInKiosk(world, display);
+}
+
+// One retake a pump, named after the gravest reason: iconifying also takes the focus away and
+// changes the size; losing the focus alone needs no more than the focus back.
+void EventPump::retakeFor(const World& world, const char* why) {
+    static constexpr std::array<std::string_view, 4> kGravest = {"minimized", "hidden", "focus",
+                                                                 "fullscreen"};
+    const auto rank = [](std::string_view w) { return std::find(kGravest.begin(), kGravest.end(), w); };
+    if (world.kiosk() && (retake_.empty() || rank(why) < rank(retake_))) retake_ = why;
+}
+
+void EventPump::holdInKiosk(World& world, Display& display) {
+    if (!world.kiosk()) {
+        retake_.clear();
+        retryAt_ = 0;
+        return;
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    if (!retake_.empty()) {
+        const Retaken done = display.retakeScreen();
+        // A size change that left the window whole needed nothing; every other reason is traced.
+        if (retake_ != "fullscreen" || done.fullscreen) world.trace().event("kiosk", "retake " + retake_);
+        retake_.clear();
+        retryAt_ = now + kRetryMs;
+        return;
+    }
+    if (retryAt_ == 0 || now < retryAt_) return;
+    if (display.hasFocus()) {
+        retryAt_ = 0;
+        return;
+    }
+    display.retakeScreen(); // the window manager gave the focus elsewhere again, or late
+    retryAt_ = now + kRetryMs;
 }
 
 } // namespace sq::sdl

@@ -3,10 +3,17 @@
 // fullscreen, closing the window asks the world to close (World::requestClose). In kiosk mode
 // the window is kept fullscreen and F11 does nothing. A minimised or hidden window pauses the
 // game (World::pause), and so does a window taller than wide, until it is turned back.
+//
+// A press whose release the window may never see (the focus lost) is cancelled. In kiosk mode the
+// window keeps the keyboard, and when the focus goes, it is iconified or hidden, or it is taken
+// out of fullscreen, the game takes the screen back at once (traced `kiosk retake WHY`) and again
+// every half second until it has the focus. A window destroyed from outside ends the run with the
+// world's quit (traced `window gone`).
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace sq {
 class World;
@@ -23,6 +30,11 @@ class EventPump {
 
   private:
     int fingerPointer(std::int64_t fingerId);
+    void retakeFor(const World& world, const char* why);
+    void holdInKiosk(World& world, Display& display);
+    bool holding_ = false, watching_ = false;
+    std::string retake_;                  // why the screen must be taken back, empty when it need not
+    std::uint64_t retryAt_ = 0;           // SDL ticks of the next try while the focus stays away
     std::map<std::int64_t, int> fingers_; // SDL finger ids to small pointer numbers (the mouse is 0)
     int nextPointer_ = 1;
 };

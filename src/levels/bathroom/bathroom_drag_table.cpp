@@ -86,7 +86,7 @@ const DragTable& bathRoomDragTable() {
                  .outline = "BathCleaner1"},
                 {.tool = "SeatCleaner",
                  .xMin = -8.5f,
-                 .xMax = -5.78f,
+                 .xMax = -5.2f, // under the shelf arrow too
                  .yMin = 1.17f,
                  .yMax = 3.81f,
                  .method = "SeatCleanerPlaced",

@@ -80,21 +80,22 @@ const TaskTable& kitchenTasks() {
                  .dirtHint = Hint::pulse(0.95f),
                  .atReport = {step::stopLoop()},
                  .whenGone = {step::hide("Particles"), step::hide("SprayIndicator")}},
+                // The wiper waits standing on the floor by the fridge, blinking: blue on blue, it
+                // would not be seen otherwise.
                 {.report = "Cleaner1CleanComplete",
                  .counter = "Cleaner1Count",
                  .pieces = "SprayerDustRemove",
                  .tool = "DustCleaner1",
                  .out = {17.15f, 0.15f, 0},
                  .next = "wiper",
-                 .in = {5.24f, -2.18f, 0},
-                 .nextHint = Hint::none(),
+                 .in = {5.24f, -2.9f, 0},
                  .dirt = "water"},
                 // One puddle: its report ends the task.
                 {.report = "WiperCleanComplete",
                  .tool = "wiper",
                  .out = {13, -1.81f, 0},
                  .next = "Mop",
-                 .in = {-2.49f, -1.9f, 0},
+                 .in = {-2.49f, -2.3f, 0}, // its strands on the floor
                  .nextHint = Hint::none(),
                  .dirt = "FlorDustItem",
                  .whenGone = {step::hide("WiperIndicator")}},

@@ -57,7 +57,7 @@ const DragTable& trainDragTable() {
                  .xMin = 0.54f,
                  .xMax = 3.26f,
                  .yMin = -5.26f,
-                 .yMax = -2.24f,
+                 .yMax = -1.9f, // the arrow over the bin points into it
                  .method = "GarbageInCan",
                  .callWithItem = garbageIn,
                  .target = "DustBin",
