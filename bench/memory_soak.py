@@ -10,7 +10,7 @@ Prints one line per level finished (every N-th with --every): how many were play
 the game time, and the resident memory (VmRSS) and the heap in use (from the kernel's
 anonymous memory, RssAnon). Ends with the figures after the first tour of the levels: the
 first and last values, the least and most, and the slope by least squares, per level and per
-hour of play. Memory that holds flat has a slope near zero; what grows per level shows here
+hour of play, and the same over the second half of the run. Memory that holds flat has a slope near zero; what grows per level shows here
 long before it shows to a family.
 """
 import argparse
@@ -105,13 +105,15 @@ def main():
     if len(after) < 2:
         print("too short for a trend: play longer (--hours)")
         return
-    for label, col in (("RSS", 2), ("heap", 3)):
-        values = [s[col] for s in after]
-        per_level = slope([(s[0], s[col]) for s in after])
-        per_hour = slope([(s[1], s[col]) for s in after])
-        print(f"{label:>4} after the first tour: first {values[0] / 1024:.2f} MB, last {values[-1] / 1024:.2f} MB, "
-              f"least {min(values) / 1024:.2f}, most {max(values) / 1024:.2f}; "
-              f"slope {per_level:+.3f} kB per level, {per_hour:+.1f} kB per hour")
+    # The second half shows what is left once the players' lists of recent moves are full.
+    for part, rows in (("after the first tour", after), ("over the second half", samples[len(samples) // 2:])):
+        for label, col in (("RSS", 2), ("heap", 3)):
+            values = [s[col] for s in rows]
+            per_level = slope([(s[0], s[col]) for s in rows])
+            per_hour = slope([(s[1], s[col]) for s in rows])
+            print(f"{label:>4} {part}: first {values[0] / 1024:.2f} MB, last {values[-1] / 1024:.2f} MB, "
+                  f"least {min(values) / 1024:.2f}, most {max(values) / 1024:.2f}; "
+                  f"slope {per_level:+.3f} kB per level, {per_hour:+.1f} kB per hour")
 
 
 if __name__ == "__main__":

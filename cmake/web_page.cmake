@@ -56,6 +56,20 @@ set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets} ${squeaky
 add_dependencies(squeaky page_font)
 configure_file(web/index.html index.html COPYONLY)
 configure_file(assets/art/icon/squeaky.svg icon.svg COPYONLY)
+# Installable: the manifest and its icons (tools/make_icon.py makes them with the desktop's).
+configure_file(web/manifest.webmanifest manifest.webmanifest COPYONLY)
+configure_file(web/icons/icon-192.png icons/icon-192.png COPYONLY)
+configure_file(web/icons/icon-512.png icons/icon-512.png COPYONLY)
+# Playable offline: the service worker, named by a digest of the files it keeps, so that every
+# build is kept and replaced whole.
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp_worker.py ${CMAKE_CURRENT_BINARY_DIR}
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js
+  DEPENDS squeaky ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp_worker.py ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js
+          ${CMAKE_CURRENT_BINARY_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/manifest.webmanifest
+          ${CMAKE_CURRENT_BINARY_DIR}/icon.svg
+  COMMENT "The page's service worker for this build")
+add_custom_target(squeaky_page_worker ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js)
 
 # The stored preferences written by one page and read back by the next.
 add_executable(squeaky_web_prefs_test EXCLUDE_FROM_ALL tests/web/prefs_reload_test.cpp)

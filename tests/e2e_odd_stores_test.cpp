@@ -29,7 +29,8 @@ struct OddCase {
 
 const OddCase kOddCases[] = {
     {"prefs are a FIFO", Stored::Prefs, Odd::Fifo, "prefs.txt cannot be read (a pipe, not a file)"},
-    {"prefs link to a device", Stored::Prefs, Odd::LinkToDevice, "prefs.txt cannot be read (a device, not a file)"},
+    {"prefs link to a device", Stored::Prefs, Odd::LinkToDevice,
+     "prefs.txt cannot be read (a device, not a file)"},
     {"prefs are a socket", Stored::Prefs, Odd::Socket, "prefs.txt cannot be read (a socket, not a file)"},
     {"backup is a FIFO", Stored::Backup, Odd::Fifo, "the backup cannot be read either (a pipe, not a file)"},
     {"backup links to a device", Stored::Backup, Odd::LinkToDevice, "(a device, not a file)"},
@@ -105,8 +106,8 @@ TEST_P(OddStores, AreLeftAloneAndTheGamePlaysOn) {
     const OddCase& c = GetParam();
     TempDir dir;
     const std::vector<std::string> env = {"SQUEAKY_CACHE=" + (dir / "cache").string()};
-    const std::vector<std::string> args = {"--headless", "--scene", "MainMenu", "--frames", "5",
-                                           "--prefs", "prefs.txt", "--trace", "t.txt"};
+    const std::vector<std::string> args = {"--headless", "--scene",   "MainMenu", "--frames", "5",
+                                           "--prefs",    "prefs.txt", "--trace",  "t.txt"};
     std::vector<std::filesystem::path> odd;
     if (c.stored == Stored::Art) {
         ASSERT_EQ(runSqueaky(args, dir.path(), env).status, 0) << "a first run fills the art store";

@@ -49,9 +49,9 @@ TEST(TwoGames, NeitherLosesWhatTheOtherStoredAndTheFileIsAlwaysThere) {
         TempDir dir;
         writeFile(dir / "toggles.txt", toggleScript(3000));
         const std::vector<std::string> common = {"--headless", "--prefs", (dir / "prefs.txt").string(),
-                                                 "--offline", "--ads", "none"};
-        std::vector<std::string> toggler = {SQUEAKY_BINARY, "--scene", "Selection", "--input", "toggles.txt",
-                                            "--trace", "toggler.txt"};
+                                                 "--offline",  "--ads",   "none"};
+        std::vector<std::string> toggler = {SQUEAKY_BINARY, "--scene", "Selection",  "--input",
+                                            "toggles.txt",  "--trace", "toggler.txt"};
         toggler.insert(toggler.end(), common.begin(), common.end());
         std::filesystem::create_directory(dir / "b");
         const pid_t b = spawnProgram(toggler, dir.path());
@@ -80,7 +80,7 @@ TEST(TwoGames, NeitherLosesWhatTheOtherStoredAndTheFileIsAlwaysThere) {
         });
 
         std::vector<std::string> player = {SQUEAKY_BINARY, "--scene", "Bathroom", "--autoplay", "--seed", "1",
-                                           "--seconds", "400", "--trace", "player.txt"};
+                                           "--seconds",    "400",     "--trace",  "player.txt"};
         player.insert(player.end(), common.begin(), common.end());
         const RunResult played = runProgram(player, dir.path() / "b"); // its output apart from the toggler's
         const bool overlapped = stillRunning(b);

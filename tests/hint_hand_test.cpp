@@ -136,7 +136,8 @@ TEST_F(HintHandTest, ShowsTheWayOnWithTheWholeHandOnScreen) {
 TEST(HintHandInEveryLevel, StaysWholeOnScreenAndIsTheOnlyHand) {
     const std::tuple<const char*, const char*, float> levels[] = {
         {"Bathroom", "BathRoomMain", 240}, {"Kitchen", "KitchenMain", 420}, {"Train", "TrainMain", 300}};
-    for (const auto& [scene, director, most] : levels) {
+    for (const auto& [levelScene, director, most] : levels) {
+        const char* const scene = levelScene; // lambdas below may not capture a structured binding
         LoadedLevel level(scene, director);
         auto* hand = level.obj("HintHand").get<HintHand>();
         ASSERT_NE(hand, nullptr) << scene;

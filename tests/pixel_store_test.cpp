@@ -6,7 +6,6 @@
 #include "temp_dir.h"
 
 #include <cstring>
-
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/socket.h>

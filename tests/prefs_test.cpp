@@ -355,7 +355,8 @@ TEST(Prefs, AnOversizedFileKeepsItsGoodLinesWithinTheCap) {
     writeFile(dir / "prefs.txt", text);
     LogLines log;
     Prefs p(dir / "prefs.txt", log.fn());
-    EXPECT_EQ(p.all(), (std::map<std::string, std::int32_t>{{"ConsentSet", 0}, {"PolicyOff", 100}, {"classroom.on", 1}}));
+    EXPECT_EQ(p.all(), (std::map<std::string, std::int32_t>{
+                           {"ConsentSet", 0}, {"PolicyOff", 100}, {"classroom.on", 1}}));
     ASSERT_FALSE(log.lines.empty());
     EXPECT_NE(log.lines.front().find("goes on past 16 MB"), std::string::npos) << log.lines.front();
     EXPECT_EQ(Prefs::decode(readFile(dir / "prefs.txt")).values, p.all()) << "written anew, whole";

@@ -2,8 +2,9 @@
 """make_icon: the game's icon, made from its title picture: Squeaky the soap bubble with the
 sponge in front, on a rounded sky tile.
 
-  tools/make_icon.py        writes assets/art/icon/squeaky.svg (also the window's icon) and
-                            the PNGs of the desktop's icon theme, dist/icons/hicolor/NxN/apps/
+  tools/make_icon.py        writes assets/art/icon/squeaky.svg (also the window's icon), the
+                            PNGs of the desktop's icon theme, dist/icons/hicolor/NxN/apps/, and
+                            the installed page's icons, web/icons/icon-N.png
 
 The PNGs are rasterized by tools/icon_png.c with the game's own SVG rasterizer (built here with
 cc; scripts/setup installs what it needs).
@@ -17,6 +18,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP_ID = "org.squeaky.Squeaky"
 SIZES = (48, 64, 128, 256, 512)
+WEB_SIZES = (192, 512)  # what a tablet's home screen asks of an installable page
 
 
 def title_part(text, start_marker, end_marker):
@@ -70,7 +72,11 @@ def main():
             out = os.path.join(ROOT, f"dist/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
             os.makedirs(os.path.dirname(out), exist_ok=True)
             subprocess.run([tool, icon, str(size), out], check=True)
-    print(f"make_icon: {icon} and {len(SIZES)} PNGs")
+        for size in WEB_SIZES:
+            out = os.path.join(ROOT, f"web/icons/icon-{size}.png")
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            subprocess.run([tool, icon, str(size), out], check=True)
+    print(f"make_icon: {icon} and {len(SIZES) + len(WEB_SIZES)} PNGs")
 
 
 if __name__ == "__main__":

@@ -46,6 +46,7 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
         .field("ClassroomOn", &SettingPopup::ClassroomOn)
         .field("ClassroomOff", &SettingPopup::ClassroomOff)
         .field("ClassroomLock", &SettingPopup::ClassroomLock)
+        .field("ClassroomLabel", &SettingPopup::ClassroomLabel)
         .op("settingPanelOpen", &SettingPopup::settingPanelOpen)
         .op("settingPanelClose", &SettingPopup::settingPanelClose)
         .op("MusicBtn", &SettingPopup::MusicBtn)
@@ -98,6 +99,7 @@ void SettingPopup::start() {
     wire(ClassroomButton, &SettingPopup::ClassroomBtn);
     showIcon(ClassroomButton, w.kiosk() ? ClassroomOn : ClassroomOff); // --kiosk shows it on
     if (ClassroomLock) ClassroomLock->setActive(w.kioskLocked());
+    if (ClassroomLabel) ClassroomLabel->setActive(!w.kioskLocked());
     // Locked on for the run: the switch takes no press, so not even the check comes up.
     if (ClassroomButton && ClassroomButton->button && w.kioskLocked())
         ClassroomButton->button->interactable = false;

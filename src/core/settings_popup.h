@@ -30,7 +30,8 @@ class SettingPopup : public Component {
     std::string VibrationOn, VibrationOff; // art of the vibration toggle
     ObjRef ClassroomButton;                // carries a GrownUpsGate that stays inside the game
     std::string ClassroomOn, ClassroomOff; // art of the classroom switch
-    ObjRef ClassroomLock;                  // shown on the switch when the run locks the mode on
+    ObjRef ClassroomLock;                  // shown when the run locks the mode on...
+    ObjRef ClassroomLabel;                 // ...in this label's place
 
     void settingPanelOpen();
     void settingPanelClose();

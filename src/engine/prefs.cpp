@@ -33,12 +33,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <chrono>
 #include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -109,7 +109,8 @@ std::string whatItIs(mode_t mode) {
 
 // Reads a regular file, at most kMaxFileBytes of it (`cut` says there was more). Anything else
 // is not opened at all, and the open never blocks, should a FIFO have taken the file's place since.
-ReadResult readText(const std::filesystem::path& file, std::string& text, std::string& why, bool* cut = nullptr) {
+ReadResult readText(const std::filesystem::path& file, std::string& text, std::string& why,
+                    bool* cut = nullptr) {
     if (cut) *cut = false;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
@@ -236,7 +237,8 @@ void removeLeftovers(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + ".tmp.";
     std::error_code ec;
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const auto& e : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
         std::error_code fileEc;
         if (e.path().filename().string().rfind(prefix, 0) != 0 || !e.is_regular_file(fileEc)) continue;
         if (e.last_write_time(fileEc) < old && !fileEc) std::filesystem::remove(e.path(), fileEc);
@@ -262,7 +264,9 @@ class StoreLock {
         (void)store;
 #endif
     }
-    ~StoreLock() { release(); }
+    ~StoreLock() {
+        release();
+    }
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
@@ -537,7 +541,8 @@ bool Prefs::save(std::string& why) {
         log_("prefs: " + backup.string() + " is not a regular file: left alone, no backup is kept");
     backupRefused_ = backupRefused_ || backupIsOdd;
     if (fileGood_ && !backupIsOdd) {
-        const std::filesystem::path backupTmp = withSuffix(file, (".bak.tmp." + std::to_string(::getpid())).c_str());
+        const std::filesystem::path backupTmp =
+            withSuffix(file, (".bak.tmp." + std::to_string(::getpid())).c_str());
         ::unlink(backupTmp.c_str());
         if (::link(file.c_str(), backupTmp.c_str()) == 0) {
             if (::rename(backupTmp.c_str(), backup.c_str()) != 0) ::unlink(backupTmp.c_str());

@@ -92,11 +92,11 @@ class Prefs {
     std::filesystem::path target_; // file_ with its symbolic links followed: what is written
     LogFn log_;
     std::map<std::string, std::int32_t> values_;
-    bool fileGood_ = false;    // FILE holds a complete copy, fit to become the backup
-    bool writeFailed_ = false; // the last write failed and was logged
+    bool fileGood_ = false;      // FILE holds a complete copy, fit to become the backup
+    bool writeFailed_ = false;   // the last write failed and was logged
     bool backupRefused_ = false; // the backup's place holds something else, and that was said
     int batchDepth_ = 0;
-    bool unsaved_ = false;            // changed inside a batch since the last write
+    bool unsaved_ = false;          // changed inside a batch since the last write
     std::set<std::string> changed_; // keys set since the last write: what this run adds
 };
 

@@ -1,11 +1,11 @@
 // autoplay.cpp: choosing what to do next and doing it with a pointer.
 #include "interaction/autoplay.h"
-#include "interaction/recent_moves.h"
 
 #include "engine/world.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/planner.h"
+#include "interaction/recent_moves.h"
 #include "interaction/tap_target.h"
 
 #include <algorithm>

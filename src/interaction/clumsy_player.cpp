@@ -1,10 +1,10 @@
 // clumsy_player.cpp: the clumsy hand between Autoplay and the pointer, and its own mischief.
 #include "interaction/clumsy_player.h"
-#include "interaction/recent_moves.h"
 
 #include "core/settings_popup.h"
 #include "engine/world.h"
 #include "interaction/draggable_tool.h"
+#include "interaction/recent_moves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -29,7 +29,8 @@ void playEffect(std::string SoundManager::*clip) {
 }
 
 bool hasZones(const DragTable& table, const std::string& tool) {
-    return std::ranges::any_of(table.zones, [&](const DropZone& z) { return z.tool == tool; });
+    return std::any_of(table.zones.begin(), table.zones.end(),
+                       [&](const DropZone& z) { return z.tool == tool; });
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The browser build in a headless browser: the menu and the bathroom draw real pictures, the
 built-in player takes the bathroom through to the level choice with the desktop's own trace, and
-the stored preferences outlive a reload.
+the stored preferences outlive a reload. On emulated phones and tablets (touch, pixel ratios 1 to
+3) the whole room is drawn and a touch lands on what is drawn; held upright or hidden the game
+pauses; a finger resting on the glass blocks no other; after one visit the game opens and plays
+without a network, and a new build replaces the kept one whole.
 
     web_test.py BUILD_WEB_DIR [DESKTOP_BINARY]
 
@@ -11,6 +14,7 @@ if any failed."""
 import functools
 import http.server
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -87,9 +91,10 @@ def picture_problem(path, width, height):
 class Server:
     """build-web on 127.0.0.1, on a free port, stopped when the block ends."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(Quiet, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        http.server.ThreadingHTTPServer.allow_reuse_address = True
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
 
     def __enter__(self):
@@ -136,6 +141,19 @@ EXIT_YES = (525, 495)  # the exit card's tick
 KEYPAD = [(640 + x * 72, 360 + y * 72) for y in (1.0, 2.6) for x in (-3.4, -1.7, 0, 1.7, 3.4)]
 
 
+def on_screen(x, y, width, height):
+    """Where the world point (x, y) is drawn in a viewport of width x height CSS pixels: the
+    17.78 x 10 room fitted into it, centred."""
+    ppu = min(width / 17.78, height / 10.0)
+    return width / 2 + x * ppu, height / 2 - y * ppu
+
+
+# The menu's buttons in the room's units.
+ACCEPT_AT = (0, -2.92)  # the privacy card's Accept
+CONSENT_AT = (-2.22, -2.46)  # the ads question's Accept
+PLAY_AT = (-0.41, -2.61)  # the play button, once it has risen
+
+
 def press(b, at, finger=False):
     """One finger, or the mouse's left button, down and up at `at`."""
     x, y = at
@@ -161,9 +179,10 @@ def questions(b):
     return b.evaluate("(%s.match(/ gate keys /g) || []).length" % TRACE)
 
 
-def answer_check(b, asked_before, finger=False):
+def answer_check(b, asked_before, finger=False, tap=None):
     """A grown-up answers the grown-ups' check that follows the `asked_before` questions: the trace
-    says the digits and where their keys are."""
+    says the digits and where their keys are. `tap`, when given, presses a key's place at
+    1280x720 on another screen."""
     try:
         b.wait_for("(%s.match(/ gate keys /g) || []).length > %d" % (TRACE, asked_before), 10)
     except BrowserError as e:
@@ -173,7 +192,10 @@ def answer_check(b, asked_before, finger=False):
     keys = [l.split()[-1] for l in lines if " gate keys " in l][-1]
     passed = b.evaluate("(%s.match(/ gate pass/g) || []).length" % TRACE)
     for digit in asked:
-        press(b, KEYPAD[keys.index(digit)], finger)
+        if tap:
+            tap(KEYPAD[keys.index(digit)])
+        else:
+            press(b, KEYPAD[keys.index(digit)], finger)
     try:
         b.wait_for("(%s.match(/ gate pass/g) || []).length > %d" % (TRACE, passed), 10)
     except BrowserError as e:
@@ -228,6 +250,267 @@ def upto_scene_2(lines):
     return None
 
 
+def menu_opens(b, url):
+    b.open(url)
+    try:
+        b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
+    except BrowserError as e:
+        return "%s; the page's log: %s" % (e, (b.evaluate(LOG) or "(empty)")[-600:])
+    return None
+
+
+def touch(b, kind, points):
+    b.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+        {"x": x, "y": y, "id": i} for i, (x, y) in points]}, session=True)
+
+
+def fingers_on(b, at):
+    touch(b, "touchStart", [(0, at)])
+    touch(b, "touchEnd", [])
+
+
+def through_the_questions(b, width, height, resting=None):
+    """Answers the privacy card and the ads question by touch; with `resting`, a finger lies on
+    the glass there all along (on the card: it takes nothing) and the other hand answers."""
+    def tap(spot):
+        if resting:
+            touch(b, "touchStart", [(9, resting), (1, spot)])
+            touch(b, "touchEnd", [(1, spot)])  # the points that lift
+        else:
+            fingers_on(b, spot)
+
+    def tap_at_720p(point):  # a place at 1280x720, on this screen
+        tap(on_screen((point[0] - 640) / 72.0, (360 - point[1]) / 72.0, width, height))
+
+    if resting:
+        touch(b, "touchStart", [(9, resting)])
+    for at, line in ((ACCEPT_AT, " prefs PolicyOff 100$"), (CONSENT_AT, " ads consent true$")):
+        asked = questions(b)
+        tap(on_screen(*at, width, height))
+        problem = answer_check(b, asked, tap=tap_at_720p) or trace_shows(b, line)
+        if problem:
+            return problem
+    if resting:
+        touch(b, "touchEnd", [])
+    return None
+
+
+def quarter_problem(path, width, height):
+    """Why the picture's bottom-right quarter (where a picture drawn at CSS pixels on a canvas of
+    device pixels leaves nothing) is not drawn, or None."""
+    w, h, step, rows = png_pixels(path)
+    if (w, h) != (width, height):
+        return "the picture is %dx%d, not %dx%d" % (w, h, width, height)
+    colours = set()
+    for row in rows[h // 2 + h // 8::4]:
+        for x in range((w // 2 + w // 8) * step, w * step, 4 * step):
+            colours.add(row[x:x + 3])
+    return None if len(colours) >= 40 else "its bottom-right quarter has %d colours: not drawn" % len(colours)
+
+
+def emulate(b, width, height, scale):
+    b.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height, "deviceScaleFactor": scale,
+                                                  "mobile": True}, session=True)
+    b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session=True)
+
+
+def device_plays(server, shots, width, height, scale):
+    """A phone or tablet in landscape: the whole menu drawn at the device's pixels, and touches on
+    what is drawn answer the questions and press Play."""
+    with Browser(width, height, scale=scale) as b:
+        emulate(b, width, height, scale)
+        shot = os.path.join(shots, "phone-%dx%d@%d.png" % (width, height, scale))
+        problem = page_shows(b, server.url + "index.html?trace=1", shot, width * scale, height * scale,
+                             "scene 0 MainMenu")
+        if problem:
+            return problem
+        sharp = b.evaluate("[canvas.width, canvas.height]".replace("canvas", "document.getElementById('canvas')"))
+        if sharp != [width * scale, height * scale]:
+            return "the canvas is %s, not the device's %dx%d pixels" % (sharp, width * scale, height * scale)
+        problem = quarter_problem(shot, width * scale, height * scale)
+        problem = problem or through_the_questions(b, width, height)
+        if problem:
+            return problem
+        b.wait_for("new Promise(r => setTimeout(() => r(true), 1500))", 5)  # the play button rises
+        fingers_on(b, on_screen(*PLAY_AT, width, height))
+        return trace_shows(b, " scene 1 ", 20)
+
+
+def upright_pauses(server, shots):
+    """A phone held upright: the game pauses and shows the turn picture; turned, it goes on."""
+    with Browser(390, 844, scale=3) as b:
+        emulate(b, 390, 844, 3)
+        b.open(server.url + "index.html?trace=1")
+        problem = trace_shows(b, " pause portrait$", 60)
+        if problem:
+            return problem
+        b.wait_for("Module.firstFrameAt > 0", 30)
+        b.wait_for("new Promise(r => setTimeout(() => r(true), 500))", 5)
+        shot = os.path.join(shots, "turn-390x844@3.png")
+        b.screenshot(shot)
+        w, h, step, rows = png_pixels(shot)
+        middle = rows[h // 2][(w // 2) * step:(w // 2) * step + 3]
+        if len(set(rows[h // 2][x:x + 3] for x in range(0, w * step, step))) < 6:
+            return "the turn picture is not drawn (the middle row is blank)"
+        lines = b.evaluate(TRACE).count("\n")
+        b.wait_for("new Promise(r => setTimeout(() => r(true), 1000))", 5)
+        if "scene 0 MainMenu" in b.evaluate(TRACE) and b.evaluate(TRACE).count("\n") > lines + 1:
+            return "the game went on while upright: %r" % b.evaluate(TRACE)[-300:]
+        emulate(b, 844, 390, 3)
+        problem = trace_shows(b, " resume$", 10)
+        if problem:
+            return problem
+        del middle
+        return through_the_questions(b, 844, 390)
+
+
+HIDE = """(function (hidden) {
+  Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+  Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+  return true;
+})(%s)"""
+SOUND_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+def hidden_pauses(server):
+    """Another tab in front: the game pauses and its sound stops; back, both go on."""
+    with Browser() as b:
+        problem = menu_opens(b, server.url + "index.html?trace=1")
+        if problem:
+            return problem
+        fingers_on(b, on_screen(*ACCEPT_AT, 1280, 720))  # a first touch wakes the sound
+        try:
+            b.wait_for("%s === 'running'" % SOUND_STATE, 10)
+        except BrowserError as e:
+            return "the sound never started: %s" % e
+        b.evaluate(HIDE % "true")
+        problem = trace_shows(b, " pause hidden$")
+        if problem:
+            return problem
+        try:
+            b.wait_for("%s === 'suspended'" % SOUND_STATE, 5)
+        except BrowserError as e:
+            return "the sound went on while hidden: %s" % e
+        b.evaluate(HIDE % "false")
+        problem = trace_shows(b, " resume$")
+        if problem:
+            return problem
+        try:
+            b.wait_for("%s === 'running'" % SOUND_STATE, 5)
+        except BrowserError as e:
+            return "the sound did not come back: %s" % e
+        return None
+
+
+def resting_finger(server):
+    """A finger resting on the glass: the other hand still answers the questions."""
+    with Browser(1024, 768) as b:
+        emulate(b, 1024, 768, 1)
+        problem = menu_opens(b, server.url + "index.html?trace=1")
+        if problem:
+            return problem
+        return through_the_questions(b, 1024, 768, resting=(30, 700))
+
+
+def kept_for_offline(folder):
+    """After one visit the game opens and plays with the server gone; a new build after it is
+    fetched whole on the next visit with a network and runs from the start after."""
+    work = tempfile.mkdtemp(prefix="squeaky-offline-")
+    site = os.path.join(work, "site")
+    profile = os.path.join(work, "profile")
+    shutil.copytree(folder, site, ignore=shutil.ignore_patterns("test-shots", "*.log", "CMakeFiles"))
+    controlled = "navigator.serviceWorker.controller !== null"
+    try:
+        with Server(site) as server:
+            port = server.httpd.server_address[1]
+            with Browser(profile=profile) as b:
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
+                b.wait_for(controlled, 30)
+        with Browser(profile=profile) as b:  # the server has stopped: nothing answers on its port
+            url = "http://127.0.0.1:%d/index.html?trace=1" % port
+            b.open(url)
+            try:
+                b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
+            except BrowserError as e:
+                return "without the server the menu did not open: %s" % e
+            b.open(url + "&seed=%d&autoplay=1&scene=Bathroom&fast=1" % SEED)
+            try:
+                b.wait_for("/ scene 2 /.test(%s)" % TRACE, 120)
+            except BrowserError as e:
+                return "without the server the bathroom did not play through: %s" % e
+        # A new build: its page says so, and its worker is stamped anew.
+        page = os.path.join(site, "index.html")
+        text = open(page, encoding="utf-8").read().replace("<head>", '<head>\n<meta name="build" content="new">', 1)
+        open(page, "w", encoding="utf-8").write(text)
+        here = os.path.dirname(os.path.abspath(__file__))
+        subprocess.run([sys.executable, os.path.join(here, "..", "..", "web", "stamp_worker.py"), site,
+                        os.path.join(here, "..", "..", "web", "service-worker.js")], check=True)
+        newest = "document.querySelector('meta[name=build]') !== null"
+        with Server(site, port) as server:
+            with Browser(profile=profile) as b:
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("Module.firstFrameAt > 0", 60)
+                if b.evaluate(newest):
+                    return "the visit that found the new build did not start from the kept one"
+                # Meanwhile the new build is fetched whole, and takes the place of the old one.
+                build = re.search(r'const BUILD = "(\w+)"', open(os.path.join(site, "service-worker.js")).read())
+                b.wait_for("caches.keys().then(k => k.length === 1 && k[0] === 'squeaky-game-%s')" % build.group(1),
+                           60)
+                b.wait_for("navigator.serviceWorker.getRegistration().then(r => !!r && !!r.active && "
+                           "r.active.state === 'activated' && !r.installing && !r.waiting)", 30)
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("Module.firstFrameAt > 0", 60)
+                if not b.evaluate(newest):
+                    return "the start after the new build was fetched still runs the old one"
+        return None
+    except BrowserError as e:
+        return str(e)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def serve_sends(folder):
+    """scripts/serve on 127.0.0.1: the page's files compressed where that helps, with their types,
+    and nothing outside the folder."""
+    import urllib.error
+    import urllib.request
+    serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
+    proc = subprocess.Popen([sys.executable, serve, "--port", "0", "--quiet", folder], stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        line = proc.stdout.readline()
+        found = re.search(r"http://127\.0\.0\.1:\d+/", line)
+        if not found:
+            return "it did not say where it serves on 127.0.0.1: %r" % line
+        url = found.group(0)
+        sent = 0
+        for name, kind, zipped in (("index.html", "text/html", True), ("squeaky.wasm", "application/wasm", True),
+                                   ("squeaky.data", "application/octet-stream", True),
+                                   ("squeaky.js", "text/javascript", True),
+                                   ("manifest.webmanifest", "application/manifest+json", True),
+                                   ("icons/icon-192.png", "image/png", False)):
+            with urllib.request.urlopen(urllib.request.Request(url + name, headers={"Accept-Encoding": "gzip"}),
+                                        timeout=60) as r:
+                body = r.read()
+                got = (r.headers.get("Content-Type", ""), r.headers.get("Content-Encoding") == "gzip")
+            if not got[0].startswith(kind) or got[1] != zipped:
+                return "%s came as %r, gzip %s" % (name, got[0], got[1])
+            if zipped and zlib.decompress(body, 16 + zlib.MAX_WBITS) != open(os.path.join(folder, name), "rb").read():
+                return "%s does not unpack to the file" % name
+            sent += len(body)
+        print("web: a first visit through scripts/serve downloads %.2f MB" % (sent / 1e6), flush=True)
+        try:
+            urllib.request.urlopen(url + "..%2fREADME.md", timeout=10)
+            return "a file outside the folder was served"
+        except urllib.error.HTTPError as e:
+            return None if e.code == 404 else "outside the folder: %d" % e.code
+    finally:
+        proc.terminate()
+        proc.wait(timeout=10)
+
+
 def main():
     folder = sys.argv[1]
     desktop = sys.argv[2] if len(sys.argv) > 2 else None
@@ -236,7 +519,36 @@ def main():
         desktop = None
     shots = os.path.join(folder, "test-shots")
     os.makedirs(shots, exist_ok=True)
+    only = os.environ.get("SQUEAKY_WEB_ONLY")  # one part of the test, while working on it
     with Server(folder) as server:
+        if only in (None, "devices"):
+            for width, height, scale in ((844, 390, 1), (844, 390, 2), (1024, 768, 3)):
+                try:
+                    check("a %dx%d screen at pixel ratio %d draws the whole room and plays by touch"
+                          % (width, height, scale), device_plays(server, shots, width, height, scale))
+                except BrowserError as e:
+                    check("a %dx%d screen at pixel ratio %d" % (width, height, scale), str(e))
+            try:
+                check("held upright the game pauses on the turn picture, turned it goes on",
+                      upright_pauses(server, shots))
+            except BrowserError as e:
+                check("held upright", str(e))
+            try:
+                check("hidden the game pauses and its sound stops, shown both go on", hidden_pauses(server))
+            except BrowserError as e:
+                check("hidden", str(e))
+            try:
+                check("a finger resting on the glass blocks no other", resting_finger(server))
+            except BrowserError as e:
+                check("a finger resting on the glass", str(e))
+        if only in (None, "serve"):
+            check("scripts/serve sends the page compressed with its types", serve_sends(folder))
+        if only in (None, "offline"):
+            check("after one visit the game plays without the server; a new build replaces it whole",
+                  kept_for_offline(folder))
+        if only is not None:
+            print("web: %d passed, %d failed" % (results.count(True), results.count(False)))
+            return 0 if results and all(results) else 1
         for width, height in ((1280, 720), (640, 360)):
             try:
                 with Browser(width, height) as b:

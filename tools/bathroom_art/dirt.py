@@ -1,7 +1,9 @@
 """Dirt of the bathroom: soft irregular blobs in dust, mud and stain colours, and the germs.
 
 The game fades each piece as a whole by its sprite alpha, so each file is one sprite; the main
-blob of a piece is one path at 0.85 so nothing inside it doubles up where shapes overlap.
+blob of a piece is one path at 0.85 so nothing inside it doubles up where shapes overlap. Every
+piece has a dark plum edge (EDGE), so it stands out by its shape at least 3:1 from whatever it
+lies on, light tiles or dark, whatever its own colour (the game's dirt check measures it).
 """
 import math
 import random
@@ -14,6 +16,14 @@ DARK_DUST = "#8F8276"
 LIGHT_DUST = "#D3C9BE"
 GRIME_PINK = "#D88A9E"
 DARK_GRIME = "#B0637A"
+EDGE = dict(stroke=OUTLINE, stroke_width=7, stroke_linejoin="round")
+
+
+def edged(d, **fill):
+    """A shape of several overlapping parts (a stain and its drips) with the dark edge round the
+    whole of it: the edge is drawn twice as wide under the fill, so no seam between the parts
+    shows a line."""
+    return [path(d, fill="none", stroke=OUTLINE, stroke_width=14, stroke_linejoin="round"), path(d, **fill)]
 
 
 def _specks(seed, count, cx, cy, rx, ry, rmin, rmax, fill, opacity):
@@ -30,7 +40,7 @@ def smudge():
     """Greasy fog on the mirror with finger smears: light glass goes dull and brown-grey."""
     a = Art(250, 220)
     a.add(
-        path(blob(0, 0, 116, 98, seed=11, wobble=0.12, count=11), fill=DUST, fill_opacity=DIRT_ALPHA),
+        path(blob(0, 0, 116, 98, seed=11, wobble=0.12, count=11), fill=DUST, fill_opacity=DIRT_ALPHA, **EDGE),
         path(blob(-30, -20, 60, 30, seed=12, wobble=0.25, rot=-0.5), fill=STAIN, fill_opacity=0.7),
         path(blob(40, 30, 55, 26, seed=13, wobble=0.25, rot=-0.4), fill=STAIN, fill_opacity=0.7),
     )
@@ -48,7 +58,7 @@ def _dust_bunny(seed, r):
     a = Art(r * 2 + 16, r * 2 + 16)
     a.add(
         ellipse(0, r * 0.6, r * 0.95, r * 0.3, fill="#000000", fill_opacity=0.1),
-        path(fluffy(0, 0, r, 16, 0.16, seed=seed), fill=DUST, fill_opacity=DIRT_ALPHA),
+        path(fluffy(0, 0, r, 16, 0.16, seed=seed), fill=DUST, fill_opacity=DIRT_ALPHA, **EDGE),
         path(fluffy(r * 0.06, r * 0.08, r * 0.7, 11, 0.2, seed=seed + 1), fill=DARK_DUST, fill_opacity=0.45),
         path(fluffy(-r * 0.38, -r * 0.38, r * 0.3, 7, 0.2, seed=seed + 2), fill=LIGHT_DUST, fill_opacity=0.7),
         *_specks(seed + 3, 9, r * 0.05, r * 0.05, r * 0.75, r * 0.7, 1.5, 3, "#6F6359", 0.6),
@@ -68,11 +78,11 @@ def floor_dirt():
     """Mud spot with splashes: dark brown, clearly darker than the floor."""
     a = Art(110, 90)
     a.add(
-        path(blob(-4, 2, 40, 28, seed=41, wobble=0.22, count=10), fill=MUD, fill_opacity=DIRT_ALPHA),
+        path(blob(-4, 2, 40, 28, seed=41, wobble=0.22, count=10), fill=MUD, fill_opacity=DIRT_ALPHA, **EDGE),
         path(blob(-8, 4, 20, 13, seed=42, wobble=0.3), fill=DARK_MUD, fill_opacity=0.75),
-        path(blob(38, -24, 9, 7, seed=43), fill=MUD, fill_opacity=DIRT_ALPHA),
-        path(blob(44, 20, 7, 6, seed=44), fill=MUD, fill_opacity=DIRT_ALPHA),
-        path(blob(-44, -26, 6, 5, seed=45), fill=MUD, fill_opacity=DIRT_ALPHA),
+        path(blob(38, -24, 9, 7, seed=43), fill=MUD, fill_opacity=DIRT_ALPHA, **EDGE),
+        path(blob(44, 20, 7, 6, seed=44), fill=MUD, fill_opacity=DIRT_ALPHA, **EDGE),
+        path(blob(-44, -26, 6, 5, seed=45), fill=MUD, fill_opacity=DIRT_ALPHA, **EDGE),
         circle(-20, -8, 4, fill="#B69488", fill_opacity=0.6),
     )
     return a
@@ -83,10 +93,9 @@ def stain():
     a = Art(110, 110, 55, 50)
     d = blob(0, -2, 46, 38, seed=51, wobble=0.24, count=10)
     a.add(
-        path(_drips(d, [(14, 24, 56, 14)]), fill=STAIN, fill_opacity=DIRT_ALPHA),
-        path(d, fill="none", stroke=MUD, stroke_width=5, stroke_opacity=0.55),
-        path(blob(-34, 30, 7, 6, seed=52), fill=STAIN, fill_opacity=DIRT_ALPHA),
-        path(blob(40, -34, 5, 5, seed=54), fill=STAIN, fill_opacity=DIRT_ALPHA),
+        *edged(_drips(d, [(14, 24, 56, 14)]), fill=STAIN, fill_opacity=DIRT_ALPHA),
+        path(blob(-34, 30, 7, 6, seed=52), fill=STAIN, fill_opacity=DIRT_ALPHA, **EDGE),
+        path(blob(40, -34, 5, 5, seed=54), fill=STAIN, fill_opacity=DIRT_ALPHA, **EDGE),
         *_specks(53, 6, 0, -2, 34, 26, 2.5, 5, MUD, 0.5),
         path(blob(0, 0, 20, 17, seed=61, wobble=0.22), fill=DARK_MUD, fill_opacity=DIRT_ALPHA),
         path(blob(-5, -4, 7, 5, seed=62), fill=MUD, fill_opacity=0.8),
@@ -123,8 +132,8 @@ def stain_foam():
 
 
 def _cobweb(facing):
-    """Corner web: a dusty shadow in the corner with pale threads that have a thin dark edge,
-    so they read on light and dark tiles alike. facing +1: top-left corner, -1: top-right."""
+    """Corner web: dark plum-grey threads with a little dust caught in them, so they read on the
+    light walls of every room. facing +1: top-left corner, -1: top-right."""
     a = Art(160, 150, 80, 75)
     f = facing
     cx, cy = -76 * f, -72  # the corner the threads hang from
@@ -150,16 +159,11 @@ def _cobweb(facing):
             d += f" Q {n(sx)} {n(sy)} {n(x1)} {n(y1)}"
         threads.append(d)
     web = " ".join(threads)
-    shade = a.radial(f"cobweb-shade-{'l' if f > 0 else 'r'}", cx, cy, 150,
-                     [(0, "#4A3B52", 0.45), (0.7, "#4A3B52", 0.18), (1, "#4A3B52", 0)])
     a.add(
-        path(f"M {n(cx)} {n(cy)} L {n(cx + f * 156)} {n(cy)} Q {n(cx + f * 150)} {n(cy + 110)} {n(cx)} {n(cy + 146)} Z",
-             fill=shade),
-        path(web, fill="none", stroke="#6B5A73", stroke_width=6, stroke_linecap="round", stroke_linejoin="round",
-             stroke_opacity=0.55),
-        path(web, fill="none", stroke=COBWEB, stroke_width=3, stroke_linecap="round", stroke_linejoin="round"),
-        path(blob(cx + f * 62, cy + 58, 10, 8, seed=71), fill=DUST, fill_opacity=DIRT_ALPHA),
-        path(blob(cx + f * 30, cy + 100, 7, 6, seed=72), fill=DUST, fill_opacity=DIRT_ALPHA),
+        path(web, fill="none", stroke="#5E4F66", stroke_width=5, stroke_linecap="round", stroke_linejoin="round",
+             stroke_opacity=0.9),
+        path(blob(cx + f * 62, cy + 58, 10, 8, seed=71), fill=DUST, fill_opacity=DIRT_ALPHA, **EDGE),
+        path(blob(cx + f * 30, cy + 100, 7, 6, seed=72), fill=DUST, fill_opacity=DIRT_ALPHA, **EDGE),
     )
     return a
 
@@ -173,17 +177,14 @@ def cobweb_right():
 
 
 def scratch():
-    """Three gouges in the wall: dark plum-brown grooves with a pale lip under each."""
+    """Three gouges in the wall: dark plum-brown grooves with a plum line down each."""
     a = Art(120, 110)
     marks = [(-40, -34, 26, 30), (-20, -44, 44, 16), (-42, -6, 16, 42)]
     for x0, y0, x1, y1 in marks:
         mx, my = (x0 + x1) / 2 + 4, (y0 + y1) / 2 - 6
         d = f"M {x0} {y0} Q {n(mx)} {n(my)} {x1} {y1}"
-        a.add(path(f"M {x0 + 3} {y0 + 5} Q {n(mx + 3)} {n(my + 5)} {x1 + 3} {y1 + 5}", fill="none", stroke=CREAM,
-                   stroke_width=7, stroke_linecap="round", stroke_opacity=0.8))
-        a.add(path(d, fill="none", stroke=DARK_MUD, stroke_width=9, stroke_linecap="round",
-                   stroke_opacity=DIRT_ALPHA))
-        a.add(path(d, fill="none", stroke="#4A3B52", stroke_width=3, stroke_linecap="round", stroke_opacity=0.7))
+        a.add(path(d, fill="none", stroke=DARK_MUD, stroke_width=10, stroke_linecap="round"))
+        a.add(path(d, fill="none", stroke=OUTLINE, stroke_width=5, stroke_linecap="round"))
     a.add(*_specks(81, 6, -4, 0, 44, 40, 2, 3.5, DARK_MUD, 0.7))
     return a
 
@@ -235,7 +236,7 @@ def germ_violet():
 def seat_dust():
     """Dust lying on the toilet seat: a wide grey film with fluffs."""
     a = Art(340, 150)
-    a.add(path(blob(0, 0, 140, 56, seed=101, wobble=0.14, count=12), fill=DUST, fill_opacity=DIRT_ALPHA))
+    a.add(path(blob(0, 0, 140, 56, seed=101, wobble=0.14, count=12), fill=DUST, fill_opacity=DIRT_ALPHA, **EDGE))
     for i, (x, y, r) in enumerate(((-80, -8, 22), (-10, 14, 26), (70, -10, 20), (110, 18, 14), (-120, 22, 12))):
         a.add(path(blob(x, y, r * 1.3, r * 0.8, seed=102 + i, wobble=0.3), fill=DARK_DUST, fill_opacity=0.6))
     a.add(*_specks(120, 14, 0, 0, 130, 48, 2, 4, "#6F6359", 0.6))
@@ -278,7 +279,7 @@ def pink_layer():
         patches.append(blob(math.cos(t) * 300 * edge, math.sin(t) * 205 * edge, rnd.uniform(26, 40),
                             rnd.uniform(18, 28), seed=135 + i, wobble=0.3, rot=t))
     ring = " ".join([smooth_closed(outer), smooth_closed(inner)] + patches)
-    a.add(path(ring, fill=WHITE, fill_opacity=0.92, stroke=FOAM_EDGE, stroke_width=4, stroke_linejoin="round"))
+    a.add(*edged(ring, fill=WHITE, fill_opacity=0.92))
     for i in range(22):
         t = 2 * math.pi * i / 22 + rnd.uniform(-0.12, 0.12)
         r = rnd.uniform(0.8, 0.92)
@@ -294,8 +295,7 @@ def bath_stain():
     top = blob(0, -26, 108, 34, seed=151, wobble=0.12, count=11)
     d = _drips(top, [(-62, -24, 40, 22), (-8, -14, 86, 26), (52, -20, 58, 22)])
     a.add(
-        path(d, fill=STAIN, fill_opacity=DIRT_ALPHA),
-        path(top, fill="none", stroke=MUD, stroke_width=6, stroke_opacity=0.5),
+        *edged(d, fill=STAIN, fill_opacity=DIRT_ALPHA),
         *_specks(153, 10, 0, -26, 90, 24, 3, 6, DARK_MUD, 0.55),
     )
     return a
@@ -315,7 +315,7 @@ def tub_stain_germ():
     """Soap-scum grime on the tub floor with tiny germs living in it."""
     a = Art(180, 130)
     a.add(
-        path(blob(0, 0, 82, 54, seed=171, wobble=0.18, count=11), fill="#A9A27A", fill_opacity=DIRT_ALPHA),
+        path(blob(0, 0, 82, 54, seed=171, wobble=0.18, count=11), fill="#A9A27A", fill_opacity=DIRT_ALPHA, **EDGE),
         path(blob(10, 6, 44, 28, seed=172, wobble=0.25), fill="#857D55", fill_opacity=0.7),
     )
     for x, y, c in ((-40, -10, GERM_LIME), (20, -22, GERM_VIOLET), (36, 22, GERM_LIME), (-8, 24, GERM_VIOLET)):

@@ -1,5 +1,6 @@
 """The kitchen's dirt: dust on the counters, grease splashes on the tiles with a wet heart, a water
-puddle, mud on the floor, cobwebs, and inside the fridge fuzzy dust, sticky stains and germs.
+puddle, mud on the floor, cobwebs, and inside the fridge fuzzy dust, sticky stains and germs. Each
+piece has the bathroom dirt's dark plum edge, so it stands out from the counters and the floor.
 
 Each file is one sprite that the game fades as a whole; the main blob of each piece is one shape at
 the dirt alpha so nothing doubles up where shapes overlap."""
@@ -20,8 +21,7 @@ _extras = bathroom("extras")
 def counter_dust():
     """A grey film of dust with fluffs and crumbs, to sit on a counter, a cupboard or the floor."""
     a = Art(120, 80)
-    a.add(path(blob(0, 0, 52, 28, seed=11, wobble=0.2, count=10), fill=DUST, fill_opacity=DIRT_ALPHA,
-               stroke=DARK_DUST, stroke_width=INNER, stroke_opacity=0.8),
+    a.add(path(blob(0, 0, 52, 28, seed=11, wobble=0.2, count=10), fill=DUST, fill_opacity=DIRT_ALPHA, **_dirt.EDGE),
           *_dirt._specks(5, 10, 0, 0, 40, 18, 2.5, 5, DARK_DUST, 0.9),
           path(fluffy(-22, -6, 13, 7, 0.25, seed=3), fill=LIGHT_DUST, stroke=DARK_DUST, stroke_width=2.5),
           path(fluffy(24, 6, 10, 6, 0.25, seed=4), fill=LIGHT_DUST, stroke=DARK_DUST, stroke_width=2.5))
@@ -43,12 +43,12 @@ def puddle():
     """A spilt water puddle: a wide pale-blue blob with a darker rim, ripples and shine."""
     a = Art(220, 110)
     a.add(path(blob(0, 0, 96, 40, seed=21, wobble=0.16, count=11), fill=WATER, fill_opacity=DIRT_ALPHA,
-               stroke=WATER_DARK, stroke_width=5, stroke_linejoin="round"),
+               **_dirt.EDGE),
           ellipse(-10, 2, 52, 16, fill="none", stroke=WHITE, stroke_width=4, stroke_opacity=0.7),
           ellipse(-10, 2, 26, 7, fill="none", stroke=WHITE, stroke_width=3, stroke_opacity=0.6),
           path("M -70 -14 Q -56 -24 -36 -22", fill="none", stroke=WHITE, stroke_width=6, stroke_linecap="round"),
-          path(blob(70, 26, 14, 8, seed=3), fill=WATER, stroke=WATER_DARK, stroke_width=4),
-          path(blob(-86, 30, 10, 6, seed=4), fill=WATER, stroke=WATER_DARK, stroke_width=4))
+          path(blob(70, 26, 14, 8, seed=3), fill=WATER, **_dirt.EDGE),
+          path(blob(-86, 30, 10, 6, seed=4), fill=WATER, **_dirt.EDGE))
     return a
 
 
@@ -59,10 +59,9 @@ def floor_dirt():
 def fridge_dust():
     """Grey fuzz lying on a fridge shelf: a soft lump with tufts."""
     a = Art(110, 70)
-    a.add(path(fluffy(0, 0, 34, 11, 0.22, seed=9), fill=DUST, fill_opacity=DIRT_ALPHA, stroke=DARK_DUST,
-               stroke_width=INNER),
-          path(fluffy(-26, 8, 18, 8, 0.25, seed=5), fill=LIGHT_DUST, stroke=DARK_DUST, stroke_width=2.5),
-          path(fluffy(28, 10, 14, 7, 0.25, seed=6), fill=LIGHT_DUST, stroke=DARK_DUST, stroke_width=2.5),
+    a.add(path(fluffy(0, 0, 34, 11, 0.22, seed=9), fill=DARK_DUST, fill_opacity=DIRT_ALPHA, **_dirt.EDGE),
+          path(fluffy(-26, 8, 18, 8, 0.25, seed=5), fill=DUST, stroke=OUTLINE, stroke_width=5),
+          path(fluffy(28, 10, 14, 7, 0.25, seed=6), fill=DUST, stroke=OUTLINE, stroke_width=5),
           *_dirt._specks(8, 7, 0, 0, 26, 16, 2, 4, DARK_DUST, 0.9))
     return a
 

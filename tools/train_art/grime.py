@@ -9,6 +9,8 @@ DIRT_ALPHA = 0.85
 DARK_MUD = "#5E4036"
 WET_MUD = "#A58272"
 DARK_DUST = "#8F8276"
+# The dark plum edge of all dirt: the mud stands out from the blue engine, the dust from the wagon.
+EDGE = dict(stroke=OUTLINE, stroke_width=7, stroke_linejoin="round")
 
 
 def _mud(seed, rx, ry, splashes):
@@ -26,7 +28,8 @@ def _mud(seed, rx, ry, splashes):
         d = rnd.uniform(1.15, 1.35)
         body.append(blob(math.cos(ang) * rx * d, math.sin(ang) * ry * d, rnd.uniform(6, 10), rnd.uniform(5, 8),
                          seed=seed + 7 + _))
-    a.add(path(" ".join(body), fill=MUD, fill_opacity=DIRT_ALPHA))
+    a.add(path(" ".join(body), fill="none", stroke=OUTLINE, stroke_width=14, stroke_linejoin="round"),
+          path(" ".join(body), fill=MUD, fill_opacity=DIRT_ALPHA))  # the edge under it: no seams
     a.add(path(blob(-rx * 0.15, ry * 0.1, rx * 0.5, ry * 0.45, seed=seed + 1, wobble=0.3), fill=DARK_MUD,
                fill_opacity=0.7))
     a.add(path(blob(rx * 0.3, -ry * 0.3, rx * 0.22, ry * 0.18, seed=seed + 2, wobble=0.3), fill=DARK_MUD,
@@ -48,7 +51,7 @@ def dust_patch():
     """A dull grey film of dust with fluffy edges and grit, on the wagon's paint and windows."""
     a = Art(140, 120)
     rnd = random.Random(91)
-    a.add(path(fluffy(0, 0, 54, 14, 0.14, seed=91), fill=DUST, fill_opacity=DIRT_ALPHA))
+    a.add(path(fluffy(0, 0, 54, 14, 0.14, seed=91), fill=DARK_DUST, fill_opacity=DIRT_ALPHA, **EDGE))
     a.add(path(fluffy(-8, 6, 30, 9, 0.2, seed=92), fill=DARK_DUST, fill_opacity=0.4))
     for _ in range(10):
         ang, d = rnd.uniform(0, 2 * math.pi), math.sqrt(rnd.uniform(0, 1)) * 42

@@ -174,7 +174,8 @@ void PixelStore::setWindowPixels(int w, int h) {
 
 void PixelStore::save(const PixelKey& key, const RunArt& art) {
     if (!enabled() || art.w <= 0 || art.h <= 0) return;
-    if (!holds(static_cast<std::uint32_t>(art.w), static_cast<std::uint32_t>(art.h))) return; // never read back
+    if (!holds(static_cast<std::uint32_t>(art.w), static_cast<std::uint32_t>(art.h)))
+        return; // never read back
     Pending p{key, std::vector<std::uint32_t>(kHeaderWords)};
     p.bytes.insert(p.bytes.end(), art.code.begin(), art.code.end());
     std::uint32_t* h = p.bytes.data();
