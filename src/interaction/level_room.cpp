@@ -1,6 +1,7 @@
 // level_room.cpp: a level file's three component types, and its checks with the file's lines.
 #include "interaction/level_room.h"
 
+#include "engine/scene_values.h"
 #include "interaction/table_check.h"
 
 #include <algorithm>
@@ -59,9 +60,27 @@ FieldValue emptyValue(FieldKind kind) {
     }
 }
 
-std::vector<std::string> located(const LevelFile& level, std::vector<std::string> problems) {
+// " (did you mean X?)" for a name the problem says the director lacks ("has no object field
+// 'Sprayr'", "has no operation 'MudBrushd'") that is no field or operation of it at all.
+std::string suggestion(const ComponentType* director, const std::string& problem) {
+    const auto has = problem.find(" has no ");
+    const auto open = has == std::string::npos ? has : problem.find('\'', has);
+    const auto close = open == std::string::npos ? open : problem.find('\'', open + 1);
+    if (!director || close == std::string::npos) return {};
+    const std::string name = problem.substr(open + 1, close - open - 1);
+    if (director->field(name) || director->op(name)) return {}; // there, but of another kind
+    std::vector<std::string> known;
+    for (const FieldInfo& f : director->fields)
+        known.push_back(f.name);
+    for (const OpInfo& o : director->ops)
+        known.push_back(o.name);
+    return didYouMean(name, known);
+}
+
+std::vector<std::string> located(const Registry* registry, const LevelFile& level, std::vector<std::string> problems) {
+    const ComponentType* director = registry ? registry->find(level.directorType) : nullptr;
     for (std::string& p : problems)
-        p = level.where(p) + p;
+        p = level.where(p) + p + suggestion(director, p);
     return problems;
 }
 
@@ -129,11 +148,11 @@ std::vector<std::string> levelProblems(const Registry& registry, const LevelFile
     std::vector<std::string> out = tableProblems(registry, level.tasks);
     for (auto more : {tableProblems(registry, level.drag), tableProblems(registry, level.dirt)})
         out.insert(out.end(), more.begin(), more.end());
-    return located(level, std::move(out));
+    return located(&registry, level, std::move(out));
 }
 
 std::vector<std::string> levelZoneProblems(const World& world, const LevelFile& level) {
-    return located(level, zoneProblems(world, level.drag));
+    return located(nullptr, level, zoneProblems(world, level.drag));
 }
 
 } // namespace sq

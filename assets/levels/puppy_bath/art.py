@@ -474,7 +474,7 @@ def card():
     pup = _puppy(True)
     a.add(group([pup.inner()], transform="translate(0 -6) scale(0.42)"))
     tub = tub_front()
-    a.add(group([tub.inner()], transform="translate(0 62) scale(0.5)"))
+    a.add(group([tub.inner()], transform="translate(0 36) scale(0.4)"))
     for x, y, r in ((-120, -90, 16), (-146, -50, 10), (128, -96, 14), (150, -60, 9), (110, -30, 7)):
         a.add(circle(x, y, r, fill=WHITE, stroke=FOAM_EDGE, stroke_width=3), circle(x - r * 0.35, y - r * 0.35,
                                                                                       r * 0.3, fill=WHITE))
