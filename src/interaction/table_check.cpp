@@ -2,7 +2,6 @@
 #include "interaction/table_check.h"
 
 #include "engine/registry.h"
-#include "engine/scene_values.h"
 #include "engine/world.h"
 #include "interaction/level_director.h"
 
@@ -15,20 +14,6 @@ namespace {
 
 std::string quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
-}
-
-// " (did you mean X?)" naming the director's closest field or operation to a misspelt name.
-std::string closeField(const ComponentType& d, std::string_view name) {
-    std::vector<std::string> known;
-    for (const FieldInfo& f : d.fields)
-        known.push_back(f.name);
-    return didYouMean(name, known);
-}
-std::string closeOp(const ComponentType& d, std::string_view name) {
-    std::vector<std::string> known;
-    for (const OpInfo& o : d.ops)
-        known.push_back(o.name);
-    return didYouMean(name, known);
 }
 
 void checkSteps(const ComponentType& d, const ToolSteps& steps, const std::string& where,
@@ -50,7 +35,7 @@ void checkSteps(const ComponentType& d, const ToolSteps& steps, const std::strin
                                           : f->kind == FieldKind::Object || f->kind == FieldKind::ObjectList);
         if (!fits)
             out.push_back(where + ": " + d.name + " has no " + (wantsText ? "text" : "object") + " field " +
-                          quoted(s.field) + closeField(d, s.field));
+                          quoted(s.field));
     }
 }
 
@@ -114,12 +99,11 @@ std::vector<std::string> tableProblems(const Registry& registry, const DragTable
         checkSteps(*d, z.after, where + " after", out);
         if (const FieldInfo* f = z.outline.empty() ? nullptr : d->field(z.outline);
             !z.outline.empty() && (!f || f->kind != FieldKind::Object))
-            out.push_back(where + ": " + d->name + " has no object field " + quoted(z.outline) +
-                          closeField(*d, z.outline));
+            out.push_back(where + ": " + d->name + " has no object field " + quoted(z.outline));
         if (z.callWithItem) continue;
         const OpInfo* op = d->op(z.method);
         if (!op)
-            out.push_back(where + ": " + d->name + " has no operation " + quoted(z.method) + closeOp(*d, z.method));
+            out.push_back(where + ": " + d->name + " has no operation " + quoted(z.method));
         else if (op->takesInt != z.arg.has_value())
             out.push_back(where + ": " + quoted(z.method) + (op->takesInt ? " needs" : " takes no") +
                           " argument");
@@ -162,11 +146,11 @@ std::vector<std::string> tableProblems(const Registry& registry, const DirtTable
         const std::string where = "dirt of " + quoted(r.tool);
         const OpInfo* op = d->op(r.method);
         if (!op || op->takesInt)
-            out.push_back(where + ": " + d->name + " has no operation " + quoted(r.method) + closeOp(*d, r.method));
+            out.push_back(where + ": " + d->name + " has no operation " + quoted(r.method));
         const bool sound = r.enter == DirtEnter::LoopSound || r.enter == DirtEnter::OneShotSound;
         const FieldInfo* clip = sound ? d->field(r.clip) : nullptr;
         if (sound && (!clip || clip->kind != FieldKind::String))
-            out.push_back(where + ": " + d->name + " has no text field " + quoted(r.clip) + closeField(*d, r.clip));
+            out.push_back(where + ": " + d->name + " has no text field " + quoted(r.clip));
     }
     return out;
 }
@@ -180,8 +164,7 @@ std::vector<std::string> fieldProblems(const Registry& registry, std::string_vie
         const FieldInfo* f = d->field(n.name);
         const Use& use = kUses[static_cast<std::size_t>(n.use)];
         if (!f || (f->kind != use.kind && f->kind != use.orKind))
-            out.push_back(n.where + ": " + d->name + " has no " + use.what + " field " + quoted(n.name) +
-                          closeField(*d, n.name));
+            out.push_back(n.where + ": " + d->name + " has no " + use.what + " field " + quoted(n.name));
     }
     return out;
 }
@@ -253,7 +236,7 @@ std::vector<std::string> tableProblems(const Registry& registry, const TaskTable
         for (const NamedField& op : ops)
             if (const OpInfo* info = d->op(op.name); !info || info->takesInt)
                 fields.push_back(op.where + ": " + d->name + " has no operation " + quoted(op.name) +
-                                 " without an argument" + closeOp(*d, op.name));
+                                 " without an argument");
         for (const NamedField& type : types)
             if (!registry.find(type.name))
                 fields.push_back(type.where + ": component " + quoted(type.name) + " is not registered");
