@@ -42,7 +42,8 @@ std::vector<Uint32> codePoints(const std::string& s) {
             continue;
         }
         Uint32 cp = n == 1 ? c : c & (0x7f >> n);
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3f);
+        for (int k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3f);
         out.push_back(cp);
         i += static_cast<std::size_t>(n);
     }
@@ -133,10 +134,13 @@ TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx
         }
         i = std::min(i, rest.size());
         std::size_t taken = i;
-        if (afterDelimiter != std::string::npos && (newLine || i < rest.size())) taken = afterDelimiter;
-        else if (i < rest.size()) e.wordBroken = true; // no space to break at: the word is cut
+        if (afterDelimiter != std::string::npos && (newLine || i < rest.size()))
+            taken = afterDelimiter;
+        else if (i < rest.size())
+            e.wordBroken = true; // no space to break at: the word is cut
         std::string line = rest.substr(0, taken);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\t' || line.back() == '\r'))
+        while (!line.empty() &&
+               (line.back() == ' ' || line.back() == '\n' || line.back() == '\t' || line.back() == '\r'))
             line.pop_back();
         e.w = std::max(e.w, widthOf(line));
         ++e.lines;
@@ -151,7 +155,8 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
     if (text.empty() || pixelSize <= 0 || boxW <= 0 || boxH <= 0) return pixelSize;
     const auto key = std::make_tuple(text, pixelSize, wrapPx, boxW, boxH);
     if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
-    const int smallest = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
+    const int smallest =
+        std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
     const auto fitsAt = [&](int size, TextExtent& e) {
         e = measure(text, size, wrapPx);
         return e.lines == 0 || (!e.wordBroken && e.w <= boxW && e.h <= boxH); // no font: nothing to fit
@@ -162,16 +167,17 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
         tooBig = px;
         // The next size to try: scaled by how far over it is (by area where it wraps), at least
         // one pixel smaller, so that few sizes are measured.
-        const float over =
-            wrapPx > 0 ? std::sqrt(static_cast<float>(boxW) * static_cast<float>(boxH) /
-                                   std::max(1.0f, static_cast<float>(e.w) * static_cast<float>(e.h)))
-                       : std::min(static_cast<float>(boxW) / static_cast<float>(std::max(1, e.w)),
-                                  static_cast<float>(boxH) / static_cast<float>(std::max(1, e.h)));
+        const float over = wrapPx > 0
+                               ? std::sqrt(static_cast<float>(boxW) * static_cast<float>(boxH) /
+                                           std::max(1.0f, static_cast<float>(e.w) * static_cast<float>(e.h)))
+                               : std::min(static_cast<float>(boxW) / static_cast<float>(std::max(1, e.w)),
+                                          static_cast<float>(boxH) / static_cast<float>(std::max(1, e.h)));
         const int next = static_cast<int>(std::floor(static_cast<float>(px) * std::min(over, 0.97f)));
         px = std::max(smallest, std::min(px - 1, next));
     }
     // Lines break where they will, so a size between the last two tried may fit as well.
-    for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);) ++px;
+    for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);)
+        ++px;
     fits_[key] = px;
     return px;
 }
