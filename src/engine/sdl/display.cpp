@@ -111,8 +111,8 @@ PixelSize canvasPixels() {
 // A surface at the canvas's pixels and the software renderer on it.
 bool openCanvasTarget(Display::Impl& d, std::string& error) {
     const PixelSize px = canvasPixels();
-    d.target.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, px.w), std::max(1, px.h), 32,
-                                                  SDL_PIXELFORMAT_BGR888));
+    d.target.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, px.w), std::max(1, px.h), 32, SDL_PIXELFORMAT_BGR888));
     if (d.target) d.renderer.reset(SDL_CreateSoftwareRenderer(d.target.get()));
     if (!d.renderer) error = std::string("cannot create a renderer for the page: ") + SDL_GetError();
     return d.renderer != nullptr;
@@ -181,9 +181,10 @@ EM_JS(int, canvas_show_rects,
           const canvas = Module.canvas;
           if (!canvas || canvas.width != w || canvas.height != h) return 0;
           let shown = Module.squeakyShown;
-          if (!shown || shown.canvas !== canvas || shown.w != w || shown.h != h) {
+          if (!shown || shown.canvas != = canvas || shown.w != w || shown.h != h) {
               const ctx = canvas.getContext("2d");
-              shown = Module.squeakyShown = {canvas : canvas, ctx : ctx, image : ctx.createImageData(w, h), w : w, h : h};
+              shown = Module.squeakyShown =
+                  {canvas : canvas, ctx : ctx, image : ctx.createImageData(w, h), w : w, h : h};
           }
           const data = shown.image.data;
           for (let i = 0; i < count; ++i) {
@@ -212,13 +213,14 @@ void makeDrawing(Display::Impl& d) {
     SDL_GetRendererInfo(d.renderer.get(), &info);
     d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     PixelStore* artStore = d.bakeStore ? d.bakeStore.get() : d.store.get();
-    PixelStore* textStore = d.bakeStore ? nullptr : d.store.get();
+    PixelStore* textStore = artStore; // baking: the first screens' text too, set by the same font
     d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
                                        d.baked.get());
     d.art->setThrottle(d.settings.throttleArt);
     d.art->setLateArt(!d.settings.headless);
     if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
-    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore);
+    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore,
+                                         d.baked.get());
     d.particles = std::make_unique<ParticleArt>(d.renderer.get());
     d.painter = std::make_unique<ScenePainter>(d.renderer.get(), *d.art, *d.text, *d.particles);
     d.painter->setRedrawChanges(d.settings.redrawChanges && d.software);
@@ -292,7 +294,7 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     int outW = settings.width, outH = settings.height;
     SDL_GetRendererOutputSize(d->renderer.get(), &outW, &outH);
     d->store->setWindowPixels(outW, outH);
-    if (!settings.bakeInto.empty()) { // every picture kept, however many; text is the machine's own
+    if (!settings.bakeInto.empty()) { // every picture and text kept, however many
         d->bakeStore = std::make_unique<PixelStore>(settings.bakeInto, UINTMAX_MAX);
         d->bakeStore->setLog(d->log);
         d->bakeStore->setWindowPixels(outW, outH);
@@ -457,7 +459,7 @@ void Display::present() {
         const SDL_Rect* rects = damage.whole ? &whole : damage.rects.data();
         const int count = damage.whole ? 1 : static_cast<int>(damage.rects.size());
         if (count > 0 && !canvas_show_rects(static_cast<const unsigned char*>(shown.pixels), shown.pitch,
-                                             shown.w, shown.h, &rects->x, count))
+                                            shown.w, shown.h, &rects->x, count))
             invalidate(); // the canvas changed under this frame: the next one is drawn whole for it
         return;
     }

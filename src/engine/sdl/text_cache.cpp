@@ -12,11 +12,10 @@ namespace sq::sdl {
 
 namespace {
 
-// What tells this copy of the font file from another besides its name and size.
-std::string fileIdentity([[maybe_unused]] const std::string& file, const struct stat& st) {
-#ifdef __EMSCRIPTEN__
-    // The page unpacks its files anew at every visit, each with the time of that visit: there the
-    // font is known by its bytes.
+// What tells this font file from another besides its name and size: its bytes, so that text set
+// on another machine from the same font (baked with the game, or in the page, which unpacks its
+// files anew at every visit) is known as the same.
+std::string fileIdentity(const std::string& file, const struct stat& st) {
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
@@ -24,9 +23,6 @@ std::string fileIdentity([[maybe_unused]] const std::string& file, const struct 
     }
     const PixelKey digest = pixelKey(bytes);
     return std::to_string(digest.lo) + "-" + std::to_string(digest.hi);
-#else
-    return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
-#endif
 }
 
 // The text's characters as code points; a broken sequence reads as U+FFFD, as the font's
@@ -42,7 +38,8 @@ std::vector<Uint32> codePoints(const std::string& s) {
             continue;
         }
         Uint32 cp = n == 1 ? c : c & (0x7f >> n);
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3f);
+        for (int k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3f);
         out.push_back(cp);
         i += static_cast<std::size_t>(n);
     }
@@ -52,16 +49,19 @@ std::vector<Uint32> codePoints(const std::string& s) {
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces,
-                     PixelStore* store)
+                     PixelStore* store, const BakedArt* baked)
     : renderer_(renderer), fontFile_(std::move(fontFile)), log_(std::move(log)), keepSurfaces_(keepSurfaces),
-      store_(store) {
-    // A new font file or library version sets text anew; the file is known by its size and time.
+      store_(store), baked_(baked && baked->enabled() ? baked : nullptr) {
+    // A new font file or library version sets text anew.
     struct stat st {};
-    if (store_ && ::stat(fontFile_.c_str(), &st) == 0) {
+    if ((store_ || baked_) && ::stat(fontFile_.c_str(), &st) == 0) {
         const SDL_version* ttf = TTF_Linked_Version();
+        int ftMajor = 0, ftMinor = 0, ftPatch = 0;
+        TTF_GetFreeTypeVersion(&ftMajor, &ftMinor, &ftPatch);
         fontVersion_ = "text " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
-                       std::to_string(ttf->patch) + " " + fontFile_ + " " + std::to_string(st.st_size) + " " +
-                       fileIdentity(fontFile_, st) + "\n";
+                       std::to_string(ttf->patch) + " freetype " + std::to_string(ftMajor) + "." +
+                       std::to_string(ftMinor) + "." + std::to_string(ftPatch) + " " + fontFile_ + " " +
+                       std::to_string(st.st_size) + " " + fileIdentity(fontFile_, st) + "\n";
     }
 }
 
@@ -82,10 +82,13 @@ TTF_Font* TextCache::font(int pixelSize) {
 SurfacePtr TextCache::render(const Key& key) {
     const auto& [text, pixelSize, rgba, wrapPx] = key;
     PixelKey stored;
-    if (store_ && !fontVersion_.empty()) {
+    if (!fontVersion_.empty()) {
         stored = pixelKey(fontVersion_ + std::to_string(pixelSize) + " " + std::to_string(rgba) + " " +
                           std::to_string(wrapPx) + "\n" + text);
-        if (const auto hit = store_->load(stored)) return decodeArt(*hit);
+        if (store_)
+            if (const auto hit = store_->load(stored)) return decodeArt(*hit);
+        if (baked_)
+            if (const auto hit = baked_->load(stored)) return decodeArt(*hit);
     }
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
@@ -133,10 +136,13 @@ TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx
         }
         i = std::min(i, rest.size());
         std::size_t taken = i;
-        if (afterDelimiter != std::string::npos && (newLine || i < rest.size())) taken = afterDelimiter;
-        else if (i < rest.size()) e.wordBroken = true; // no space to break at: the word is cut
+        if (afterDelimiter != std::string::npos && (newLine || i < rest.size()))
+            taken = afterDelimiter;
+        else if (i < rest.size())
+            e.wordBroken = true; // no space to break at: the word is cut
         std::string line = rest.substr(0, taken);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\n' || line.back() == '\t' || line.back() == '\r'))
+        while (!line.empty() &&
+               (line.back() == ' ' || line.back() == '\n' || line.back() == '\t' || line.back() == '\r'))
             line.pop_back();
         e.w = std::max(e.w, widthOf(line));
         ++e.lines;
@@ -151,7 +157,8 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
     if (text.empty() || pixelSize <= 0 || boxW <= 0 || boxH <= 0) return pixelSize;
     const auto key = std::make_tuple(text, pixelSize, wrapPx, boxW, boxH);
     if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
-    const int smallest = std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
+    const int smallest =
+        std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
     const auto fitsAt = [&](int size, TextExtent& e) {
         e = measure(text, size, wrapPx);
         return e.lines == 0 || (!e.wordBroken && e.w <= boxW && e.h <= boxH); // no font: nothing to fit
@@ -162,16 +169,17 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
         tooBig = px;
         // The next size to try: scaled by how far over it is (by area where it wraps), at least
         // one pixel smaller, so that few sizes are measured.
-        const float over =
-            wrapPx > 0 ? std::sqrt(static_cast<float>(boxW) * static_cast<float>(boxH) /
-                                   std::max(1.0f, static_cast<float>(e.w) * static_cast<float>(e.h)))
-                       : std::min(static_cast<float>(boxW) / static_cast<float>(std::max(1, e.w)),
-                                  static_cast<float>(boxH) / static_cast<float>(std::max(1, e.h)));
+        const float over = wrapPx > 0
+                               ? std::sqrt(static_cast<float>(boxW) * static_cast<float>(boxH) /
+                                           std::max(1.0f, static_cast<float>(e.w) * static_cast<float>(e.h)))
+                               : std::min(static_cast<float>(boxW) / static_cast<float>(std::max(1, e.w)),
+                                          static_cast<float>(boxH) / static_cast<float>(std::max(1, e.h)));
         const int next = static_cast<int>(std::floor(static_cast<float>(px) * std::min(over, 0.97f)));
         px = std::max(smallest, std::min(px - 1, next));
     }
     // Lines break where they will, so a size between the last two tried may fit as well.
-    for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);) ++px;
+    for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);)
+        ++px;
     fits_[key] = px;
     return px;
 }
