@@ -213,7 +213,7 @@ void makeDrawing(Display::Impl& d) {
     SDL_GetRendererInfo(d.renderer.get(), &info);
     d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     PixelStore* artStore = d.bakeStore ? d.bakeStore.get() : d.store.get();
-    PixelStore* textStore = artStore; // baking: the first screens' text too, set by the same font
+    PixelStore* textStore = d.bakeStore && !d.settings.bakeText ? nullptr : artStore;
     d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
                                        d.baked.get());
     d.art->setThrottle(d.settings.throttleArt);
