@@ -105,8 +105,9 @@ TEST(DirtContrast, EveryPieceOfEveryLevelStandsOutThreeToOne) {
                                                 [](const std::string&) {}, why);
         ASSERT_TRUE(display) << why;
         std::vector<Piece> pieces;
+        const char* const type = contact; // a lambda takes no structured binding
         world.forEachObject([&](GameObject& o) {
-            if (!o.get(contact) || !o.sprite || o.sprite->color.a <= 0) return; // foam: unseen until sprayed
+            if (!o.get(type) || !o.sprite || o.sprite->color.a <= 0) return; // foam: unseen until sprayed
             Piece p{&o, {}};
             for (GameObject* a = &o; a; a = a->parent())
                 if (!a->activeSelf()) p.closed.push_back(a);

@@ -1,6 +1,7 @@
 // machine_platform_test.cpp: forced network answers, and links handed to the opener as one
 // argument with no shell in between.
 #include "engine/sdl/machine_platform.h"
+#include "engine/sdl/sdl_session.h"
 #include "temp_dir.h"
 
 #include <chrono>
@@ -41,6 +42,20 @@ TEST(MachinePlatform, LinkReachesTheOpenerAsOneArgumentVerbatim) {
     }
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(readFile(record), "1\n" + url + "\n");
+}
+
+// The store of an earlier version moves into today's folder, but never over something that is
+// not a file: a FIFO where the backup would go stays, and the store itself moves.
+TEST(OldPrefs, MoveInWithoutReplacingWhatIsNotAFile) {
+    TempDir dir;
+    writeFile(dir / "squeaky/prefs.txt", "# squeaky prefs 1\nMusic=0\n");
+    writeFile(dir / "squeaky/prefs.txt.bak", "# squeaky prefs 1\nMusic=1\n");
+    ASSERT_EQ(::mkfifo((dir / "prefs.txt.bak").c_str(), 0600), 0);
+    EXPECT_EQ(sdl::moveOldPrefs(dir.path(), "prefs.txt"), std::nullopt);
+    EXPECT_EQ(readFile(dir / "prefs.txt"), "# squeaky prefs 1\nMusic=0\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "prefs.txt.bak").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 } // namespace

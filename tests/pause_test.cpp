@@ -1,12 +1,11 @@
 // pause_test.cpp: the game's one pause. Time, input, tweens and sound stop together and go on
 // where they were; the window's events pause it when it is minimised or taller than wide.
-#include "engine_fixture.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/sdl_session.h"
+#include "engine_fixture.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 namespace sq::test {
@@ -14,7 +13,7 @@ namespace {
 
 // Hears what the world asks of the sound device.
 class PauseSink : public AudioSink {
-public:
+  public:
     void playOneShot(ObjectId, const std::string&, float) override {}
     void play(ObjectId, const std::string&, bool, float, bool) override {}
     void stop(ObjectId) override {}
@@ -24,7 +23,7 @@ public:
 };
 
 class PauseTest : public EngineTest {
-protected:
+  protected:
     PauseTest() {
         world.trace().keepInMemory(true);
         world.audio().setSink(&sink);
@@ -92,8 +91,8 @@ TEST(PauseWindow, MinimisedOrUprightPausesAndBackResumes) {
         SCOPED_TRACE(upright ? "upright" : "minimised");
         sdl::SdlSession session{true};
         std::string why;
-        const auto display = sdl::Display::open({true, upright ? 100 : 200, upright ? 200 : 100, false, {}},
-                                                [](const std::string&) {}, why);
+        const auto display = sdl::Display::open(
+            {true, upright ? 100 : 200, upright ? 200 : 100, false, {}}, [](const std::string&) {}, why);
         ASSERT_TRUE(display) << why;
         Registry registry;
         RecordingPlatform platform;

@@ -246,8 +246,8 @@ TEST_F(WorldTest, UiTakesThePressAndAModalBlocksWhatIsBelow) {
 TEST_F(WorldTest, AFingerHoldingNothingGivesWayToTheNext) {
     struct Case {
         const char* name;
-        float firstX;       // where the first finger rests: on "a" at -3, or on nothing at 0
-        bool aCarries;      // "a" is carried by its press
+        float firstX;  // where the first finger rests: on "a" at -3, or on nothing at 0
+        bool aCarries; // "a" is carried by its press
         bool secondFollowed;
     };
     const Case cases[] = {
@@ -277,7 +277,8 @@ TEST_F(WorldTest, AFingerHoldingNothingGivesWayToTheNext) {
         EXPECT_EQ(countOf("a:up"), c.firstX < 0 && c.secondFollowed ? 1 : 0);
         world.input().push({PointerAction::Up, 1, s1.x, s1.y});
         frames(1);
-        EXPECT_EQ(world.input().pointerHeld(), c.secondFollowed) << "the first finger's lift ends only its own press";
+        EXPECT_EQ(world.input().pointerHeld(), c.secondFollowed)
+            << "the first finger's lift ends only its own press";
         world.input().push({PointerAction::Up, 2, s2.x, s2.y});
         frames(1);
         EXPECT_FALSE(world.input().pointerHeld());
@@ -361,7 +362,9 @@ TEST_F(WorldTest, ACancelledPressEndsWithoutItsRelease) {
         EXPECT_EQ(rec.count, 0) << "the button never clicks";
         const auto& trace = world.trace().lines();
         EXPECT_EQ(std::count_if(trace.begin() + static_cast<std::ptrdiff_t>(lines), trace.end(),
-                                [&](const std::string& l) { return l.ends_with(std::string("press cancel ") + c.why); }),
+                                [&](const std::string& l) {
+                                    return l.ends_with(std::string("press cancel ") + c.why);
+                                }),
                   2);
     }
     panel.setActive(false);

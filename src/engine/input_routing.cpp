@@ -45,7 +45,7 @@ void World::routePointer(const PointerEvent& e) {
     case PointerAction::Down:
         if (input_.primary_ != -1) {
             if (pressCarries()) return; // the finger with the tool keeps it
-            cancelPress("finger");        // a finger holding nothing never blocks another
+            cancelPress("finger");      // a finger holding nothing never blocks another
         }
         input_.primary_ = e.pointer;
         input_.held_ = true;

@@ -28,9 +28,9 @@ ParticleMotion motionOf(const std::string& style) {
     return {.lift = 0, .size = 0.3f, .gravity = -4.0f};
 }
 
-constexpr std::size_t kMaxLiveParticles = 512;              // per emitter: a looping one adds no more beyond
+constexpr std::size_t kMaxLiveParticles = 512;        // per emitter: a looping one adds no more beyond
 constexpr float kHalfTurn = kPi, kFullTurn = 2 * kPi; // radians
-constexpr float kSprayFan = 0.9f;                           // radians across the spray
+constexpr float kSprayFan = 0.9f;                     // radians across the spray
 // Each particle's own share of its emitter's values, picked at random in [least, least + range).
 constexpr float kLeastSpeed = 0.5f;
 constexpr float kLeastLife = 0.7f, kLifeRange = 0.6f;

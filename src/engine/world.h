@@ -237,7 +237,7 @@ class World {
     bool kiosk_ = false, kioskLocked_ = false, closeAsked_ = false;
     bool loading_ = false;
     bool modalBefore_ = false; // a modal panel showed at the last routing
-    unsigned pauses_ = 0; // bits of PauseReason
+    unsigned pauses_ = 0;      // bits of PauseReason
 };
 
 } // namespace sq

@@ -63,10 +63,11 @@ private:
     std::vector<ObjectId> spots_; // the outlines this tool shows
 };
 
-// How a usable item's spot shows: its outline's alpha pulses slowly between these, stronger while
-// the item is held, so a child sees where it goes before picking it up.
+// How a usable item's spot shows: its outline's alpha pulses slowly between these, full while the
+// item is held, so a child sees where it goes before picking it up. Even at its faintest the
+// outline's dashed plum edge keeps 3:1 against the walls, tiles and shelves it lies on.
 constexpr float kSpotPulseSeconds = 1.6f;
-constexpr float kSpotAlphaLow = 0.55f, kSpotAlphaHigh = 0.85f, kSpotAlphaHeld = 1.0f;
+constexpr float kSpotAlphaLow = 0.75f, kSpotAlphaHigh = 0.95f, kSpotAlphaHeld = 1.0f;
 // An item or appliance that becomes usable hops once: it grows by this share and back.
 constexpr float kHopGrowth = 0.15f, kHopSeconds = 0.16f;
 

@@ -413,7 +413,7 @@ def resting_finger(server):
         return through_the_questions(b, 1024, 768, resting=(30, 700))
 
 
-def kept_for_offline(folder):
+def kept_for_offline(folder, shots=None):
     """After one visit the game opens and plays with the server gone; a new build after it is
     fetched whole on the next visit with a network and runs from the start after."""
     work = tempfile.mkdtemp(prefix="squeaky-offline-")
@@ -428,6 +428,9 @@ def kept_for_offline(folder):
                 b.open(server.url + "index.html?trace=1")
                 b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
                 b.wait_for(controlled, 30)
+                errors = b.call("Page.getInstallabilityErrors", session=True).get("installabilityErrors", [])
+                if errors:
+                    return "the browser would not install it: %s" % [e.get("errorId") for e in errors]
         with Browser(profile=profile) as b:  # the server has stopped: nothing answers on its port
             url = "http://127.0.0.1:%d/index.html?trace=1" % port
             b.open(url)
@@ -435,6 +438,12 @@ def kept_for_offline(folder):
                 b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
             except BrowserError as e:
                 return "without the server the menu did not open: %s" % e
+            if shots:  # as installed on a tablet: full screen, on its side
+                b.call("Emulation.setEmulatedMedia", {"features": [{"name": "display-mode", "value": "fullscreen"}]},
+                       session=True)
+                emulate(b, 1280, 800, 2)
+                b.wait_for("new Promise(r => setTimeout(() => r(true), 1000))", 5)
+                b.screenshot(os.path.join(shots, "installed-1280x800@2.png"))
             b.open(url + "&seed=%d&autoplay=1&scene=Bathroom&fast=1" % SEED)
             try:
                 b.wait_for("/ scene 2 /.test(%s)" % TRACE, 120)
@@ -545,7 +554,7 @@ def main():
             check("scripts/serve sends the page compressed with its types", serve_sends(folder))
         if only in (None, "offline"):
             check("after one visit the game plays without the server; a new build replaces it whole",
-                  kept_for_offline(folder))
+                  kept_for_offline(folder, shots))
         if only is not None:
             print("web: %d passed, %d failed" % (results.count(True), results.count(False)))
             return 0 if results and all(results) else 1

@@ -87,6 +87,9 @@ std::optional<std::string> moveOldPrefs(const std::filesystem::path& dir, const 
     for (const auto& entry : std::filesystem::directory_iterator(old, ec)) {
         const std::string file = entry.path().filename().string();
         if (file.rfind(name, 0) != 0 || !entry.is_regular_file(ec)) continue; // the file and its backup
+        const auto there = std::filesystem::status(dir / file, ec).type();
+        if (there != std::filesystem::file_type::not_found && there != std::filesystem::file_type::regular)
+            continue; // something else in its place stays as it is
         std::filesystem::rename(entry.path(), dir / file, ec);
         if (ec)
             return "prefs: cannot move " + entry.path().string() + " to " + dir.string() + ": " +
