@@ -111,8 +111,8 @@ PixelSize canvasPixels() {
 // A surface at the canvas's pixels and the software renderer on it.
 bool openCanvasTarget(Display::Impl& d, std::string& error) {
     const PixelSize px = canvasPixels();
-    d.target.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, px.w), std::max(1, px.h), 32, SDL_PIXELFORMAT_BGR888));
+    d.target.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, px.w), std::max(1, px.h), 32,
+                                                  SDL_PIXELFORMAT_BGR888));
     if (d.target) d.renderer.reset(SDL_CreateSoftwareRenderer(d.target.get()));
     if (!d.renderer) error = std::string("cannot create a renderer for the page: ") + SDL_GetError();
     return d.renderer != nullptr;
@@ -181,10 +181,9 @@ EM_JS(int, canvas_show_rects,
           const canvas = Module.canvas;
           if (!canvas || canvas.width != w || canvas.height != h) return 0;
           let shown = Module.squeakyShown;
-          if (!shown || shown.canvas != = canvas || shown.w != w || shown.h != h) {
+          if (!shown || shown.canvas !== canvas || shown.w != w || shown.h != h) {
               const ctx = canvas.getContext("2d");
-              shown = Module.squeakyShown =
-                  {canvas : canvas, ctx : ctx, image : ctx.createImageData(w, h), w : w, h : h};
+              shown = Module.squeakyShown = {canvas : canvas, ctx : ctx, image : ctx.createImageData(w, h), w : w, h : h};
           }
           const data = shown.image.data;
           for (let i = 0; i < count; ++i) {
@@ -459,7 +458,7 @@ void Display::present() {
         const SDL_Rect* rects = damage.whole ? &whole : damage.rects.data();
         const int count = damage.whole ? 1 : static_cast<int>(damage.rects.size());
         if (count > 0 && !canvas_show_rects(static_cast<const unsigned char*>(shown.pixels), shown.pitch,
-                                            shown.w, shown.h, &rects->x, count))
+                                             shown.w, shown.h, &rects->x, count))
             invalidate(); // the canvas changed under this frame: the next one is drawn whole for it
         return;
     }
