@@ -311,6 +311,12 @@ TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
                "        Pent: A\n"
                "        RightShoes: A\n"
                "        Glass: A\n"
+               "        Shirt: A\n"
+               "        LeftShoes: A\n"
+               "        CharacterPent: A\n"
+               "        CharacterShirt: A\n"
+               "        CharacterShoes: A\n"
+               "        NextScene: B\n"
                "  - {name: A, sprite: {image: t.svg}}\n"
                "  - {name: B}\n"
                "  - {name: C}\n"
@@ -346,7 +352,7 @@ TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
                 continue;
             }
             ASSERT_TRUE(error.has_value());
-            EXPECT_EQ(error->rfind("wardrobe.yaml:23: object 'Button': onClick DressUpMain." +
+            EXPECT_EQ(error->rfind("wardrobe.yaml:29: object 'Button': onClick DressUpMain." +
                                        std::string(o.op) + " arg " + std::to_string(arg) +
                                        " is not a position in ",
                                    0),
@@ -356,8 +362,8 @@ TEST(DressUpLoad, APositionOutsideItsListFailsTheLoadWithFileAndLine) {
         }
 }
 
-// The worn trousers, shoes and glasses are dressed through their sprites: a scene without one
-// fails to load, naming the field.
+// The worn trousers, shoes and glasses are dressed through their sprites: a scene without one,
+// or with one that has no sprite, fails to load, naming the field.
 TEST(DressUpLoad, AWornGarmentWithoutASpriteFailsTheLoad) {
     TempDir assets;
     writeFile(assets / "art/t.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)");
@@ -365,9 +371,13 @@ TEST(DressUpLoad, AWornGarmentWithoutASpriteFailsTheLoad) {
         const char* fields;
         const char* error;
     } cases[] = {
-        {"Pent: A\n        Glass: A\n", "RightShoes is not set"},
+        {"Pent: A\n        Glass: A\n",
+         "no object for 'RightShoes' (every object field is needed unless its class declares it optional)"},
         {"Pent: B\n        RightShoes: A\n        Glass: A\n", "Pent has no sprite to dress"},
     };
+    const std::string others = "        InsertGrid: [A]\n        ShirtArray: [A]\n        Shirt: A\n"
+                               "        LeftShoes: A\n        CharacterPent: A\n        CharacterShirt: A\n"
+                               "        CharacterShoes: A\n        NextScene: B\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         BareWorld w(assets.path());
@@ -377,7 +387,7 @@ TEST(DressUpLoad, AWornGarmentWithoutASpriteFailsTheLoad) {
                                             "    components:\n"
                                             "      - type: DressUpMain\n"
                                             "        ") +
-                                    c.fields + "  - {name: A, sprite: {image: t.svg}}\n  - {name: B}\n",
+                                    c.fields + others + "  - {name: A, sprite: {image: t.svg}}\n  - {name: B}\n",
                                 "wardrobe.yaml", w.world);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(*error, std::string("wardrobe.yaml:4: object 'Main Camera': DressUpMain: ") + c.error);

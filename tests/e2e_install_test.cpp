@@ -33,7 +33,8 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
 
     // Debian's checks: no error or warning from lintian (its notes are fine), a valid launcher and
     // software centre entry.
-    const RunResult lint = runProgram({"lintian", "--no-cfg", "--fail-on", "error,warning", deb.string()}, work.path());
+    const RunResult lint =
+        runProgram({"lintian", "--no-cfg", "--fail-on", "error,warning", deb.string()}, work.path());
     EXPECT_EQ(lint.status, 0) << lint.out << lint.err;
     EXPECT_EQ(lint.out.find("\nE: "), std::string::npos) << lint.out;
     EXPECT_EQ(lint.out.find("\nW: "), std::string::npos) << lint.out;
@@ -47,9 +48,10 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
         EXPECT_EQ(std::to_string(icon->w) + "x" + std::to_string(icon->h), size);
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(usr / "share/icons/hicolor/scalable/apps" / (id + ".svg")));
-    for (const char* file : {"share/man/man6/squeaky.6.gz", "share/man/uk/man6/squeaky.6.gz", "share/doc/squeaky/copyright",
-                             "share/doc/squeaky/changelog.gz", "share/locale/pt_BR/LC_MESSAGES/squeaky.mo",
-                             "share/games/squeaky/baked/sizes.txt"})
+    for (const char* file :
+         {"share/man/man6/squeaky.6.gz", "share/man/uk/man6/squeaky.6.gz", "share/doc/squeaky/copyright",
+          "share/doc/squeaky/changelog.gz", "share/locale/pt_BR/LC_MESSAGES/squeaky.mo",
+          "share/games/squeaky/baked/sizes.txt"})
         EXPECT_TRUE(std::filesystem::is_regular_file(usr / file)) << file;
     EXPECT_FALSE(std::filesystem::exists(usr / "bin")) << "a game's binary is in /usr/games";
     const std::filesystem::path desktopFile = usr / "share/applications" / (id + ".desktop");
@@ -62,7 +64,8 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     EXPECT_EQ(launcher.out + launcher.err, "");
     const std::filesystem::path metainfo = usr / "share/metainfo" / (id + ".metainfo.xml");
     EXPECT_NE(readFile(metainfo).find("<summary xml:lang=\"uk\">"), std::string::npos);
-    const RunResult valid = runProgram({"appstreamcli", "validate", "--no-net", metainfo.string()}, work.path());
+    const RunResult valid =
+        runProgram({"appstreamcli", "validate", "--no-net", metainfo.string()}, work.path());
     EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
 
     // A scene only the installed index names: the run reads the installed assets, not the source
@@ -70,10 +73,10 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     std::ofstream(usr / "share/games/squeaky/scenes/index.yaml", std::ios::app)
         << "  - {index: 77, name: InstalledMenu, file: main_menu.yaml}\n";
     std::filesystem::create_directory(work / "elsewhere");
-    const RunResult run =
-        runProgram({(usr / "games/squeaky").string(), "--headless", "--scene", "InstalledMenu", "--frames", "3",
-                    "--prefs", "p.txt", "--trace", "t.txt", "--screenshot", "menu.png", "--dump", "d.json"},
-                   work / "elsewhere", {"SQUEAKY_ASSETS=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=uk_UA.UTF-8"});
+    const RunResult run = runProgram(
+        {(usr / "games/squeaky").string(), "--headless", "--scene", "InstalledMenu", "--frames", "3",
+         "--prefs", "p.txt", "--trace", "t.txt", "--screenshot", "menu.png", "--dump", "d.json"},
+        work / "elsewhere", {"SQUEAKY_ASSETS=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=uk_UA.UTF-8"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<TraceLine> trace = readTrace(work / "elsewhere/t.txt");
@@ -96,12 +99,13 @@ TEST(Install, UnderAPrefixOfItsOwnTheGameFindsItsDataAndTexts) {
     const RunResult installed = runProgram(
         {"cmake", "--install", SQUEAKY_BUILD_DIR, "--prefix", (work / "prefix").string()}, work.path());
     ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
-    for (const char* file : {"bin/squeaky", "share/squeaky/scenes/index.yaml", "share/locale/de/LC_MESSAGES/squeaky.mo",
-                             "share/man/de/man6/squeaky.6.gz"})
+    for (const char* file : {"bin/squeaky", "share/squeaky/scenes/index.yaml",
+                             "share/locale/de/LC_MESSAGES/squeaky.mo", "share/man/de/man6/squeaky.6.gz"})
         EXPECT_TRUE(std::filesystem::is_regular_file(work / "prefix" / file)) << file;
-    const RunResult run = runProgram({(work / "prefix/bin/squeaky").string(), "--headless", "--scene", "MainMenu",
-                                      "--frames", "2", "--lang", "de", "--prefs", "p.txt", "--dump", "d.json"},
-                                     work.path(), {"SQUEAKY_ASSETS=", "LANG=pl_PL.UTF-8"});
+    const RunResult run =
+        runProgram({(work / "prefix/bin/squeaky").string(), "--headless", "--scene", "MainMenu", "--frames",
+                    "2", "--lang", "de", "--prefs", "p.txt", "--dump", "d.json"},
+                   work.path(), {"SQUEAKY_ASSETS=", "LANG=pl_PL.UTF-8"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(readFile(work / "d.json").find("Squeaky fragt nicht nach Namen"), std::string::npos);
 }

@@ -21,11 +21,17 @@ const LanguageCase kLanguages[] = {
     {"Polish first in LANGUAGE", {"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"}, {}, "Squeaky nie prosi o imiona"},
     {"Dutch", {"LANG=nl_NL.UTF-8"}, {}, "Squeaky vraagt niet om namen"},
     {"Turkish", {"LANG=tr_TR.UTF-8"}, {}, "Squeaky ad, fotoğraf ya da"},
-    {"Ukrainian from LC_ALL over LANG", {"LC_ALL=uk_UA.UTF-8", "LANG=de_DE.UTF-8"}, {}, "Squeaky не просить імен"},
+    {"Ukrainian from LC_ALL over LANG",
+     {"LC_ALL=uk_UA.UTF-8", "LANG=de_DE.UTF-8"},
+     {},
+     "Squeaky не просить імен"},
     {"English for a language without texts", {"LANG=ja_JP.UTF-8"}, {}, "Squeaky asks for no names"},
     {"English for the C locale", {"LANG=C.UTF-8"}, {}, "Squeaky asks for no names"},
     {"English wanted before German", {"LANGUAGE=en:de", "LANG=de_DE.UTF-8"}, {}, "Squeaky asks for no names"},
-    {"a locale naming another folder is no language", {"LC_MESSAGES=../../../tmp"}, {}, "Squeaky asks for no names"},
+    {"a locale naming another folder is no language",
+     {"LC_MESSAGES=../../../tmp"},
+     {},
+     "Squeaky asks for no names"},
     {"--lang over the locale", {"LANG=de_DE.UTF-8"}, {"--lang", "uk"}, "Squeaky не просить імен"},
     {"--lang en over the locale", {"LANG=pl_PL.UTF-8"}, {"--lang", "en"}, "Squeaky asks for no names"},
 };
@@ -39,8 +45,8 @@ TEST_P(Languages, ThePrivacyCardBeginsInTheChosenLanguage) {
     for (const std::string& v : c.env)
         for (std::string& e : env)
             if (e.substr(0, e.find('=')) == v.substr(0, v.find('='))) e = v;
-    std::vector<std::string> args = {"--headless", "--scene", "MainMenu", "--frames", "2", "--prefs", "p.txt",
-                                     "--dump", "d.json"};
+    std::vector<std::string> args = {"--headless", "--scene", "MainMenu", "--frames", "2",
+                                     "--prefs",    "p.txt",   "--dump",   "d.json"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const RunResult r = runSqueaky(args, dir.path(), env);
     ASSERT_EQ(r.status, 0) << r.err;

@@ -32,8 +32,20 @@ struct BathRoomMain : Component {
             .field("Home", &BathRoomMain::Home)
             .field("Tint", &BathRoomMain::Tint)
             .field("Target", &BathRoomMain::Target)
+            .optional()
             .field("Stops", &BathRoomMain::Stops)
+            .optional()
             .field("Words", &BathRoomMain::Words);
+    }
+};
+
+// Object fields a scene must give, and one it may leave out.
+struct Shelf : Component {
+    static constexpr const char* kTypeName = "Shelf";
+    ObjRef Towel, Spare;
+    std::vector<ObjRef> Hooks;
+    static void describe(ComponentInfo<Shelf>& c) {
+        c.field("Towel", &Shelf::Towel).field("Hooks", &Shelf::Hooks).field("Spare", &Shelf::Spare).optional();
     }
 };
 
@@ -67,6 +79,7 @@ struct Stage {
         registry.add<BathRoomMain>();
         registry.add<BathRoomDrag>();
         registry.add<Selection>();
+        registry.add<Shelf>();
         world.markPersistent(world.create("Persist"));
         writeFile(assets / "art/towel.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 20 200 100"/>)");
@@ -293,6 +306,10 @@ const BadCase kBadScenes[] = {
      "objects:\n  - name: Shelf\n    children: [{name: Towel}]\n  - name: sink\n    components:\n"
      "      - type: BathRoomMain\n        Target: Shelf/Towl\n",
      "bad.yaml:7: object 'sink': no object at path 'Shelf/Towl'"},
+    {"object fields left unset, one of them by an empty path",
+     "objects:\n  - name: a\n    components:\n      - type: Shelf\n        Towel: \"\"\n",
+     "bad.yaml:4: object 'a': Shelf: no object for 'Towel', 'Hooks' (every object field is needed unless "
+     "its class declares it optional)"},
     {"missing path in a list", "objects:\n  - {name: a, components: [{type: BathRoomMain, Stops: [a, b]}]}\n",
      "bad.yaml:2: object 'a': no object at path 'b'"},
     {"include cycle", "include: [cycle_b.yaml]\n",
@@ -379,6 +396,25 @@ TEST(SceneLibrary, BuildTextNamesTheGivenFileAndResolvesIncludes) {
     EXPECT_EQ(*error, "inline.yaml:2: object 'b': 'active' wants true or false");
     EXPECT_EQ(s.rootNames(), (std::vector<std::string>{"Persist", "Kit", "a"}))
         << "only the failed build is undone";
+}
+
+// An optional field left unset leads to the stand-in, which says so once for that field however
+// often it is reached.
+TEST(SceneLibrary, AnUnsetOptionalFieldSaysOnceThatItActsOnAStandIn) {
+    Stage s;
+    ASSERT_EQ(s.library.buildText("objects:\n  - {name: t}\n  - name: a\n    components:\n      - type: Shelf\n"
+                                  "        Towel: t\n        Hooks: [t]\n",
+                                  "inline.yaml", s.world),
+              std::nullopt);
+    auto* shelf = static_cast<Shelf*>(s.world.findPath("a")->get("Shelf"));
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->Towel->name(), "t");
+    testing::internal::CaptureStderr();
+    shelf->Spare->setActive(false);
+    shelf->Spare->setActive(false);
+    EXPECT_EQ(shelf->Spare->name(), "(missing object)");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "squeaky: Shelf field 'Spare' is not set: the game acts on a stand-in object in its place\n");
 }
 
 // Random damage to a good scene: every outcome is either a whole scene or an error and an

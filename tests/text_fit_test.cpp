@@ -1,6 +1,7 @@
 // text_fit_test.cpp: every text of every scene a player meets, in every language the game ships,
-// (the grown-ups' check's question at its longest), set with the game's font as the painter sets it: each one fits its box (its ui rectangle) at a
-// size still easy to read, in a large and a small window, and the font has all its letters.
+// (the grown-ups' check's question at its longest), set with the game's font as the painter sets it: each one
+// fits its box (its ui rectangle) at a size still easy to read, in a large and a small window, and the font
+// has all its letters.
 #include "core/grown_ups_check.h"
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/scene_painter.h"
@@ -41,20 +42,23 @@ class TextFit : public FrontEndTest {
                 continue;
             }
             // The grown-ups' check writes its question at run time: its longest one must fit too.
-            if (GrownUpsCheck* check = GrownUpsCheck::in(world); check && check->Question && check->Question->text) {
+            if (GrownUpsCheck* check = GrownUpsCheck::in(world);
+                check && check->Question && check->Question->text) {
                 std::string longest;
                 for (int d = 0; d < GrownUpsCheck::kKeys; ++d)
                     if (const std::string w = tr(GrownUpsCheck::numberWord(d));
                         text->measure(w, 40, 0).w > text->measure(longest, 40, 0).w)
                         longest = w;
                 std::string words;
-                for (int i = 0; i < GrownUpsCheck::kDigits; ++i) words += (i ? tr(", ") : "") + longest;
+                for (int i = 0; i < GrownUpsCheck::kDigits; ++i)
+                    words += (i ? tr(", ") : "") + longest;
                 check->Question->text->text = words;
             }
             world.forEachObject([&](GameObject& o) {
                 if (!o.text || o.text->text.empty()) return;
                 const std::string& words = o.text->text;
-                const std::string where = language + " " + scene.name + " '" + o.name() + "' \"" + words + "\"";
+                const std::string where =
+                    language + " " + scene.name + " '" + o.name() + "' \"" + words + "\"";
                 if (!text->drawsAll(words)) out << where << ": the font lacks some of its letters\n";
                 for (const Window& w : kWindows) {
                     const sdl::LabelLayout l = sdl::labelLayout(o, w.ppu);
@@ -106,7 +110,8 @@ TEST_F(TextFit, ATextTooLongForItsBoxIsFound) {
     const int longer = text->fit("For grown-ups: classroom mode is on", px, 0, boxW, boxH);
     EXPECT_LT(longer, px);
     EXPECT_LE(text->measure("For grown-ups: classroom mode is on", longer, 0).w, boxW);
-    EXPECT_GT(text->measure("For grown-ups: classroom mode is on", longer + 1, 0).w, boxW) << "no smaller than it must";
+    EXPECT_GT(text->measure("For grown-ups: classroom mode is on", longer + 1, 0).w, boxW)
+        << "no smaller than it must";
     const std::string tooMuch(400, 'x');
     EXPECT_EQ(text->fit(tooMuch, px, 0, boxW, boxH), static_cast<int>(px * sdl::TextCache::kSmallestShare));
     const sdl::TextExtent broken = text->measure("Datenschutzerklärungsverordnung", px, 120);

@@ -14,7 +14,8 @@ namespace {
 std::string moFile(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::string out;
     const auto word = [&out](std::uint32_t w) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>((w >> (8 * i)) & 0xff);
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>((w >> (8 * i)) & 0xff);
     };
     const auto n = static_cast<std::uint32_t>(pairs.size());
     const std::uint32_t originals = 28, translations = originals + 8 * n;
@@ -35,7 +36,8 @@ std::string moFile(const std::vector<std::pair<std::string, std::string>>& pairs
             strings += s + '\0';
             at += static_cast<std::uint32_t>(s.size()) + 1;
         }
-    for (const std::uint32_t w : table) word(w);
+    for (const std::uint32_t w : table)
+        word(w);
     return out + strings;
 }
 
@@ -79,7 +81,8 @@ TEST(Catalogue, BadBytesAreRefusedWithTheReason) {
 
 TEST(Catalogue, BigEndianFilesReadAlike) {
     std::string le = moFile({{"Accept", "Akceptuj"}}), be = le;
-    for (std::size_t i = 0; i + 4 <= 44; i += 4) std::swap(be[i], be[i + 3]), std::swap(be[i + 1], be[i + 2]);
+    for (std::size_t i = 0; i + 4 <= 44; i += 4)
+        std::swap(be[i], be[i + 3]), std::swap(be[i + 1], be[i + 2]);
     std::string why;
     const auto c = parseCatalogue(be, why);
     ASSERT_TRUE(c) << why;
@@ -88,12 +91,25 @@ TEST(Catalogue, BigEndianFilesReadAlike) {
 
 TEST(Language, CodesAreReducedToTheCatalogueForm) {
     const std::map<std::string, std::string> cases = {
-        {"de_DE.UTF-8", "de_DE"}, {"pt-br", "pt_BR"}, {"uk", "uk"},       {"sr_RS@latin", "sr_RS"},
-        {"DE", "de"},             {"C", ""},          {"POSIX", ""},      {"C.UTF-8", ""},
-        {"", ""},                 {"../etc", ""},     {"de/../../x", ""}, {"de_DE_x", ""},
-        {"english", ""},          {"d", ""},          {"de_", ""},        {"ast_ES", "ast_ES"},
+        {"de_DE.UTF-8", "de_DE"},
+        {"pt-br", "pt_BR"},
+        {"uk", "uk"},
+        {"sr_RS@latin", "sr_RS"},
+        {"DE", "de"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"", ""},
+        {"../etc", ""},
+        {"de/../../x", ""},
+        {"de_DE_x", ""},
+        {"english", ""},
+        {"d", ""},
+        {"de_", ""},
+        {"ast_ES", "ast_ES"},
     };
-    for (const auto& [written, code] : cases) EXPECT_EQ(languageCode(written), code) << written;
+    for (const auto& [written, code] : cases)
+        EXPECT_EQ(languageCode(written), code) << written;
 }
 
 TEST(Language, TheEnvironmentIsReadAsTheDesktopReadsIt) {

@@ -17,7 +17,8 @@ std::filesystem::path installedData() {
     if (ec) return {};
     for (const char* data : kInstalledData) {
         const std::filesystem::path installed = binary.parent_path() / data;
-        if (std::filesystem::is_regular_file(installed / "scenes/index.yaml", ec)) return installed.lexically_normal();
+        if (std::filesystem::is_regular_file(installed / "scenes/index.yaml", ec))
+            return installed.lexically_normal();
     }
     return {};
 }
@@ -33,7 +34,8 @@ std::filesystem::path assetFolder() {
 std::filesystem::path localeFolder() {
     std::error_code ec;
     if (!installedData().empty())
-        return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "../share/locale").lexically_normal();
+        return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "../share/locale")
+            .lexically_normal();
     return SQUEAKY_LOCALE_DIR;
 }
 

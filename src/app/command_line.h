@@ -25,7 +25,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     bool autoplay = false;
     std::optional<float> noise; // the built-in player's clumsiness, 0 to 1
-    std::string lang; // the texts' language, as "de" or "pt_BR"; empty: the locale's
+    std::string lang;           // the texts' language, as "de" or "pt_BR"; empty: the locale's
     int windowW = 1280, windowH = 720;
     bool fullscreen = false;
     bool kiosk = false;   // classroom mode for this run, whatever the stored setting says

@@ -4,8 +4,10 @@
 
 namespace sq {
 
-std::string startTexts(const std::string& asked, const std::filesystem::path& localeFolder, const EnvFn& env) {
-    const std::vector<std::string> wanted = asked.empty() ? wantedLanguages(env) : std::vector<std::string>{asked};
+std::string startTexts(const std::string& asked, const std::filesystem::path& localeFolder,
+                       const EnvFn& env) {
+    const std::vector<std::string> wanted =
+        asked.empty() ? wantedLanguages(env) : std::vector<std::string>{asked};
     const std::vector<std::string> available = availableLanguages(localeFolder.string());
     const std::string language = chooseLanguage(wanted, available);
     if (language.empty()) {

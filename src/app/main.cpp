@@ -23,9 +23,14 @@ namespace {
 EM_JS(char*, page_query, (), { return stringToNewUTF8(location.search); });
 // The browser's languages, most wanted first, as a LANGUAGE list ("de-DE:de:en").
 EM_JS(char*, page_languages, (), {
-    var langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    var langs =
+        navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
     return stringToNewUTF8(Array.prototype.join.call(langs, ":"));
 });
+// The page says the language its texts are in, as a page should ("pt-BR"), for screen readers
+// and the browser's translation offer.
+EM_JS(void, page_set_language, (const char* code),
+      { document.documentElement.lang = UTF8ToString(code).replace("_", "-"); });
 
 } // namespace
 #endif
@@ -70,6 +75,9 @@ int main(int argc, char** argv) {
     const std::string textsWarning =
         sq::startTexts(o.lang, sq::localeFolder(), [](const char* name) { return std::getenv(name); });
     if (!textsWarning.empty()) std::fprintf(stderr, "squeaky: %s\n", textsWarning.c_str());
+#ifdef __EMSCRIPTEN__
+    page_set_language(sq::textsLanguage().empty() ? "en" : sq::textsLanguage().c_str());
+#endif
     const std::filesystem::path assetsDir = sq::assetFolder();
     if (o.checkScenes) return sq::checkScenes(assetsDir, std::cout, std::cerr);
 #ifdef __EMSCRIPTEN__

@@ -137,7 +137,9 @@ GameObject* ObjRef::get() const { return world_ ? world_->find(id_) : nullptr; }
 
 GameObject* ObjRef::operator->() const {
     if (GameObject* o = get()) return o;
-    return world_ ? &world_->nowhere() : nullptr;
+    if (!world_) return nullptr;
+    if (unsetField_ != 0) world_->reachedUnsetField(unsetField_);
+    return &world_->nowhere();
 }
 
 World& Component::world() const { return object_->world(); }

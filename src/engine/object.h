@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/parts.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,11 +106,13 @@ class GameObject {
 
 // A reference to an object that outlives it safely: get() is nullptr once the object is gone.
 // Scene files set these by path. Through -> a dead reference reaches a detached stand-in object,
-// so a fault in a scene never crashes the game (the scene checker reports such faults).
+// so a fault in a scene never crashes the game (the scene checker reports such faults). A field
+// no scene set carries its name (World::unsetField), said on stderr the first time it is reached.
 class ObjRef {
   public:
     ObjRef() = default;
-    ObjRef(World* world, ObjectId id) : world_(world), id_(id) {}
+    ObjRef(World* world, ObjectId id, std::uint32_t unsetField = 0)
+        : world_(world), id_(id), unsetField_(unsetField) {}
     explicit ObjRef(GameObject* object);
     [[nodiscard]] GameObject* get() const;
     [[nodiscard]] explicit operator bool() const { return get() != nullptr; }
@@ -121,6 +124,7 @@ class ObjRef {
   private:
     World* world_ = nullptr;
     ObjectId id_;
+    std::uint32_t unsetField_ = 0; // World::unsetField's number of the field it stands for, or 0
 };
 
 } // namespace sq

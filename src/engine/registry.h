@@ -29,6 +29,8 @@ struct FieldInfo {
     std::function<void(Component&, const FieldValue&)> set;
     std::function<FieldValue(const Component&)> get;
     bool clip = false; // names sounds (assets/sounds/NAME.ogg): the scene checker decodes them
+    // An object or list field a scene may leave unset; every other one must be given.
+    bool optional = false;
 };
 
 struct OpInfo {
@@ -90,6 +92,12 @@ public:
                       "a clip field is a name or a list of names");
         field(std::move(name), member);
         t_.fields.back().clip = true;
+        return *this;
+    }
+    // The field just declared may be left unset by a scene (an object or a list of objects; every
+    // other such field is required, and a scene without it fails to load).
+    ComponentInfo& optional() {
+        t_.fields.back().optional = true;
         return *this;
     }
     // A class-wide value (a static member): every instance reads and writes the same one.

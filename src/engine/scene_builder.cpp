@@ -113,6 +113,8 @@ class Builder {
     void text(const ValueContext& c, GameObject& o, const YAML::Node& n);
     void animation(const ValueContext& c, GameObject& o, const YAML::Node& n);
     void components(const ValueContext& c, GameObject& o, const YAML::Node& list);
+    void requireObjectFields(const ValueContext& c, const ComponentType& type, const YAML::Node& entry,
+                             const YAML::Node& typeNode) const;
     void field(const ValueContext& c, Component& comp, const ComponentType& type, const FieldInfo& f,
                const YAML::Node& v);
     void requireArt(const ValueContext& c, const YAML::Node& at, const std::string& image);
@@ -478,8 +480,25 @@ void Builder::components(const ValueContext& c, GameObject& o, const YAML::Node&
             }
             field(c, comp, *type, *f, kv.second);
         }
+        requireObjectFields(c, *type, entry, typeNode);
         checks_.push_back({c, lineOf(typeNode), &comp});
     }
+}
+
+// Every object field the class does not mark optional names its object in the scene: one left
+// out would act on a stand-in without a word.
+void Builder::requireObjectFields(const ValueContext& c, const ComponentType& type, const YAML::Node& entry,
+                                  const YAML::Node& typeNode) const {
+    std::string missing;
+    for (const FieldInfo& f : type.fields) {
+        if (f.optional || !f.set || (f.kind != FieldKind::Object && f.kind != FieldKind::ObjectList)) continue;
+        const YAML::Node v = entry[f.name];
+        const bool given = v.IsDefined() && !v.IsNull() && !(v.IsScalar() && v.Scalar().empty());
+        if (!given) missing += (missing.empty() ? "'" : ", '") + f.name + "'";
+    }
+    if (missing.empty()) return;
+    c.fail(typeNode, type.name + ": no object for " + missing +
+                         " (every object field is needed unless its class declares it optional)");
 }
 
 void Builder::field(const ValueContext& c, Component& comp, const ComponentType& type, const FieldInfo& f,
@@ -513,7 +532,8 @@ void Builder::field(const ValueContext& c, Component& comp, const ComponentType&
         if (!v.IsNull() && !v.IsScalar()) c.fail(v, what + " wants an object path");
         const std::string path = readString(c, v, what);
         if (path.empty())
-            f.set(comp, FieldValue(std::in_place_type<ObjRef>, ObjRef(&world_, ObjectId{})));
+            f.set(comp, FieldValue(std::in_place_type<ObjRef>,
+                                   ObjRef(&world_, ObjectId{}, world_.unsetField(type.name, f.name))));
         else
             refs_.push_back({c, lineOf(v), &comp, &f, {path}, false});
         break;

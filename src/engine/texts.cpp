@@ -28,7 +28,8 @@ std::uint32_t word(std::string_view b, std::size_t at, bool swapped) {
 }
 
 bool allOf(std::string_view s, int (*pred)(int)) {
-    return std::all_of(s.begin(), s.end(), [pred](char c) { return pred(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(s.begin(), s.end(),
+                       [pred](char c) { return pred(static_cast<unsigned char>(c)) != 0; });
 }
 
 Catalogue& inUse() {
@@ -60,7 +61,8 @@ std::optional<Catalogue> parseCatalogue(std::string_view b, std::string& why) {
     }
     // The string at a table's entry, or nullopt when it would run past the end of the file.
     const auto stringAt = [&](std::uint64_t table, std::uint64_t i) -> std::optional<std::string_view> {
-        const std::uint64_t length = word(b, table + i * 8, swapped), offset = word(b, table + i * 8 + 4, swapped);
+        const std::uint64_t length = word(b, table + i * 8, swapped),
+                            offset = word(b, table + i * 8 + 4, swapped);
         if (offset + length > b.size()) return std::nullopt;
         return b.substr(offset, length);
     };
@@ -73,7 +75,8 @@ std::optional<Catalogue> parseCatalogue(std::string_view b, std::string& why) {
         }
         // The header (empty English), plural forms (two texts joined by a zero byte) and
         // untranslated entries stay out: those read as English.
-        if (english->empty() || english->find('\0') != std::string_view::npos || translated->empty()) continue;
+        if (english->empty() || english->find('\0') != std::string_view::npos || translated->empty())
+            continue;
         c.texts.emplace(std::string(*english), std::string(*translated));
     }
     return c;
@@ -112,12 +115,13 @@ std::vector<std::string> wantedLanguages(const EnvFn& env) {
     return wanted;
 }
 
-std::string chooseLanguage(const std::vector<std::string>& wanted, const std::vector<std::string>& available) {
+std::string chooseLanguage(const std::vector<std::string>& wanted,
+                           const std::vector<std::string>& available) {
     const auto has = [&](const std::string& code) {
         return std::find(available.begin(), available.end(), code) != available.end();
     };
     for (const std::string& code : wanted) {
-        const std::string lang = code.substr(0, code.find('_'));
+        std::string lang = code.substr(0, code.find('_'));
         if (lang == "en") return ""; // the game's own
         if (has(code)) return code;
         if (has(lang)) return lang;
@@ -132,7 +136,8 @@ std::vector<std::string> availableLanguages(const std::string& localeFolder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(localeFolder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (languageCode(name) == name && std::filesystem::is_regular_file(it->path() / "LC_MESSAGES/squeaky.mo", ec))
+        if (languageCode(name) == name &&
+            std::filesystem::is_regular_file(it->path() / "LC_MESSAGES/squeaky.mo", ec))
             out.push_back(name);
     }
     std::sort(out.begin(), out.end());
@@ -141,7 +146,8 @@ std::vector<std::string> availableLanguages(const std::string& localeFolder) {
 
 std::optional<Catalogue> readCatalogue(const std::string& localeFolder, const std::string& language,
                                        std::string& why) {
-    const std::filesystem::path file = std::filesystem::path(localeFolder) / language / "LC_MESSAGES/squeaky.mo";
+    const std::filesystem::path file =
+        std::filesystem::path(localeFolder) / language / "LC_MESSAGES/squeaky.mo";
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
@@ -157,9 +163,13 @@ std::optional<Catalogue> readCatalogue(const std::string& localeFolder, const st
     return c;
 }
 
-void useTexts(Catalogue catalogue) { inUse() = std::move(catalogue); }
+void useTexts(Catalogue catalogue) {
+    inUse() = std::move(catalogue);
+}
 
-const std::string& textsLanguage() { return inUse().language; }
+const std::string& textsLanguage() {
+    return inUse().language;
+}
 
 std::string tr(std::string_view english) {
     const Catalogue& c = inUse();

@@ -15,7 +15,7 @@
 namespace sq {
 
 struct Catalogue {
-    std::string language;                              // its code, as "de" or "pt_BR"; empty: English
+    std::string language;                               // its code, as "de" or "pt_BR"; empty: English
     std::unordered_map<std::string, std::string> texts; // English text -> translation
 };
 
@@ -54,6 +54,8 @@ void useTexts(Catalogue catalogue);
 [[nodiscard]] std::string tr(std::string_view english);
 // Marks English words kept in a table for the catalogues (xgettext keyword trLater) and gives
 // them back as they are; tr() translates them where they are shown.
-constexpr const char* trLater(const char* english) { return english; }
+constexpr const char* trLater(const char* english) {
+    return english;
+}
 
 } // namespace sq

@@ -177,6 +177,22 @@ void World::bringToFront(GameObject& o) {
     list.push_back(&o);
 }
 
+std::uint32_t World::unsetField(std::string_view type, std::string_view field) {
+    const std::string name = std::string(type) + " field '" + std::string(field) + "'";
+    for (std::size_t i = 0; i < unsetFields_.size(); ++i)
+        if (unsetFields_[i].first == name) return static_cast<std::uint32_t>(i + 1);
+    unsetFields_.emplace_back(name, false);
+    return static_cast<std::uint32_t>(unsetFields_.size());
+}
+
+void World::reachedUnsetField(std::uint32_t number) {
+    if (number == 0 || number > unsetFields_.size()) return;
+    auto& [name, said] = unsetFields_[number - 1];
+    if (said) return;
+    said = true;
+    std::fprintf(stderr, "squeaky: %s is not set: the game acts on a stand-in object in its place\n", name.c_str());
+}
+
 Component& World::addComponent(GameObject& o, std::string_view typeName) {
     const ComponentType* type = registry_.find(typeName);
     if (!type) {
@@ -187,11 +203,12 @@ Component& World::addComponent(GameObject& o, std::string_view typeName) {
     std::unique_ptr<Component> c = type->make();
     c->object_ = &o;
     c->type_ = type;
-    // References nobody set still lead somewhere harmless rather than to a null world.
+    // References nobody set still lead somewhere harmless rather than to a null world, and say
+    // which field they stand for when something reaches through one.
     for (const FieldInfo& f : type->fields)
-        if (f.kind == FieldKind::Object) {
+        if (f.kind == FieldKind::Object && f.set) {
             const auto ref = std::get<ObjRef>(f.get(*c));
-            if (!ref.get()) f.set(*c, ObjRef(this, ref.id()));
+            if (!ref.get()) f.set(*c, ObjRef(this, ref.id(), unsetField(type->name, f.name)));
         }
     Component& out = *c;
     o.components_.push_back(std::move(c));

@@ -75,6 +75,10 @@ class World {
     [[nodiscard]] std::vector<GameObject*> roots() const;                 // scene order, live only
     void forEachObject(const std::function<void(GameObject&)>& fn) const; // depth-first, scene order
     [[nodiscard]] GameObject& nowhere() { return *nowhere_; }             // stand-in behind dead references
+    // The number an unset object field's reference carries ("BathRoomMain field 'Particles'"), and
+    // what its reaching the stand-in does: one line on stderr per field, the first time.
+    [[nodiscard]] std::uint32_t unsetField(std::string_view type, std::string_view field);
+    void reachedUnsetField(std::uint32_t number);
     [[nodiscard]] GameObject* mainCamera() const { return findByName("Main Camera", false); }
 
     void destroy(GameObject& object);
@@ -230,6 +234,7 @@ class World {
     std::optional<int> pendingIndex_;
     std::optional<std::string> pendingName_;
     std::unique_ptr<GameObject> nowhere_;
+    std::vector<std::pair<std::string, bool>> unsetFields_; // by number - 1: the field, said yet
     SceneInfo scene_;
     std::uint64_t epoch_ = 0;
     std::string error_;

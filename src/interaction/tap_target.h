@@ -13,10 +13,13 @@
 namespace sq {
 
 class TapTarget : public Component {
-public:
+  public:
     static constexpr const char* kTypeName = "TapTarget";
     static void describe(ComponentInfo<TapTarget>& c) {
-        c.field("Next", &TapTarget::Next).field("Taps", &TapTarget::Taps).field("Shows", &TapTarget::Shows);
+        c.field("Next", &TapTarget::Next)
+            .field("Taps", &TapTarget::Taps)
+            .field("Shows", &TapTarget::Shows)
+            .optional();
     }
 
     bool Next = false;

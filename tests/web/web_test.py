@@ -603,6 +603,20 @@ def main():
         except BrowserError as e:
             check("the autoplayed bathroom", str(e))
 
+        try:  # the texts in the language the browser asks for, or the address names
+            for asked, query, expect in (("uk,en", "", "uk"), ("pt-PT,pt", "", "pt-BR"), ("de-DE,de", "&lang=pl", "pl"),
+                                         ("ja", "", "en")):
+                with Browser() as b:
+                    b.call("Emulation.setUserAgentOverride",
+                           {"userAgent": b.evaluate("navigator.userAgent"), "acceptLanguage": asked}, session=True)
+                    b.open(server.url + "index.html?trace=1" + query)
+                    b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0" % TRACE, 60)
+                    got = b.evaluate("document.documentElement.lang")
+                    check("a browser asking for %s%s reads %s" % (asked, " with " + query[1:] if query else "", expect),
+                          None if got == expect else "the page's texts are in %r" % got)
+        except BrowserError as e:
+            check("the texts' language", str(e))
+
         try:  # the game's own preferences, through a finger, kept across a reload
             with Browser() as b:
                 problem = page_shows(b, server.url + "index.html?trace=1", os.path.join(shots, "first.png"),

@@ -410,7 +410,8 @@ std::optional<ScenePainter::TextLook> ScenePainter::textOf(const GameObject& o) 
     if (t.text.empty() || t.color.a <= 0) return std::nullopt;
     TextLook look;
     const LabelLayout layout = labelLayout(o, ppu_);
-    look.px = layout.boxW > 0 ? text_.fit(t.text, layout.px, layout.wrap, layout.boxW, layout.boxH) : layout.px;
+    look.px =
+        layout.boxW > 0 ? text_.fit(t.text, layout.px, layout.wrap, layout.boxW, layout.boxH) : layout.px;
     look.wrap = layout.wrap;
     look.color = {channel(t.color.r), channel(t.color.g), channel(t.color.b), 255};
     return look;
