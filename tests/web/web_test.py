@@ -422,8 +422,8 @@ def kept_for_offline(folder, shots=None):
     shutil.copytree(folder, site, ignore=shutil.ignore_patterns("test-shots", "*.log", "CMakeFiles"))
     controlled = "navigator.serviceWorker.controller !== null"
     try:
-        with Server(site) as server:
-            port = server.httpd.server_address[1]
+        with Served(site) as server:
+            port = server.port
             with Browser(profile=profile) as b:
                 b.open(server.url + "index.html?trace=1")
                 b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
@@ -457,7 +457,20 @@ def kept_for_offline(folder, shots=None):
         subprocess.run([sys.executable, os.path.join(here, "..", "..", "web", "stamp_worker.py"), site,
                         os.path.join(here, "..", "..", "web", "service-worker.js")], check=True)
         newest = "document.querySelector('meta[name=build]') !== null"
-        with Server(site, port) as server:
+        # A server caught half-way between two builds: the page changed again after the worker was
+        # stamped. What its worker would keep is not its build, so it keeps nothing.
+        open(page, "w", encoding="utf-8").write(text.replace('content="new"', 'content="half"'))
+        with Served(site, port) as server:
+            with Browser(profile=profile) as b:
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("Module.firstFrameAt > 0", 60)
+                b.wait_for("new Promise(r => setTimeout(() => r(true), 4000))", 10)
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("Module.firstFrameAt > 0", 60)
+                if b.evaluate(newest):
+                    return "a worker kept files that are not its build's"
+        open(page, "w", encoding="utf-8").write(text)
+        with Served(site, port) as server:
             with Browser(profile=profile) as b:
                 b.open(server.url + "index.html?trace=1")
                 b.wait_for("Module.firstFrameAt > 0", 60)
@@ -480,20 +493,37 @@ def kept_for_offline(folder, shots=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
+
+
+class Served:
+    """scripts/serve on 127.0.0.1 for the length of a block; `url` and `port` say where."""
+
+    def __init__(self, folder, port=0):
+        self.args = [sys.executable, SERVE, "--port", str(port), "--quiet", folder]
+
+    def __enter__(self):
+        self.proc = subprocess.Popen(self.args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline()
+        found = re.search(r"http://127\.0\.0\.1:(\d+)/", line)
+        if not found:
+            self.__exit__()
+            raise BrowserError("scripts/serve did not say where it serves on 127.0.0.1: %r" % line)
+        self.url, self.port = found.group(0), int(found.group(1))
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
 def serve_sends(folder):
     """scripts/serve on 127.0.0.1: the page's files compressed where that helps, with their types,
     and nothing outside the folder."""
     import urllib.error
     import urllib.request
-    serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
-    proc = subprocess.Popen([sys.executable, serve, "--port", "0", "--quiet", folder], stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True)
-    try:
-        line = proc.stdout.readline()
-        found = re.search(r"http://127\.0\.0\.1:\d+/", line)
-        if not found:
-            return "it did not say where it serves on 127.0.0.1: %r" % line
-        url = found.group(0)
+    with Served(folder) as served:
+        url = served.url
         sent = 0
         for name, kind, zipped in (("index.html", "text/html", True), ("squeaky.wasm", "application/wasm", True),
                                    ("squeaky.data", "application/octet-stream", True),
@@ -515,9 +545,6 @@ def serve_sends(folder):
             return "a file outside the folder was served"
         except urllib.error.HTTPError as e:
             return None if e.code == 404 else "outside the folder: %d" % e.code
-    finally:
-        proc.terminate()
-        proc.wait(timeout=10)
 
 
 def main():
