@@ -314,14 +314,14 @@ def emulate(b, width, height, scale):
     b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session=True)
 
 
-def device_plays(server, shots, width, height, scale):
+def device_plays(server, shots, width, height, scale, renderer="software"):
     """A phone or tablet in landscape: the whole menu drawn at the device's pixels, and touches on
     what is drawn answer the questions and press Play."""
     with Browser(width, height, scale=scale) as b:
         emulate(b, width, height, scale)
-        shot = os.path.join(shots, "phone-%dx%d@%d.png" % (width, height, scale))
-        problem = page_shows(b, server.url + "index.html?trace=1", shot, width * scale, height * scale,
-                             "scene 0 MainMenu")
+        shot = os.path.join(shots, "phone-%dx%d@%d-%s.png" % (width, height, scale, renderer))
+        problem = page_shows(b, server.url + "index.html?trace=1&renderer=" + renderer, shot, width * scale,
+                             height * scale, "scene 0 MainMenu")
         if problem:
             return problem
         sharp = b.evaluate("[canvas.width, canvas.height]".replace("canvas", "document.getElementById('canvas')"))
@@ -334,6 +334,27 @@ def device_plays(server, shots, width, height, scale):
         b.wait_for("new Promise(r => setTimeout(() => r(true), 1500))", 5)  # the play button rises
         fingers_on(b, on_screen(*PLAY_AT, width, height))
         return trace_shows(b, " scene 1 ", 20)
+
+
+def ratio_followed(server):
+    """The window moves to a screen of another pixel ratio: the canvas takes its pixels, and the
+    whole room is drawn on it again."""
+    with Browser(844, 390) as b:
+        problem = menu_opens(b, server.url + "index.html?trace=1")
+        if problem:
+            return problem
+        emulate(b, 844, 390, 2)
+        try:
+            b.wait_for("document.getElementById('canvas').width === 1688", 10)
+        except BrowserError as e:
+            return "the canvas kept its pixels: %s" % e
+        b.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))", 10)
+        shot = os.path.join(tempfile.gettempdir(), "squeaky-ratio-%d.png" % os.getpid())
+        try:
+            b.screenshot(shot)
+            return quarter_problem(shot, 1688, 780)
+        finally:
+            os.remove(shot)
 
 
 def upright_pauses(server, shots):
@@ -558,12 +579,18 @@ def main():
     only = os.environ.get("SQUEAKY_WEB_ONLY")  # one part of the test, while working on it
     with Server(folder) as server:
         if only in (None, "devices"):
-            for width, height, scale in ((844, 390, 1), (844, 390, 2), (1024, 768, 3)):
+            for width, height, scale, renderer in ((844, 390, 1, "software"), (844, 390, 2, "software"),
+                                                   (1024, 768, 3, "software"), (844, 390, 2, "accelerated")):
+                name = "a %dx%d screen at pixel ratio %d (%s renderer)" % (width, height, scale, renderer)
                 try:
-                    check("a %dx%d screen at pixel ratio %d draws the whole room and plays by touch"
-                          % (width, height, scale), device_plays(server, shots, width, height, scale))
+                    check(name + " draws the whole room and plays by touch",
+                          device_plays(server, shots, width, height, scale, renderer))
                 except BrowserError as e:
-                    check("a %dx%d screen at pixel ratio %d" % (width, height, scale), str(e))
+                    check(name, str(e))
+            try:
+                check("the canvas follows a new pixel ratio", ratio_followed(server))
+            except BrowserError as e:
+                check("a new pixel ratio", str(e))
             try:
                 check("held upright the game pauses on the turn picture, turned it goes on",
                       upright_pauses(server, shots))
