@@ -30,8 +30,8 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   # The texts' translations, as the desktop build has them (cmake/texts.cmake).
   "SHELL:--preload-file ${SQUEAKY_LOCALE_BUILD}@/locale")
 set_target_properties(squeaky PROPERTIES SUFFIX .js)
-# The menu's art baked at the page's usual canvas sizes (tools/bake_art.sh) by a desktop build of
-# the game, packed where the page's game looks for it (/assets/baked). The desktop's rasterizer is
+# The menu's pictures (not its text: the page's font is its own) baked at the page's usual canvas
+# sizes (tools/bake_art.sh) by a desktop build of the game, packed where the page's game looks for it (/assets/baked). The desktop's rasterizer is
 # the same library as the page's, built by another compiler: of the menu's pixels at 1280x720, 7
 # channel values of 3.7 million come out one level apart. Without a desktop build the page draws
 # all its art itself.
@@ -42,7 +42,7 @@ if(SQUEAKY_BAKE_GAME)
   file(GLOB_RECURSE page_art CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
   file(GLOB_RECURSE page_scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/scenes/*.yaml)
   add_custom_command(OUTPUT ${page_baked}/sizes.txt
-    COMMAND ${CMAKE_COMMAND} -E env SQUEAKY_BAKE_SCENES=MainMenu
+    COMMAND ${CMAKE_COMMAND} -E env SQUEAKY_BAKE_SCENES=MainMenu SQUEAKY_BAKE_TEXT=0
             ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${page_baked} ${SQUEAKY_BAKE_GAME} ${page_sizes}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${SQUEAKY_BAKE_GAME} ${page_art} ${page_scenes}
     COMMENT "Baking the page's first screen" VERBATIM)
