@@ -1,5 +1,5 @@
-// e2e_baked_art_test.cpp: the art baked with the game. Read at start it draws the pixels the
-// rasterizer draws, it is what the current art rasterizes to (baked again when a drawing
+// e2e_baked_art_test.cpp: the art (and text) baked with the game. Read at start it draws the
+// pixels the rasterizer draws, it is what the current art rasterizes to (baked again when a drawing
 // changes), and a window of another size draws the nearest baked size scaled at first and its
 // own art a few frames later.
 #include "run_binary.h"
@@ -41,14 +41,15 @@ TEST(BakedArt, ReadAtStartItDrawsTheRasterizersPixelsForTheArtAsItIsNow) {
         const std::string read = menuPicture(dir, "read", size, kBaked.string());
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(read, drawn) << "baked art draws what rasterizing draws";
-        // Rasterized, the art goes into the store; read from the baked art, only the text does.
-        // Every picture the menu rasterizes is baked, under the key of its drawing as it is now.
+        // Rasterized, the art and the text go into the store; read from the baked art, nothing
+        // does: every picture and label of the menu is baked, under its key as it is now.
         const std::set<std::string> rasterized = filesIn(dir / "drawn/pixels");
         const std::set<std::string> storedWithBaked = filesIn(dir / "read/pixels");
         std::size_t art = 0;
         for (const std::string& f : rasterized)
             if (baked.count(f)) ++art;
         EXPECT_GE(art, 10u) << "the menu's art is baked";
+        EXPECT_TRUE(storedWithBaked.empty()) << storedWithBaked.size() << " pictures made although baked";
         for (const std::string& f : storedWithBaked)
             EXPECT_EQ(baked.count(f), 0u) << f << " was rasterized although baked";
         EXPECT_EQ(storedWithBaked.size() + art, rasterized.size())

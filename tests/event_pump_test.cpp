@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace sq::test {
@@ -120,6 +121,7 @@ TEST(EventPump, LosingTheFocusCancelsThePressAndInKioskModeTakesTheScreenBack) {
         b.registry.add<Recorder>();
         std::vector<std::string> log;
         Recorder::log = &log;
+        const std::unique_ptr<void, void (*)(void*)> unhook(&log, [](void*) { Recorder::log = nullptr; });
         world.addComponent<Recorder>(box);
         world.frame(1.0f / 60);
 
@@ -145,8 +147,48 @@ TEST(EventPump, LosingTheFocusCancelsThePressAndInKioskModeTakesTheScreenBack) {
         };
         EXPECT_TRUE(has(" press cancel focus"));
         EXPECT_EQ(has(" kiosk retake focus"), kiosk);
-        Recorder::log = nullptr;
     }
+}
+
+// A link button pressed, the focus lost (the desktop switched), the button let go: nothing opens.
+TEST(EventPump, AReleaseLostToAFocusChangeOpensNothing) {
+    PumpBench b;
+    ASSERT_TRUE(b.display) << b.why;
+    World& world = b.world;
+    b.pump.pump(world, *b.display);
+    const Vec2 at = world.input().camera.screenToWorld(50, 50);
+    GameObject& star = world.create("star");
+    star.localPosition = {at.x, at.y, 0};
+    star.ui = UiElement{.size = {1.4f, 1.4f}};
+    star.button = Button{};
+    b.registry.add<Recorder>();
+    const auto& owner = world.addComponent<Recorder>(world.create("owner"));
+    world.addClickListener(star, owner, [&world] { world.openLink("https://example.org/"); });
+    world.frame(1.0f / 60);
+    const auto press = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 50;
+        e.button.y = 50;
+        SDL_PushEvent(&e);
+    };
+    press(SDL_MOUSEBUTTONDOWN);
+    b.pump.pump(world, *b.display);
+    world.frame(1.0f / 60);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    press(SDL_MOUSEBUTTONUP);
+    b.pump.pump(world, *b.display);
+    world.frame(1.0f / 60);
+    EXPECT_TRUE(b.platform.links.empty());
+    press(SDL_MOUSEBUTTONDOWN); // a whole press afterwards opens it
+    press(SDL_MOUSEBUTTONUP);
+    b.pump.pump(world, *b.display);
+    world.frame(1.0f / 60);
+    EXPECT_EQ(b.platform.links, std::vector<std::string>{"https://example.org/"});
 }
 
 struct WindowKeysCase {

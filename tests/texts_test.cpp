@@ -123,7 +123,8 @@ TEST(Language, TheEnvironmentIsReadAsTheDesktopReadsIt) {
         {{{"LANG", "C.UTF-8"}}, {}},
         {{}, {}},
     };
-    for (const auto& [env, wanted] : cases) {
+    for (const auto& [given, wanted] : cases) {
+        const auto& env = given; // a lambda takes no structured binding (clang)
         const auto lookup = [&env](const char* name) -> const char* {
             const auto it = env.find(name);
             return it == env.end() ? nullptr : it->second.c_str();

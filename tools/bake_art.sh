@@ -3,7 +3,8 @@
 # read at start like a warm art store (src/engine/sdl/baked_art.h): the game runs headless once a
 # scene and size and its art store is the new folder. The folder is replaced whole at the end.
 #   tools/bake_art.sh OUT SQUEAKY_BINARY WIDTHxHEIGHT...
-# SQUEAKY_BAKE_SCENES="A B" bakes those scenes only (the page bakes its first screen).
+# SQUEAKY_BAKE_SCENES="A B" bakes those scenes only, SQUEAKY_BAKE_TEXT=0 no text (the page bakes
+# its first screen's pictures).
 set -euo pipefail
 out=$1 game=$2
 shift 2

@@ -20,10 +20,10 @@
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
-#include "interaction/zone_overlay.h"
 #include "engine/threads.h"
 #include "engine/web/page.h"
 #include "engine/world.h"
+#include "interaction/zone_overlay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +32,7 @@
 #include <ctime>
 #include <future>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 namespace sq {
@@ -122,10 +123,16 @@ std::filesystem::path bakedArtDir(bool headless, const std::filesystem::path& as
     return {};
 }
 
-// Baking the art (tools/bake_art.sh): SQUEAKY_BAKE_ART names the folder the run's art goes to.
+// Baking the art (tools/bake_art.sh): SQUEAKY_BAKE_ART names the folder the run's art goes to;
+// SQUEAKY_BAKE_TEXT=0 leaves the text out (the page sets its text in a font of its own).
 std::filesystem::path bakeArtInto() {
     const char* dir = std::getenv("SQUEAKY_BAKE_ART");
     return dir ? dir : "";
+}
+
+bool bakeText() {
+    const char* text = std::getenv("SQUEAKY_BAKE_TEXT");
+    return !text || std::string_view(text) != "0";
 }
 
 } // namespace
@@ -251,6 +258,7 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
         .redrawChanges = !o.headless,
         .bakedDir = bakedArtDir(o.headless, assetsDir),
         .bakeInto = bakeArtInto(),
+        .bakeText = bakeText(),
     };
     p.display = sdl::Display::open(settings, logLine, why);
     if (!p.display) return failed(why, 1);

@@ -314,14 +314,14 @@ def emulate(b, width, height, scale):
     b.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session=True)
 
 
-def device_plays(server, shots, width, height, scale):
+def device_plays(server, shots, width, height, scale, renderer="software"):
     """A phone or tablet in landscape: the whole menu drawn at the device's pixels, and touches on
     what is drawn answer the questions and press Play."""
     with Browser(width, height, scale=scale) as b:
         emulate(b, width, height, scale)
-        shot = os.path.join(shots, "phone-%dx%d@%d.png" % (width, height, scale))
-        problem = page_shows(b, server.url + "index.html?trace=1", shot, width * scale, height * scale,
-                             "scene 0 MainMenu")
+        shot = os.path.join(shots, "phone-%dx%d@%d-%s.png" % (width, height, scale, renderer))
+        problem = page_shows(b, server.url + "index.html?trace=1&renderer=" + renderer, shot, width * scale,
+                             height * scale, "scene 0 MainMenu")
         if problem:
             return problem
         sharp = b.evaluate("[canvas.width, canvas.height]".replace("canvas", "document.getElementById('canvas')"))
@@ -334,6 +334,27 @@ def device_plays(server, shots, width, height, scale):
         b.wait_for("new Promise(r => setTimeout(() => r(true), 1500))", 5)  # the play button rises
         fingers_on(b, on_screen(*PLAY_AT, width, height))
         return trace_shows(b, " scene 1 ", 20)
+
+
+def ratio_followed(server):
+    """The window moves to a screen of another pixel ratio: the canvas takes its pixels, and the
+    whole room is drawn on it again."""
+    with Browser(844, 390) as b:
+        problem = menu_opens(b, server.url + "index.html?trace=1")
+        if problem:
+            return problem
+        emulate(b, 844, 390, 2)
+        try:
+            b.wait_for("document.getElementById('canvas').width === 1688", 10)
+        except BrowserError as e:
+            return "the canvas kept its pixels: %s" % e
+        b.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))", 10)
+        shot = os.path.join(tempfile.gettempdir(), "squeaky-ratio-%d.png" % os.getpid())
+        try:
+            b.screenshot(shot)
+            return quarter_problem(shot, 1688, 780)
+        finally:
+            os.remove(shot)
 
 
 def upright_pauses(server, shots):
@@ -422,8 +443,8 @@ def kept_for_offline(folder, shots=None):
     shutil.copytree(folder, site, ignore=shutil.ignore_patterns("test-shots", "*.log", "CMakeFiles"))
     controlled = "navigator.serviceWorker.controller !== null"
     try:
-        with Server(site) as server:
-            port = server.httpd.server_address[1]
+        with Served(site) as server:
+            port = server.port
             with Browser(profile=profile) as b:
                 b.open(server.url + "index.html?trace=1")
                 b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
@@ -457,7 +478,20 @@ def kept_for_offline(folder, shots=None):
         subprocess.run([sys.executable, os.path.join(here, "..", "..", "web", "stamp_worker.py"), site,
                         os.path.join(here, "..", "..", "web", "service-worker.js")], check=True)
         newest = "document.querySelector('meta[name=build]') !== null"
-        with Server(site, port) as server:
+        # A server caught half-way between two builds: the page changed again after the worker was
+        # stamped. What its worker would keep is not its build, so it keeps nothing.
+        open(page, "w", encoding="utf-8").write(text.replace('content="new"', 'content="half"'))
+        with Served(site, port) as server:
+            with Browser(profile=profile) as b:
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("Module.firstFrameAt > 0", 60)
+                b.wait_for("new Promise(r => setTimeout(() => r(true), 4000))", 10)
+                b.open(server.url + "index.html?trace=1")
+                b.wait_for("Module.firstFrameAt > 0", 60)
+                if b.evaluate(newest):
+                    return "a worker kept files that are not its build's"
+        open(page, "w", encoding="utf-8").write(text)
+        with Served(site, port) as server:
             with Browser(profile=profile) as b:
                 b.open(server.url + "index.html?trace=1")
                 b.wait_for("Module.firstFrameAt > 0", 60)
@@ -480,20 +514,37 @@ def kept_for_offline(folder, shots=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
+
+
+class Served:
+    """scripts/serve on 127.0.0.1 for the length of a block; `url` and `port` say where."""
+
+    def __init__(self, folder, port=0):
+        self.args = [sys.executable, SERVE, "--port", str(port), "--quiet", folder]
+
+    def __enter__(self):
+        self.proc = subprocess.Popen(self.args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline()
+        found = re.search(r"http://127\.0\.0\.1:(\d+)/", line)
+        if not found:
+            self.__exit__()
+            raise BrowserError("scripts/serve did not say where it serves on 127.0.0.1: %r" % line)
+        self.url, self.port = found.group(0), int(found.group(1))
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
 def serve_sends(folder):
     """scripts/serve on 127.0.0.1: the page's files compressed where that helps, with their types,
     and nothing outside the folder."""
     import urllib.error
     import urllib.request
-    serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve")
-    proc = subprocess.Popen([sys.executable, serve, "--port", "0", "--quiet", folder], stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True)
-    try:
-        line = proc.stdout.readline()
-        found = re.search(r"http://127\.0\.0\.1:\d+/", line)
-        if not found:
-            return "it did not say where it serves on 127.0.0.1: %r" % line
-        url = found.group(0)
+    with Served(folder) as served:
+        url = served.url
         sent = 0
         for name, kind, zipped in (("index.html", "text/html", True), ("squeaky.wasm", "application/wasm", True),
                                    ("squeaky.data", "application/octet-stream", True),
@@ -515,9 +566,6 @@ def serve_sends(folder):
             return "a file outside the folder was served"
         except urllib.error.HTTPError as e:
             return None if e.code == 404 else "outside the folder: %d" % e.code
-    finally:
-        proc.terminate()
-        proc.wait(timeout=10)
 
 
 def main():
@@ -531,12 +579,18 @@ def main():
     only = os.environ.get("SQUEAKY_WEB_ONLY")  # one part of the test, while working on it
     with Server(folder) as server:
         if only in (None, "devices"):
-            for width, height, scale in ((844, 390, 1), (844, 390, 2), (1024, 768, 3)):
+            for width, height, scale, renderer in ((844, 390, 1, "software"), (844, 390, 2, "software"),
+                                                   (1024, 768, 3, "software"), (844, 390, 2, "accelerated")):
+                name = "a %dx%d screen at pixel ratio %d (%s renderer)" % (width, height, scale, renderer)
                 try:
-                    check("a %dx%d screen at pixel ratio %d draws the whole room and plays by touch"
-                          % (width, height, scale), device_plays(server, shots, width, height, scale))
+                    check(name + " draws the whole room and plays by touch",
+                          device_plays(server, shots, width, height, scale, renderer))
                 except BrowserError as e:
-                    check("a %dx%d screen at pixel ratio %d" % (width, height, scale), str(e))
+                    check(name, str(e))
+            try:
+                check("the canvas follows a new pixel ratio", ratio_followed(server))
+            except BrowserError as e:
+                check("a new pixel ratio", str(e))
             try:
                 check("held upright the game pauses on the turn picture, turned it goes on",
                       upright_pauses(server, shots))

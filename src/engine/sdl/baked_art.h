@@ -4,8 +4,8 @@
 // list (sizes.txt) names each drawing's baked sizes, so that a window of another size finds the
 // nearest one to draw scaled until its own art is made.
 //
-// Baking runs the game headless once a scene and size (tools/bake_art.sh): the art it stores is
-// listed with addSizes.
+// Baking runs the game headless once a scene and size (tools/bake_art.sh): the pictures it stores
+// are listed with addSizes.
 #pragma once
 
 #include "engine/sdl/pixel_store.h"

@@ -212,13 +212,14 @@ void makeDrawing(Display::Impl& d) {
     SDL_GetRendererInfo(d.renderer.get(), &info);
     d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     PixelStore* artStore = d.bakeStore ? d.bakeStore.get() : d.store.get();
-    PixelStore* textStore = d.bakeStore ? nullptr : d.store.get();
+    PixelStore* textStore = d.bakeStore && !d.settings.bakeText ? nullptr : artStore;
     d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
                                        d.baked.get());
     d.art->setThrottle(d.settings.throttleArt);
     d.art->setLateArt(!d.settings.headless);
     if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
-    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore);
+    d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore,
+                                         d.baked.get());
     d.particles = std::make_unique<ParticleArt>(d.renderer.get());
     d.painter = std::make_unique<ScenePainter>(d.renderer.get(), *d.art, *d.text, *d.particles);
     d.painter->setRedrawChanges(d.settings.redrawChanges && d.software);
@@ -292,7 +293,7 @@ std::unique_ptr<Display> Display::open(const DisplaySettings& settings, LogFn lo
     int outW = settings.width, outH = settings.height;
     SDL_GetRendererOutputSize(d->renderer.get(), &outW, &outH);
     d->store->setWindowPixels(outW, outH);
-    if (!settings.bakeInto.empty()) { // every picture kept, however many; text is the machine's own
+    if (!settings.bakeInto.empty()) { // every picture and text kept, however many
         d->bakeStore = std::make_unique<PixelStore>(settings.bakeInto, UINTMAX_MAX);
         d->bakeStore->setLog(d->log);
         d->bakeStore->setWindowPixels(outW, outH);

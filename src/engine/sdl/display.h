@@ -33,8 +33,9 @@ struct DisplaySettings {
     bool redrawChanges = false;
     // Art baked with the game (baked_art.h), read like a warm store; empty: none.
     std::filesystem::path bakedDir;
-    // Baking: the art drawn goes into this folder, listed by size, and no text is kept.
+    // Baking: the art drawn goes into this folder, the pictures listed by size.
     std::filesystem::path bakeInto;
+    bool bakeText = true; // baking: the text too
 };
 
 struct PixelSize {

@@ -12,11 +12,10 @@ namespace sq::sdl {
 
 namespace {
 
-// What tells this copy of the font file from another besides its name and size.
-std::string fileIdentity([[maybe_unused]] const std::string& file, const struct stat& st) {
-#ifdef __EMSCRIPTEN__
-    // The page unpacks its files anew at every visit, each with the time of that visit: there the
-    // font is known by its bytes.
+// What tells this font file from another besides its name and size: its bytes, so that text set
+// on another machine from the same font (baked with the game, or in the page, which unpacks its
+// files anew at every visit) is known as the same.
+std::string fileIdentity(const std::string& file, const struct stat& st) {
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
@@ -24,9 +23,6 @@ std::string fileIdentity([[maybe_unused]] const std::string& file, const struct 
     }
     const PixelKey digest = pixelKey(bytes);
     return std::to_string(digest.lo) + "-" + std::to_string(digest.hi);
-#else
-    return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
-#endif
 }
 
 // The text's characters as code points; a broken sequence reads as U+FFFD, as the font's
@@ -53,16 +49,19 @@ std::vector<Uint32> codePoints(const std::string& s) {
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces,
-                     PixelStore* store)
+                     PixelStore* store, const BakedArt* baked)
     : renderer_(renderer), fontFile_(std::move(fontFile)), log_(std::move(log)), keepSurfaces_(keepSurfaces),
-      store_(store) {
-    // A new font file or library version sets text anew; the file is known by its size and time.
+      store_(store), baked_(baked && baked->enabled() ? baked : nullptr) {
+    // A new font file or library version sets text anew.
     struct stat st {};
-    if (store_ && ::stat(fontFile_.c_str(), &st) == 0) {
+    if ((store_ || baked_) && ::stat(fontFile_.c_str(), &st) == 0) {
         const SDL_version* ttf = TTF_Linked_Version();
+        int ftMajor = 0, ftMinor = 0, ftPatch = 0;
+        TTF_GetFreeTypeVersion(&ftMajor, &ftMinor, &ftPatch);
         fontVersion_ = "text " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
-                       std::to_string(ttf->patch) + " " + fontFile_ + " " + std::to_string(st.st_size) + " " +
-                       fileIdentity(fontFile_, st) + "\n";
+                       std::to_string(ttf->patch) + " freetype " + std::to_string(ftMajor) + "." +
+                       std::to_string(ftMinor) + "." + std::to_string(ftPatch) + " " + fontFile_ + " " +
+                       std::to_string(st.st_size) + " " + fileIdentity(fontFile_, st) + "\n";
     }
 }
 
@@ -83,10 +82,13 @@ TTF_Font* TextCache::font(int pixelSize) {
 SurfacePtr TextCache::render(const Key& key) {
     const auto& [text, pixelSize, rgba, wrapPx] = key;
     PixelKey stored;
-    if (store_ && !fontVersion_.empty()) {
+    if (!fontVersion_.empty()) {
         stored = pixelKey(fontVersion_ + std::to_string(pixelSize) + " " + std::to_string(rgba) + " " +
                           std::to_string(wrapPx) + "\n" + text);
-        if (const auto hit = store_->load(stored)) return decodeArt(*hit);
+        if (store_)
+            if (const auto hit = store_->load(stored)) return decodeArt(*hit);
+        if (baked_)
+            if (const auto hit = baked_->load(stored)) return decodeArt(*hit);
     }
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;

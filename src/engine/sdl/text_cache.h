@@ -1,11 +1,12 @@
 // text_cache.h: text labels set in the game's font (font_lookup.h), kept by (text, pixel size, colour, wrap
 // width) under a small LRU cap, with one open font per pixel size. For the software renderer a label is kept
 // as a run-length encoded surface the painter blits straight onto the target; for the others as a texture.
-// With a pixel store, a label set by an earlier run is read back instead of set again. A label with
-// a box is set at the largest size that fits it (`fit`), so a longer translation shrinks instead of
-// running over its panel or button.
+// With a pixel store, a label set by an earlier run (or baked with the game) is read back instead of set
+// again. A label with a box is set at the largest size that fits it (`fit`), so a longer translation shrinks
+// instead of running over its panel or button.
 #pragma once
 
+#include "engine/sdl/baked_art.h"
 #include "engine/sdl/pixel_store.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ class TextCache {
   public:
     using LogFn = std::function<void(const std::string&)>;
     TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces = false,
-              PixelStore* store = nullptr);
+              PixelStore* store = nullptr, const BakedArt* baked = nullptr);
 
     // Centred lines wrapped at wrapPx (0: only at line breaks). Empty when the font is missing.
     TextTexture get(const std::string& text, int pixelSize, SDL_Color color, int wrapPx);
@@ -67,6 +68,7 @@ class TextCache {
     LogFn log_;
     bool keepSurfaces_;
     PixelStore* store_;
+    const BakedArt* baked_; // text baked with the game, read after the store
     bool fontMissing_ = false;
     std::map<int, FontPtr> fonts_;
     std::map<Key, Entry> entries_;
