@@ -15,7 +15,8 @@ std::shared_ptr<LevelFile> read(const std::string& body, std::string& why) {
 
 TEST(LevelFile, KeysBecomeTheRoomsTables) {
     std::string why;
-    const auto level = read(R"(fields: {objects: [Brush, Puppy], lists: [Mud], counters: [MudCount], clips: [BrushSound]}
+    const auto level =
+        read(R"(fields: {objects: [Brush, Puppy], lists: [Mud], counters: [MudCount], clips: [BrushSound]}
 counts: {Mud: 3, Hints: {atLeast: 1}}
 start: [{bringIn: Brush, to: [-6, -3], seconds: 0.8}, {wake: Mud, look: {pulse: 1.1, yoyo: true}}, cheer]
 dirtRows:
@@ -26,7 +27,7 @@ tasks:
   - {report: MudBrushed, counter: MudCount, pieces: Mud, tool: Brush, out: [-12, -3], cheer: none,
      whenGone: [{move: Puppy, to: [1, 0]}, nextArrow]}
 )",
-                            why);
+             why);
     ASSERT_TRUE(level) << why;
     EXPECT_EQ(level->tasks.director, "RoomMain");
     EXPECT_EQ(level->drag.director, "RoomMain");
@@ -69,14 +70,18 @@ TEST(LevelFile, MistakesAreToldAtTheirLine) {
         const char* body;
         const char* said; // from "level.yaml:LINE: " on
     } cases[] = {
-        {"tasks:\n  - {report: A, tool: B, nxt: C}\n", "level.yaml:5: unknown task key 'nxt' (did you mean next"},
-        {"start: [chear]\n", "level.yaml:4: step 'chear' is not one of stopLoop, cheer, celebrate, nextArrow (did you mean cheer?)"},
+        {"tasks:\n  - {report: A, tool: B, nxt: C}\n",
+         "level.yaml:5: unknown task key 'nxt' (did you mean next"},
+        {"start: [chear]\n", "level.yaml:4: step 'chear' is not one of stopLoop, cheer, celebrate, nextArrow "
+                             "(did you mean cheer?)"},
         {"start: [{bringIn: Brush}]\n", "level.yaml:4: 'bringIn' wants 'to', the place it goes"},
         {"counts: {Mud: 0}\n", "level.yaml:4: the size of 'Mud' wants 1 or more"},
         {"tasks:\n  - {tool: B}\n", "level.yaml:5: a task has either a 'report' or 'taps'"},
-        {"tasks:\n  - {report: A, counter: N}\n", "level.yaml:5: a counted task names the 'pieces' it counts"},
+        {"tasks:\n  - {report: A, counter: N}\n",
+         "level.yaml:5: a counted task names the 'pieces' it counts"},
         {"dirtRows:\n  - {rubbed: Brush, report: A}\n", "level.yaml:5: rubbed dirt names the 'clip'"},
-        {"zones:\n  - {tool: Ball, box: [1, 2, 3], report: A}\n", "level.yaml:5: 'box' wants [xMin, xMax, yMin, yMax]"},
+        {"zones:\n  - {tool: Ball, box: [1, 2, 3], report: A}\n",
+         "level.yaml:5: 'box' wants [xMin, xMax, yMin, yMax]"},
         {"fields: {objects: [A, A]}\n", "level.yaml:4: 'objects' names 'A' twice"},
         {"dirt_rows: []\n", "level.yaml:4: unknown level key 'dirt_rows' (did you mean dirtRows?)"},
     };

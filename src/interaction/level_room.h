@@ -5,7 +5,8 @@
 // file becomes three component types under the names it gives ("PuppyBathMain", ...).
 //
 //   std::string why;
-//   if (auto level = readLevelFile(path, "levels/puppy_bath/level.yaml", why)) registerLevelRoom(registry, level);
+//   if (auto level = readLevelFile(path, "levels/puppy_bath/level.yaml", why)) registerLevelRoom(registry,
+//   level);
 #pragma once
 
 #include "engine/registry.h"
@@ -28,7 +29,8 @@ class LevelRoom final : public RoomDirector {
     explicit LevelRoom(std::shared_ptr<const LevelFile> level);
     // The three types of the level under its names. A name another type already has is refused,
     // as a problem naming the file, and nothing is registered.
-    static std::optional<std::string> registerTypes(Registry& registry, std::shared_ptr<const LevelFile> level);
+    static std::optional<std::string> registerTypes(Registry& registry,
+                                                    std::shared_ptr<const LevelFile> level);
 
     [[nodiscard]] const LevelFile& level() const { return *level_; }
     std::vector<FieldValue> values; // the file's fields, in the order the type declares them
