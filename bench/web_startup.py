@@ -81,11 +81,14 @@ def main():
     total = 0
     if not os.path.exists(os.path.join(folder, "bare_page.js")):
         sys.exit("web_startup.py: %s/bare_page.js is missing (scripts/web builds it)" % folder)
-    for name in ("index.html", "squeaky.js", "squeaky.wasm", "squeaky.data"):
+    # What a visit at 1280x720 loads before the game starts: the page, the code, the data and the
+    # menu's art baked at that size.
+    baked = [n for n in ("baked-1280x720.js", "baked-1280x720.data") if os.path.exists(os.path.join(folder, n))]
+    for name in ["index.html", "squeaky.js", "squeaky.wasm", "squeaky.data"] + baked:
         size = len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
         total += size
-        print("download %-12s %8.0f kB gzip" % (name, size / 1000))
-    print("download total        %8.2f MB gzip" % (total / 1e6))
+        print("download %-19s %8.0f kB gzip" % (name, size / 1000))
+    print("download total               %8.2f MB gzip" % (total / 1e6))
     times = {key: [] for key in ("desktop first", "desktop warm", "browser first", "browser return",
                                  "bare first", "bare return")}
     steps = {"first": {}, "return": {}}

@@ -20,7 +20,7 @@ set(web_link_options
   -sMAX_WEBGL_VERSION=2 -lidbfs.js
   "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=squeaky_sound_helpers
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,callMain)
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,callMain,FS_createPath,FS_createDataFile)
 target_link_options(squeaky PRIVATE ${web_link_options}
   # The pictures the browser never shows and the art's notes stay out of the download.
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
@@ -31,30 +31,42 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   "SHELL:--preload-file ${SQUEAKY_LOCALE_BUILD}@/locale")
 set_target_properties(squeaky PROPERTIES SUFFIX .js)
 # The menu's pictures (not its text: the page's font is its own) baked at the page's usual canvas
-# sizes (tools/bake_art.sh) by a desktop build of the game, packed where the page's game looks for it (/assets/baked). The desktop's rasterizer is
-# the same library as the page's, built by another compiler: of the menu's pixels at 1280x720, 7
-# channel values of 3.7 million come out one level apart. Without a desktop build the page draws
-# all its art itself.
+# sizes (tools/bake_art.sh) by a desktop build of the game, one small package a size beside the
+# page (baked-WxH.data and the .js that unpacks it at /assets/baked, where the page's game looks
+# for it); the page fetches only the one nearest its canvas. The desktop's rasterizer is the same
+# library as the page's, built by another compiler: of the menu's pixels at 1280x720, 7 channel
+# values of 3.7 million come out one level apart. Without a desktop build the page draws all its
+# art itself.
 set(SQUEAKY_BAKE_GAME "" CACHE FILEPATH "A desktop build of the game, to bake the page's first screen with")
+set(page_sizes_js "[]")
 if(SQUEAKY_BAKE_GAME)
-  set(page_baked ${CMAKE_CURRENT_BINARY_DIR}/baked-art)
   set(page_sizes 1280x720 1920x1080 1366x768 1280x800 1024x768)
   file(GLOB_RECURSE page_art CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
   file(GLOB_RECURSE page_scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/scenes/*.yaml)
-  add_custom_command(OUTPUT ${page_baked}/sizes.txt
-    COMMAND ${CMAKE_COMMAND} -E env SQUEAKY_BAKE_SCENES=MainMenu SQUEAKY_BAKE_TEXT=0
-            ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${page_baked} ${SQUEAKY_BAKE_GAME} ${page_sizes}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${SQUEAKY_BAKE_GAME} ${page_art} ${page_scenes}
-    COMMENT "Baking the page's first screen" VERBATIM)
-  add_custom_target(page_baked_art DEPENDS ${page_baked}/sizes.txt)
-  add_dependencies(squeaky page_baked_art)
-  target_link_options(squeaky PRIVATE "SHELL:--preload-file ${page_baked}@/assets/baked")
-  set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${page_baked}/sizes.txt)
+  set(page_packages)
+  set(page_sizes_js "")
+  foreach(size ${page_sizes})
+    set(baked_dir ${CMAKE_CURRENT_BINARY_DIR}/baked-art/${size})
+    add_custom_command(OUTPUT baked-${size}.data baked-${size}.js
+      COMMAND ${CMAKE_COMMAND} -E env SQUEAKY_BAKE_SCENES=MainMenu SQUEAKY_BAKE_TEXT=0
+              ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${baked_dir} ${SQUEAKY_BAKE_GAME} ${size}
+      COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager baked-${size}.data --preload ${baked_dir}@/assets/baked
+              --js-output=baked-${size}.js
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/bake_art.sh ${SQUEAKY_BAKE_GAME} ${page_art} ${page_scenes}
+      COMMENT "Baking the page's first screen at ${size}" VERBATIM)
+    list(APPEND page_packages ${CMAKE_CURRENT_BINARY_DIR}/baked-${size}.data ${CMAKE_CURRENT_BINARY_DIR}/baked-${size}.js)
+    string(APPEND page_sizes_js "\"${size}\", ")
+  endforeach()
+  string(REGEX REPLACE ", $" "" page_sizes_js "${page_sizes_js}")
+  set(page_sizes_js "[${page_sizes_js}]")
+  add_custom_target(page_baked_art ALL DEPENDS ${page_packages})
 endif()
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
 set_property(TARGET squeaky APPEND PROPERTY LINK_DEPENDS ${web_assets} ${squeaky_catalogues} ${page_font})
 add_dependencies(squeaky page_font)
-configure_file(web/index.html index.html COPYONLY)
+set(SQUEAKY_PAGE_BAKED_SIZES ${page_sizes_js}) # the sizes index.html chooses from
+configure_file(web/index.html index.html @ONLY)
 configure_file(assets/art/icon/squeaky.svg icon.svg COPYONLY)
 # Installable: the manifest and its icons (tools/make_icon.py makes them with the desktop's).
 configure_file(web/manifest.webmanifest manifest.webmanifest COPYONLY)
@@ -67,9 +79,12 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js
           ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js
   DEPENDS squeaky ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp_worker.py ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js
           ${CMAKE_CURRENT_BINARY_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/manifest.webmanifest
-          ${CMAKE_CURRENT_BINARY_DIR}/icon.svg
+          ${CMAKE_CURRENT_BINARY_DIR}/icon.svg ${page_packages}
   COMMENT "The page's service worker for this build")
 add_custom_target(squeaky_page_worker ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js)
+if(TARGET page_baked_art) # the worker keeps every baked size too
+  add_dependencies(squeaky_page_worker page_baked_art)
+endif()
 
 # The stored preferences written by one page and read back by the next.
 add_executable(squeaky_web_prefs_test EXCLUDE_FROM_ALL tests/web/prefs_reload_test.cpp)

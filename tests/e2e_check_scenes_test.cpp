@@ -6,13 +6,14 @@ namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets";
 
-// A copy of the assets whose scenes may be edited: the scenes copied, everything else linked.
+// A copy of the assets whose scenes and level files may be edited: those copied, everything else
+// linked.
 std::filesystem::path copyOfAssets(const TempDir& dir) {
     const std::filesystem::path assets = dir / "assets";
     std::filesystem::create_directories(assets);
     for (const auto& entry : std::filesystem::directory_iterator(kAssets)) {
         const std::filesystem::path to = assets / entry.path().filename();
-        if (entry.path().filename() == "scenes")
+        if (entry.path().filename() == "scenes" || entry.path().filename() == "levels")
             std::filesystem::copy(entry.path(), to, std::filesystem::copy_options::recursive);
         else if (entry.is_directory())
             std::filesystem::create_directory_symlink(entry.path(), to);
@@ -84,6 +85,51 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find(std::string(f.file) + ":" + std::to_string(line) + ":"), std::string::npos)
             << r.err;
+        for (const std::string& s : f.said)
+            EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
+    }
+}
+
+// Each fault in a copy of a room's level file: the checker names the level file, the line of the
+// part at fault and what is wrong with it.
+TEST(CheckScenes, BrokenLevelFileFailsWithItsLine) {
+    const char* file = "levels/puppy_bath/level.yaml";
+    const struct {
+        const char* good;
+        const char* bad;
+        const char* lineOf; // the text on the line the checker names
+        std::vector<std::string> said;
+    } faults[] = {
+        // A misspelt field in a task row.
+        {"next: Sprayer, in: [6.4", "next: Sprayr, in: [6.4", "- {report: MudBrushed",
+         {"has no object field 'Sprayr' (did you mean Sprayer?)"}},
+        // A misspelt key.
+        {"out: [5.5, -3.35], settles: true", "out: [5.5, -3.35], setles: true", "setles",
+         {"unknown task key 'setles' (did you mean settles?)"}},
+        // A counted task whose list has no size in the counts.
+        {"counts: {Mud: 5, Soap: 4, Drops: 4}", "counts: {Mud: 5, Soap: 4}", "- {report: PuppyDried",
+         {"task 'PuppyDried': its counter counts to no size"}},
+        // A drop zone that does not cover the outline it places the ball on.
+        {"box: [4.4, 6.6, -4.5, -2.2]", "box: [4.4, 5.0, -4.5, -2.2]", "tool: Ball, box",
+         {"zone 2 'Ball': does not hold its outline 'BallSpot'"}},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.bad);
+        TempDir dir;
+        const std::filesystem::path assets = copyOfAssets(dir);
+        std::string text = readFile(assets / file);
+        const auto at = text.find(f.good);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(f.good).size(), f.bad);
+        writeFile(assets / file, text);
+        const auto named = text.find(f.lineOf);
+        ASSERT_NE(named, std::string::npos);
+        const auto line =
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(named), '\n') + 1;
+
+        const RunResult r = checkScenesIn(dir, assets);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(std::string(file) + ":" + std::to_string(line) + ":"), std::string::npos) << r.err;
         for (const std::string& s : f.said)
             EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
     }

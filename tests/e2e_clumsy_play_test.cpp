@@ -9,16 +9,21 @@ namespace {
 
 constexpr const char* kFinished = " scene 2 SelectionAfterLevel\n"; // where a finished level leads
 
-// The bathroom played for `seconds` with `extra` options; the trace, or "" when the run failed.
-std::string playBathroom(const TempDir& dir, const std::string& name, std::vector<std::string> extra,
-                         const char* seconds = "300") {
-    std::vector<std::string> args = {"--headless", "--scene",       "Bathroom", "--seconds",     seconds,
+// A level played for `seconds` with `extra` options; the trace, or "" when the run failed.
+std::string playLevel(const char* scene, const TempDir& dir, const std::string& name, std::vector<std::string> extra,
+                      const char* seconds = "300") {
+    std::vector<std::string> args = {"--headless", "--scene",       scene,      "--seconds",     seconds,
                                      "--trace",    name + ".trace", "--prefs",  name + ".prefs", "--offline"};
     args.insert(args.end(), extra.begin(), extra.end());
     const RunResult r = runSqueaky(args, dir.path());
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
     EXPECT_EQ(r.err, "") << name;
     return r.status == 0 ? readFile(dir / (name + ".trace")) : std::string();
+}
+
+std::string playBathroom(const TempDir& dir, const std::string& name, std::vector<std::string> extra,
+                         const char* seconds = "300") {
+    return playLevel("Bathroom", dir, name, std::move(extra), seconds);
 }
 
 TEST(ClumsyPlay, ASeedPlaysOneRunAndNoOther) {
@@ -61,6 +66,23 @@ TEST(ClumsyPlay, ClumsyHandsStillFinishTheBathroom) {
     }
     EXPECT_GT(backKeys, 0);
     EXPECT_GT(settingsOpened, 0);
+}
+
+// The puppy's bath, a room made from its level file alone, under clumsy hands: every seed still
+// brushes, shampoos, rinses, dries and tidies the puppy to the celebration and the level choice.
+TEST(ClumsyPlay, ClumsyHandsStillFinishThePuppysBath) {
+    TempDir dir;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        const std::string trace = playLevel("PuppyBath", dir, std::string("puppy") + seed,
+                                            {"--autoplay", "--noise", "1", "--seed", seed});
+        const auto end = trace.find(kFinished);
+        ASSERT_NE(end, std::string::npos) << trace;
+        const std::string played = trace.substr(0, end);
+        for (const char* tool : {"Brush", "Sprayer", "Shower", "Towel", "Collar", "Ball", "Bowl"})
+            EXPECT_NE(played.find(std::string(" level retire ") + tool + "\n"), std::string::npos) << tool;
+        EXPECT_NE(played.find(" level celebrate\n"), std::string::npos);
+    }
 }
 
 // Recorded from the plain and the clumsy player, played back with nobody playing.

@@ -2,11 +2,13 @@
 // twice. One plays every level through (stickers, the rate counters); the other taps the
 // settings toggles as fast as the panel takes them. Meanwhile the file is read again and again,
 // as a third start would. Nothing either game stored may be lost, and no read may find the file
-// missing, empty or broken.
+// missing, empty or broken. The toggler has taps for far longer than the player plays, and is
+// ended (as a quit) once the player is done, so the two overlap however fast each one runs.
 #include "engine/prefs.h"
 #include "run_binary.h"
 
 #include <atomic>
+#include <csignal>
 #include <map>
 #include <sstream>
 #include <sys/wait.h>
@@ -47,7 +49,7 @@ TEST(TwoGames, NeitherLosesWhatTheOtherStoredAndTheFileIsAlwaysThere) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         TempDir dir;
-        writeFile(dir / "toggles.txt", toggleScript(3000));
+        writeFile(dir / "toggles.txt", toggleScript(30000));
         const std::vector<std::string> common = {"--headless", "--prefs", (dir / "prefs.txt").string(),
                                                  "--offline",  "--ads",   "none"};
         std::vector<std::string> toggler = {SQUEAKY_BINARY, "--scene", "Selection",  "--input",
@@ -84,6 +86,7 @@ TEST(TwoGames, NeitherLosesWhatTheOtherStoredAndTheFileIsAlwaysThere) {
         player.insert(player.end(), common.begin(), common.end());
         const RunResult played = runProgram(player, dir.path() / "b"); // its output apart from the toggler's
         const bool overlapped = stillRunning(b);
+        ::kill(b, SIGTERM);
         const RunResult toggled = finishProgram(b, dir.path());
         done = true;
         reader.join();

@@ -73,6 +73,15 @@ TEST(LayerRules, NamesEachBreak) {
           "src/engine/*.h only\"",
           "src/frontend/cards.cpp:1 includes \"levels/bath/b.h\": breaks \"only src/app includes the "
           "levels\""}},
+        {"the browser's header past its layers",
+         {{"app/page.cpp", "#include \"app/bridge.h\"\n"},
+          {"app/bridge.h", "#include <emscripten.h>\n"},
+          {"engine/web/page.cpp", "#include <emscripten.h>\n"},
+          {"engine/sdl/display.cpp", "#include <emscripten/html5.h>\n"}},
+         {"src/app/bridge.h:1 includes <emscripten.h>: breaks \"only the platform layers include the "
+          "browser's headers, also through other headers\"",
+          "src/app/page.cpp:1 includes \"app/bridge.h\" -> <emscripten.h>: breaks \"only the platform layers "
+          "include the browser's headers, also through other headers\""}},
         {"folders in a loop",
          {{"ads/gate.cpp", "#include \"frontend/menu.h\"\n"},
           {"frontend/menu.h", "#include \"core/state.h\"\n"},

@@ -28,12 +28,13 @@ TEST_F(StickerTest, AFinishedLevelsCardGetsItsStickerPressedOnOnceThenKeepsIt) {
     EXPECT_EQ(prefs.getInt("sticker.Bathroom"), 1);
     std::size_t from = mark();
     EXPECT_FALSE(shown("Bathroom")) << "not before it is pressed on";
+    const Vec3 cardRest = at("Levels/Bathroom").localScale; // the card's own size on the level choice
     runFor(1.5);
     EXPECT_TRUE(shown("Bathroom"));
     EXPECT_FALSE(shown("DressUp"));
     EXPECT_EQ(count("sound effect sticker", from), 1);
     EXPECT_EQ(at("Levels/Bathroom/Sticker").localScale, (Vec3{1, 1, 1})) << "settled on the card";
-    EXPECT_EQ(at("Levels/Bathroom").localScale, (Vec3{1, 1, 1})) << "the card's bounce is over";
+    EXPECT_EQ(at("Levels/Bathroom").localScale, cardRest) << "the card's bounce is over";
 
     open("Selection"); // the next visit: there from the first frame, without a sound
     from = mark();

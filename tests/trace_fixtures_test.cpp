@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Recorded, TraceFixtures, ::testing::ValuesIn(fixtureNam
 TEST(TraceFixtureFolder, CoversEveryLevelAndScript) {
     const std::vector<std::string> names = fixtureNames();
     const auto has = [&](const std::string& n) { return std::ranges::find(names, n) != names.end(); };
-    for (const char* level : {"Bathroom", "Kitchen", "Train", "DressUp", "TestLevel"})
+    for (const char* level : {"Bathroom", "Kitchen", "Train", "DressUp", "PuppyBath", "TestLevel"})
         for (int seed = 1; seed <= 3; ++seed) {
             const std::string name = std::string("autoplay_") + level + "_seed" + std::to_string(seed);
             EXPECT_TRUE(has(name)) << name;

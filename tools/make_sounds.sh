@@ -406,6 +406,16 @@ make_spray_loop() {
   finish spray_loop 0 "$LOOP_QUALITY"
 }
 
+make_shower_loop() {
+  # running water: a soft low splash of pink noise with a quick ripple, and a brighter trickle
+  # over it, looped without a seam
+  noise sh.low 1.8 pinknoise highpass 200 lowpass 2200 tremolo 13 35
+  noise sh.high 1.8 whitenoise highpass 1800 lowpass 4200 tremolo 29 50 vol 0.35
+  mix sh.m sh.low 1 sh.high 1
+  loopify sh.m shower_loop 1.5 0.3
+  finish shower_loop 0 "$LOOP_QUALITY"
+}
+
 make_brush_scrub() {
   # four strokes a loop, back and forth: bristly band-passed noise with a fast grain, each
   # stroke swelling in and out, alternate strokes a little lower and softer

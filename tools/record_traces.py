@@ -25,7 +25,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "tests", "fixtures", "traces")
-LEVELS = ["Bathroom", "Kitchen", "Train", "DressUp", "TestLevel"]
+LEVELS = ["Bathroom", "Kitchen", "Train", "DressUp", "PuppyBath", "TestLevel"]
 SEEDS = [1, 2, 3]
 LONG_RUN = "400"  # seconds: longer than any level takes the player
 

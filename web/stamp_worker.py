@@ -17,8 +17,11 @@ FILES = ["index.html", "squeaky.js", "squeaky.wasm", "squeaky.data", "manifest.w
 
 def main():
     folder, template = sys.argv[1], sys.argv[2]
+    # The menu's art baked at each canvas size, where the build baked it: a visit loads one.
+    files = FILES + sorted(n for n in os.listdir(folder)
+                           if n.startswith("baked-") and n.endswith((".data", ".js")))
     digest = hashlib.sha256()
-    for name in FILES:
+    for name in files:
         path = os.path.join(folder, name)
         if not os.path.isfile(path):
             sys.exit("stamp_worker: %s is missing" % path)
@@ -27,7 +30,7 @@ def main():
             for block in iter(lambda: f.read(1 << 20), b""):
                 digest.update(block)
     text = open(template, encoding="utf-8").read()
-    text = text.replace("@BUILD@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(FILES))
+    text = text.replace("@BUILD@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(files))
     out = os.path.join(folder, "service-worker.js")
     with open(out + ".tmp", "w", encoding="utf-8") as f:
         f.write(text)

@@ -7,6 +7,7 @@
 #include "engine/scene_library.h"
 #include "engine/sdl/asset_check.h"
 #include "engine/world.h"
+#include "interaction/level_room.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +56,26 @@ int checkScenes(const std::filesystem::path& assetsDir, std::ostream& out, std::
         return 2;
     }
     Registry registry;
-    registerGameComponents(registry);
     int bad = 0;
+    for (const std::string& problem : registerGameComponents(registry, assetsDir)) {
+        errors << problem << "\n";
+        ++bad;
+    }
     std::set<std::string> clips;
+    std::set<std::string> levelsChecked;
+    // A room made from its level file: its tables against its fields, its zones against its scene.
+    auto checkLevel = [&](const World& world) {
+        world.forEachObject([&](GameObject& o) {
+            const auto* room = o.get<LevelRoom>();
+            if (!room || !levelsChecked.insert(room->level().file).second) return;
+            std::vector<std::string> problems = levelProblems(registry, room->level());
+            for (std::string& p : levelZoneProblems(world, room->level()))
+                problems.push_back(std::move(p));
+            for (const std::string& p : problems)
+                errors << p << "\n";
+            if (!problems.empty()) ++bad;
+        });
+    };
     for (const SceneEntry& entry : library.scenes()) {
         RecordingPlatform platform;
         Prefs prefs;
@@ -68,6 +86,7 @@ int checkScenes(const std::filesystem::path& assetsDir, std::ostream& out, std::
             ++bad;
         } else {
             collectClips(world, clips);
+            checkLevel(world);
         }
     }
 

@@ -1,6 +1,11 @@
 // components.cpp: every component class the scenes may name, grouped by where it lives.
 #include "app/components.h"
 
+#include "app/asset_folder.h"
+#include "interaction/level_room.h"
+
+#include <cstdio>
+
 #include "ads/ads_calling_script.h"
 #include "ads/ads_consent.h"
 #include "ads/house_ad_view.h"
@@ -31,6 +36,11 @@
 namespace sq {
 
 void registerGameComponents(Registry& registry) {
+    for (const std::string& problem : registerGameComponents(registry, assetFolder()))
+        std::fprintf(stderr, "squeaky: %s\n", problem.c_str());
+}
+
+std::vector<std::string> registerGameComponents(Registry& registry, const std::filesystem::path& assetsDir) {
     // Shared state and services
     registry.add<SoundManager>();
     registry.add<BgSoundController>();
@@ -87,6 +97,9 @@ void registerGameComponents(Registry& registry) {
     registry.add<DemoShow>();
     registry.add<DemoDrag>();
     registry.add<DemoZone>();
+
+    // The rooms made from their level files alone
+    return registerLevelRooms(registry, assetsDir);
 }
 
 } // namespace sq

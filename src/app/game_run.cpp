@@ -231,7 +231,7 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     constexpr bool kWindowIcon = true;
 #endif
     sdl::MixerAudio& audio = p.audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
-    registerGameComponents(p.registry);
+    for (const std::string& problem : registerGameComponents(p.registry, assetsDir)) logLine(problem);
     World& world = p.world.emplace(p.registry, platform, prefs);
     if (o.seed) world.random().seed(*o.seed);
     world.setSceneLibrary(&library);

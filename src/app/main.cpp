@@ -8,8 +8,7 @@
 #ifdef __EMSCRIPTEN__
 #include "app/page_options.h"
 #include "app/page_run.h"
-
-#include <emscripten.h>
+#include "engine/web/page.h"
 #endif
 
 #include <cstdio>
@@ -17,31 +16,11 @@
 #include <iostream>
 #include <malloc.h>
 
-#ifdef __EMSCRIPTEN__
-namespace {
-
-EM_JS(char*, page_query, (), { return stringToNewUTF8(location.search); });
-// The browser's languages, most wanted first, as a LANGUAGE list ("de-DE:de:en").
-EM_JS(char*, page_languages, (), {
-    var langs =
-        navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(Array.prototype.join.call(langs, ":"));
-});
-// The page says the language its texts are in, as a page should ("pt-BR"), for screen readers
-// and the browser's translation offer.
-EM_JS(void, page_set_language, (const char* code),
-      { document.documentElement.lang = UTF8ToString(code).replace("_", "-"); });
-
-} // namespace
-#endif
-
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     (void)argc;
     (void)argv;
-    char* query = page_query();
-    const sq::PageOptions page = sq::pageOptions(query);
-    std::free(query);
+    const sq::PageOptions page = sq::pageOptions(sq::web::addressQuery());
     const sq::ParsedCommandLine& parsed = page.parsed;
 #else
     // A first start rasterizes its art on every core at once, each picture a few megabytes of
@@ -68,15 +47,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef __EMSCRIPTEN__
-    char* languages = page_languages();
-    setenv("LANGUAGE", languages, 1);
-    std::free(languages);
+    setenv("LANGUAGE", sq::web::browserLanguages().c_str(), 1);
 #endif
     const std::string textsWarning =
         sq::startTexts(o.lang, sq::localeFolder(), [](const char* name) { return std::getenv(name); });
     if (!textsWarning.empty()) std::fprintf(stderr, "squeaky: %s\n", textsWarning.c_str());
 #ifdef __EMSCRIPTEN__
-    page_set_language(sq::textsLanguage().empty() ? "en" : sq::textsLanguage().c_str());
+    sq::web::setPageLanguage(sq::textsLanguage().empty() ? "en" : sq::textsLanguage());
 #endif
     const std::filesystem::path assetsDir = sq::assetFolder();
     if (o.checkScenes) return sq::checkScenes(assetsDir, std::cout, std::cerr);

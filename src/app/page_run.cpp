@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <emscripten.h>
 #include <exception>
 #include <map>
 #include <memory>
@@ -29,19 +28,6 @@ struct PageLoop {
 
 // Fast mode leaves the browser this much of each animation frame for drawing and its own work.
 constexpr std::chrono::milliseconds kFastBudget{12};
-
-// When the first frame was drawn, for the page's tests and its start-up figures.
-EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
-
-// A named moment on the page's performance timeline, where the start-up figures read it.
-EM_JS(void, page_mark, (const char* name), { performance.mark(UTF8ToString(name)); });
-
-// How many pictures the art store has written in this visit (none on a visit that found them all).
-EM_JS(void, page_pictures_stored, (double count), { Module.picturesStored = count; });
-
-EM_JS(void, page_ended, (int status), {
-    if (Module.onEnded) Module.onEnded(status);
-});
 
 // The frames of one animation frame; false when the run is over.
 bool runFrames(PageLoop& loop, int& status) {
@@ -69,7 +55,7 @@ void pageFrame(void* arg) {
         going = runFrames(loop, status);
         if (!loop.shownOnce) {
             loop.shownOnce = true;
-            page_first_frame();
+            web::markFirstFrame();
         }
     } catch (const std::exception& e) { // the page says why the game stopped, and stops cleanly
         std::fprintf(stderr, "squeaky: stopped by a fault: %s\n", e.what());
@@ -78,11 +64,11 @@ void pageFrame(void* arg) {
     if (loop.run->prefs().all() != loop.stored || loop.run->storedPictures() != loop.pictures) {
         loop.stored = loop.run->prefs().all();
         loop.pictures = loop.run->storedPictures();
-        page_pictures_stored(static_cast<double>(loop.pictures));
+        web::tellPicturesStored(static_cast<double>(loop.pictures));
         web::persistStoredFiles();
     }
     if (going) return;
-    emscripten_cancel_main_loop();
+    web::stopFrames();
     if (status == 0) status = loop.run->finish();
     std::fflush(stdout);
     std::fprintf(stderr, "squeaky: the run ended with status %d\n", status);
@@ -94,15 +80,15 @@ void pageFrame(void* arg) {
 } // namespace
 
 void pageEnded(int status) {
-    page_ended(status);
+    web::tellEnded(status);
 }
 
 int runInPage(const CommandLine& options, const std::filesystem::path& assetsDir, bool fast) {
     int status = 0;
     auto loop = std::make_unique<PageLoop>();
-    page_mark("main");
+    web::markMoment("main");
     loop->run = GameRun::start(options, assetsDir, status);
-    page_mark("game set up");
+    web::markMoment("game set up");
     if (!loop->run) {
         pageEnded(status);
         return status;
@@ -110,7 +96,7 @@ int runInPage(const CommandLine& options, const std::filesystem::path& assetsDir
     loop->fast = fast;
     loop->stored = loop->run->prefs().all();
     // The loop lives as long as the page: main returns, the browser keeps calling.
-    emscripten_set_main_loop_arg(pageFrame, loop.release(), 0, false);
+    web::runEachFrame(pageFrame, loop.release());
     return 0;
 }
 

@@ -20,6 +20,12 @@ const OpInfo* ComponentType::op(std::string_view n) const {
     return nullptr;
 }
 
+void Registry::add(std::unique_ptr<ComponentType> type) {
+    if (find(type->name)) failTwice(type->name);
+    byName_[type->name] = type.get();
+    types_.push_back(std::move(type));
+}
+
 const ComponentType* Registry::find(std::string_view name) const {
     const auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;

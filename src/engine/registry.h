@@ -145,6 +145,9 @@ public:
         byName_[t->name] = t.get();
         types_.push_back(std::move(t));
     }
+    // A type made while the game runs (a room read from its level file), its fields, operations
+    // and maker already filled in. Its name must be new, as with add().
+    void add(std::unique_ptr<ComponentType> type);
     [[nodiscard]] const ComponentType* find(std::string_view name) const;
     // The known names closest to a misspelt one, best first.
     [[nodiscard]] std::vector<std::string> closest(std::string_view name, std::size_t most = 3) const;

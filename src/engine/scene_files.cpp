@@ -89,6 +89,9 @@ std::filesystem::path SceneFiles::scenePath(const std::string& relative) const {
 std::string SceneFiles::displayName(const std::filesystem::path& path) const {
     const auto rel = path.lexically_normal().lexically_relative(scenes_.lexically_normal());
     if (!rel.empty() && *rel.begin() != "..") return rel.generic_string();
+    // A room's own scene beside its level file: named from the assets folder, "levels/NAME/scene.yaml".
+    const auto inAssets = path.lexically_normal().lexically_relative(scenes_.parent_path().lexically_normal());
+    if (!inAssets.empty() && *inAssets.begin() != "..") return inAssets.generic_string();
     return path.generic_string();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene_files.h"
 #include "engine/scene_values.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace sq {
@@ -74,18 +75,47 @@ std::optional<std::string> SceneLibrary::openIndex() {
         }
         if (!list.IsSequence()) c.fail(list, "'scenes' wants a list of {index, name, file}", root);
         std::vector<SceneEntry> out;
-        for (const auto& item : list) {
-            SceneEntry e = readEntry(c, item, list);
+        auto add = [&](const ValueContext& at, const YAML::Node& item, SceneEntry e) {
             for (const auto& prev : out) {
                 if (prev.index == e.index)
-                    c.fail(item, "index " + std::to_string(e.index) + " is used twice (also by '" +
-                                     prev.name + "')");
-                if (prev.name == e.name) c.fail(item, "the name '" + e.name + "' is used twice");
+                    at.fail(item, "index " + std::to_string(e.index) + " is used twice (also by '" +
+                                      prev.name + "')");
+                if (prev.name == e.name) at.fail(item, "the name '" + e.name + "' is used twice");
             }
             std::error_code ec;
             if (!std::filesystem::is_regular_file(impl_->files.scenePath(e.file), ec))
-                c.fail(item, "scene '" + e.name + "': no file '" + e.file + "'");
+                at.fail(item, "scene '" + e.name + "': no file '" + e.file + "'");
             out.push_back(std::move(e));
+        };
+        for (const auto& item : list)
+            add(c, item, readEntry(c, item, list));
+        // A room made from its level file names its own place: levels/NAME/level.yaml's
+        // `scene: {index, name}`, its scene beside it as scene.yaml.
+        std::error_code ec;
+        std::vector<std::filesystem::path> levels;
+        for (const auto& dir : std::filesystem::directory_iterator(assets_ / "levels", ec))
+            if (std::filesystem::is_regular_file(dir.path() / "level.yaml", ec)) levels.push_back(dir.path());
+        std::sort(levels.begin(), levels.end());
+        for (const auto& dir : levels) {
+            const std::string folder = "levels/" + dir.filename().string();
+            const ValueContext lc{folder + "/level.yaml", ""};
+            std::string why;
+            const auto text = readSmallFile(dir / "level.yaml", why);
+            if (!text) return lc.file + ": " + why;
+            const YAML::Node level = SceneFiles::parse(*text, lc.file);
+            const YAML::Node place = level.IsMap() ? level["scene"] : YAML::Node();
+            if (!place.IsDefined()) continue; // a room not yet on the way through the game
+            SceneEntry e{.file = "../" + folder + "/scene.yaml"};
+            bool hasIndex = false;
+            eachKey(lc, place, "scene",
+                    {{"index",
+                      [&](const YAML::Node& v) {
+                          e.index = readInt(lc, v, "scene 'index'");
+                          hasIndex = e.index >= 0;
+                      }},
+                     {"name", [&](const YAML::Node& v) { e.name = readString(lc, v, "scene 'name'"); }}});
+            if (!hasIndex || e.name.empty()) lc.fail(place, "a level's 'scene' wants its 'index' (0 or more) and 'name'");
+            add(lc, place, std::move(e));
         }
         scenes_ = std::move(out);
         return std::nullopt;

@@ -37,6 +37,9 @@ void run(const ToolStep& s, const ToolContext& c) {
         case ToolAction::HideSprite:
             if (o->sprite) o->sprite->shown = s.action == ToolAction::ShowSprite;
             break;
+        case ToolAction::PlayParticles:
+            if (o->particles) o->particles->play();
+            break;
         default:
             break;
         }

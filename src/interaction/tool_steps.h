@@ -29,6 +29,7 @@ enum class ToolAction : std::uint8_t {
     EnableChildCollider,  // enable the collider of the tool's child `child`
     DisableChildCollider, // disable it
     PlayLoop,             // start the loop with the clip held in the director field
+    PlayParticles,        // start the particles of the objects of the director field (a spray)
     Custom,               // run `custom`
 };
 

@@ -1,6 +1,7 @@
 // page.cpp: the bridges to the page's script.
 #include "engine/web/page.h"
 
+#include <cstdlib>
 #include <emscripten.h>
 
 namespace sq::web {
@@ -40,7 +41,65 @@ EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, page_open, (const char* url),
       { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 
+EM_JS(char*, page_query, (), { return stringToNewUTF8(location.search); });
+EM_JS(char*, page_languages, (), {
+    var langs =
+        navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return stringToNewUTF8(Array.prototype.join.call(langs, ":"));
+});
+EM_JS(void, page_set_language, (const char* code),
+      { document.documentElement.lang = UTF8ToString(code).replace("_", "-"); });
+EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
+EM_JS(void, page_mark, (const char* name), { performance.mark(UTF8ToString(name)); });
+EM_JS(void, page_pictures_stored, (double count), { Module.picturesStored = count; });
+EM_JS(void, page_ended, (int status), {
+    if (Module.onEnded) Module.onEnded(status);
+});
+
+// A string the page's script made with stringToNewUTF8, taken over and freed.
+std::string takeText(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
 } // namespace
+
+std::string addressQuery() {
+    return takeText(page_query());
+}
+
+std::string browserLanguages() {
+    return takeText(page_languages());
+}
+
+void setPageLanguage(const std::string& code) {
+    page_set_language(code.c_str());
+}
+
+void markFirstFrame() {
+    page_first_frame();
+}
+
+void markMoment(const char* name) {
+    page_mark(name);
+}
+
+void tellPicturesStored(double count) {
+    page_pictures_stored(count);
+}
+
+void tellEnded(int status) {
+    page_ended(status);
+}
+
+void runEachFrame(void (*frame)(void*), void* arg) {
+    emscripten_set_main_loop_arg(frame, arg, 0, false);
+}
+
+void stopFrames() {
+    emscripten_cancel_main_loop();
+}
 
 void persistStoredFiles() {
     page_persist();

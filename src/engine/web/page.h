@@ -28,4 +28,25 @@ void persistStoredFiles();
 // Opens `url` in a new tab, cut off from this page.
 void openInNewTab(const std::string& url);
 
+// The page's address after its path ("?scene=Bathroom&trace=1"), and the browser's languages,
+// most wanted first, as a LANGUAGE list ("de-DE:de:en").
+[[nodiscard]] std::string addressQuery();
+[[nodiscard]] std::string browserLanguages();
+// The page says the language its texts are in ("pt_BR" as "pt-BR"), for screen readers and the
+// browser's translation offer.
+void setPageLanguage(const std::string& code);
+
+// For the page's tests and its start-up figures: when the first frame was drawn, a named moment
+// on its performance timeline, how many pictures the art store wrote in this visit, how the run
+// ended (Module.onEnded).
+void markFirstFrame();
+void markMoment(const char* name);
+void tellPicturesStored(double count);
+void tellEnded(int status);
+
+// `frame(arg)` once per animation frame from now on, until stopFrames(); the caller returns to
+// the browser, which keeps calling.
+void runEachFrame(void (*frame)(void*), void* arg);
+void stopFrames();
+
 } // namespace sq::web
