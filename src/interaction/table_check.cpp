@@ -82,6 +82,18 @@ std::optional<std::string> targetProblem(const World& world, const DropZone& z) 
            number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY) + ")";
 }
 
+// Whether a tap target beside it lies on the object's drawing (the oven's button on the oven):
+// its grab box then leaves the button to the button.
+bool holdsATapTarget(const GameObject& o) {
+    const Bounds d = o.spriteBounds();
+    const auto& beside = o.parent() ? o.parent()->children() : o.world().roots();
+    return std::any_of(beside.begin(), beside.end(), [&](const GameObject* b) {
+        if (b == &o || !b->get("TapTarget") || !b->collider) return false;
+        const Bounds g = b->colliderBounds();
+        return d.minX <= g.minX && g.maxX <= d.maxX && d.minY <= g.minY && g.maxY <= d.maxY;
+    });
+}
+
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
@@ -135,6 +147,39 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
         const float reach = std::min({spot.x - z.xMin, z.xMax - spot.x, spot.y - z.yMin, z.yMax - spot.y});
         if (reach < kZoneReach) out.push_back(where + ": reaches only " + number(reach) + " from its spot");
     }
+    return out;
+}
+
+std::vector<std::string> grabProblems(const World& world) {
+    std::vector<std::string> out;
+    world.forEachObject([&](GameObject& o) {
+        float reach = 0; // items, tools and tap targets forgive a press beside them: those are the targets
+        for (const auto& c : o.components())
+            reach = std::max(reach, c->grabReach());
+        if (reach <= 0 || o.ui) return; // a button keeps its own rectangle
+        const std::string where = quoted(std::string_view(o.path()));
+        if (!o.collider || o.collider->shape != ColliderShape::Box) {
+            out.push_back(where + ": no grab box");
+            return;
+        }
+        const Bounds g = o.colliderBounds();
+        const auto drawn = [](const Bounds& b) {
+            return number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY);
+        };
+        Bounds all = g;
+        if (o.sprite && !holdsATapTarget(o)) {
+            constexpr float kSlack = 0.01f; // the drawing's own rounding
+            const Bounds d = o.spriteBounds();
+            if (d.minX < g.minX - kSlack || d.maxX > g.maxX + kSlack || d.minY < g.minY - kSlack ||
+                d.maxY > g.maxY + kSlack)
+                out.push_back(where + ": grab box " + drawn(g) + " does not hold its drawing " + drawn(d));
+            all = {std::min(g.minX, d.minX), std::min(g.minY, d.minY), std::max(g.maxX, d.maxX),
+                   std::max(g.maxY, d.maxY)};
+        }
+        const float across = std::min(all.width(), all.height()) + 2 * reach;
+        if (across < kTargetAcross - 1e-3f)
+            out.push_back(where + ": only " + number(across) + " across with its reach (grab box " + drawn(g) + ")");
+    });
     return out;
 }
 
