@@ -101,7 +101,7 @@ TEST(CheckScenes, BrokenLevelFileFailsWithItsLine) {
         std::vector<std::string> said;
     } faults[] = {
         // A misspelt field in a task row.
-        {"next: Sprayer, in: [6.4", "next: Sprayr, in: [6.4", "- {report: MudBrushed",
+        {"next: Sprayer, in: [7.2", "next: Sprayr, in: [7.2", "- {report: MudBrushed",
          {"has no object field 'Sprayr' (did you mean Sprayer?)"}},
         // A misspelt key.
         {"out: [5.5, -3.35], settles: true", "out: [5.5, -3.35], setles: true", "setles",

@@ -33,21 +33,26 @@ class Reader {
 
     void read(const YAML::Node& root) {
         bool hasDirector = false;
-        eachKey(c_, root, "level",
-                {{"director", [&](const YAML::Node& v) { l_.directorType = text(v, "'director'"), hasDirector = true; }},
-                 {"tools", [&](const YAML::Node& v) { l_.toolType = text(v, "'tools'"); }},
-                 {"dirt", [&](const YAML::Node& v) { l_.dirtType = text(v, "'dirt'"); }},
-                 {"scene", [](const YAML::Node&) {}}, // the scene index reads it
-                 {"fields", [&](const YAML::Node& v) { fields(v); }},
-                 {"counts", [&](const YAML::Node& v) { counts(v); }},
-                 {"start", [&](const YAML::Node& v) { l_.tasks.start = steps(v, "'start'"); }},
-                 {"views", [&](const YAML::Node& v) { each(v, "'views'", [&](const YAML::Node& n) { view(n); }); }},
-                 {"toolSteps",
-                  [&](const YAML::Node& v) { each(v, "'toolSteps'", [&](const YAML::Node& n) { extras(n); }); }},
-                 {"zones", [&](const YAML::Node& v) { each(v, "'zones'", [&](const YAML::Node& n) { zone(n); }); }},
-                 {"dirtRows",
-                  [&](const YAML::Node& v) { each(v, "'dirtRows'", [&](const YAML::Node& n) { dirtRow(n); }); }},
-                 {"tasks", [&](const YAML::Node& v) { each(v, "'tasks'", [&](const YAML::Node& n) { task(n); }); }}});
+        eachKey(
+            c_, root, "level",
+            {{"director",
+              [&](const YAML::Node& v) { l_.directorType = text(v, "'director'"), hasDirector = true; }},
+             {"tools", [&](const YAML::Node& v) { l_.toolType = text(v, "'tools'"); }},
+             {"dirt", [&](const YAML::Node& v) { l_.dirtType = text(v, "'dirt'"); }},
+             {"scene", [](const YAML::Node&) {}}, // the scene index reads it
+             {"fields", [&](const YAML::Node& v) { fields(v); }},
+             {"counts", [&](const YAML::Node& v) { counts(v); }},
+             {"start", [&](const YAML::Node& v) { l_.tasks.start = steps(v, "'start'"); }},
+             {"views",
+              [&](const YAML::Node& v) { each(v, "'views'", [&](const YAML::Node& n) { view(n); }); }},
+             {"toolSteps",
+              [&](const YAML::Node& v) { each(v, "'toolSteps'", [&](const YAML::Node& n) { extras(n); }); }},
+             {"zones",
+              [&](const YAML::Node& v) { each(v, "'zones'", [&](const YAML::Node& n) { zone(n); }); }},
+             {"dirtRows",
+              [&](const YAML::Node& v) { each(v, "'dirtRows'", [&](const YAML::Node& n) { dirtRow(n); }); }},
+             {"tasks",
+              [&](const YAML::Node& v) { each(v, "'tasks'", [&](const YAML::Node& n) { task(n); }); }}});
         if (!hasDirector || l_.toolType.empty() || l_.dirtType.empty())
             c_.fail(root, "a level names its 'director', 'tools' and 'dirt' component types");
         l_.tasks.director = l_.drag.director = l_.dirt.director = l_.keep(l_.directorType);
@@ -74,7 +79,8 @@ class Reader {
         auto names = [&](std::vector<std::string>& into, const std::string& what) {
             return [&, what](const YAML::Node& list) {
                 for (std::string& n : readStrings(c_, list, what)) {
-                    if (std::ranges::find(into, n) != into.end()) c_.fail(list, what + " names '" + n + "' twice");
+                    if (std::ranges::find(into, n) != into.end())
+                        c_.fail(list, what + " names '" + n + "' twice");
                     into.push_back(std::move(n));
                 }
             };
@@ -99,7 +105,8 @@ class Reader {
             } else {
                 pc.count = readInt(c_, kv.second, "the size of '" + std::string(pc.list) + "'");
             }
-            if (pc.count < 1) c_.fail(kv.second, "the size of '" + std::string(pc.list) + "' wants 1 or more");
+            if (pc.count < 1)
+                c_.fail(kv.second, "the size of '" + std::string(pc.list) + "' wants 1 or more");
             l_.tasks.counts.push_back(pc);
         }
     }
@@ -110,12 +117,15 @@ class Reader {
         }
         Hint h;
         bool yoyo = false;
-        eachKey(c_, v, "hint",
-                {{"blink", [&](const YAML::Node& n) { h = Hint::blink(readFloat(c_, n, "'blink' seconds")); }},
-                 {"pulse", [&](const YAML::Node& n) { h = Hint::pulse(readFloat(c_, n, "'pulse' scale"), h.seconds); }},
-                 {"grow", [&](const YAML::Node& n) { h = Hint::grow(readFloat(c_, n, "'grow' amount"), h.seconds); }},
-                 {"seconds", [&](const YAML::Node& n) { h.seconds = readFloat(c_, n, "'seconds'"); }},
-                 {"yoyo", [&](const YAML::Node& n) { yoyo = readBool(c_, n, "'yoyo'"); }}});
+        eachKey(
+            c_, v, "hint",
+            {{"blink", [&](const YAML::Node& n) { h = Hint::blink(readFloat(c_, n, "'blink' seconds")); }},
+             {"pulse",
+              [&](const YAML::Node& n) { h = Hint::pulse(readFloat(c_, n, "'pulse' scale"), h.seconds); }},
+             {"grow",
+              [&](const YAML::Node& n) { h = Hint::grow(readFloat(c_, n, "'grow' amount"), h.seconds); }},
+             {"seconds", [&](const YAML::Node& n) { h.seconds = readFloat(c_, n, "'seconds'"); }},
+             {"yoyo", [&](const YAML::Node& n) { yoyo = readBool(c_, n, "'yoyo'"); }}});
         if (h.kind == Hint::Kind::None) c_.fail(v, what + " wants blink, pulse or grow");
         return yoyo ? h.yoyo() : h;
     }
@@ -126,10 +136,11 @@ class Reader {
     // what it does to the field it names.
     Step oneStep(const YAML::Node& v) {
         if (v.IsScalar()) {
-            return readWord<Step>(c_, v, "step", {{"stopLoop", step::stopLoop()},
-                                                  {"cheer", step::cheer()},
-                                                  {"celebrate", step::celebrate()},
-                                                  {"nextArrow", step::nextArrow()}});
+            return readWord<Step>(c_, v, "step",
+                                  {{"stopLoop", step::stopLoop()},
+                                   {"cheer", step::cheer()},
+                                   {"celebrate", step::celebrate()},
+                                   {"nextArrow", step::nextArrow()}});
         }
         if (!v.IsMap() || v.size() == 0) c_.fail(v, "a step is a word or a map such as {show: Name}");
         Step s;
@@ -148,7 +159,8 @@ class Reader {
                  {"bringIn", [&](const YAML::Node& n) { s = step::bringIn(name(n, "'bringIn'"), {}); }},
                  {"move", [&](const YAML::Node& n) { s = step::move(name(n, "'move'"), {}); }},
                  {"call", [&](const YAML::Node& n) { s = step::call(name(n, "'call'")); }},
-                 {"addComponent", [&](const YAML::Node& n) { s = step::addComponent(name(n, "'addComponent'"), {}); }},
+                 {"addComponent",
+                  [&](const YAML::Node& n) { s = step::addComponent(name(n, "'addComponent'"), {}); }},
                  {"look", [&](const YAML::Node& n) { look = hint(n, "'look'"); }},
                  {"to", [&](const YAML::Node& n) { to = place(n, "'to'"), hasTo = true; }},
                  {"seconds", [&](const YAML::Node& n) { m.seconds = readFloat(c_, n, "'seconds'"); }},
@@ -165,7 +177,8 @@ class Reader {
             if (type.empty()) c_.fail(v, "'addComponent' wants 'type', the component to add");
             s.name = type;
         }
-        if (s.kind == StepKind::Call && s.name.empty()) c_.fail(v, "a step starts with what it does, such as 'show'");
+        if (s.kind == StepKind::Call && s.name.empty())
+            c_.fail(v, "a step starts with what it does, such as 'show'");
         return s;
     }
 
@@ -234,7 +247,8 @@ class Reader {
                 {{"tool", [&](const YAML::Node& n) { z.tool = name(n, "'tool'"); }},
                  {"box",
                   [&](const YAML::Node& n) {
-                      if (!n.IsSequence() || n.size() != 4) c_.fail(n, "'box' wants [xMin, xMax, yMin, yMax]");
+                      if (!n.IsSequence() || n.size() != 4)
+                          c_.fail(n, "'box' wants [xMin, xMax, yMin, yMax]");
                       z.xMin = readFloat(c_, n[0], "'box'"), z.xMax = readFloat(c_, n[1], "'box'");
                       z.yMin = readFloat(c_, n[2], "'box'"), z.yMax = readFloat(c_, n[3], "'box'");
                   }},
@@ -277,14 +291,17 @@ class Reader {
                   }},
                  {"finish",
                   [&](const YAML::Node& n) {
-                      r.finish = readWord<DirtFinish>(c_, n, "'finish'",
-                                                      {{"colliderOff", DirtFinish::ColliderOff},
-                                                       {"objectOff", DirtFinish::ObjectOff}});
+                      r.finish = readWord<DirtFinish>(
+                          c_, n, "'finish'",
+                          {{"colliderOff", DirtFinish::ColliderOff}, {"objectOff", DirtFinish::ObjectOff}});
                   }},
-                 {"finishStopsLoop", [&](const YAML::Node& n) { r.finishStopsLoop = readBool(c_, n, "'finishStopsLoop'"); }},
-                 {"exitStopsLoop", [&](const YAML::Node& n) { r.exitStopsLoop = readBool(c_, n, "'exitStopsLoop'"); }},
+                 {"finishStopsLoop",
+                  [&](const YAML::Node& n) { r.finishStopsLoop = readBool(c_, n, "'finishStopsLoop'"); }},
+                 {"exitStopsLoop",
+                  [&](const YAML::Node& n) { r.exitStopsLoop = readBool(c_, n, "'exitStopsLoop'"); }},
                  {"report", [&](const YAML::Node& n) { r.method = name(n, "'report'"); }}});
-        if (r.tool.empty() || r.method.empty()) c_.fail(v, "a dirt row names its 'tool' (or 'rubbed') and 'report'");
+        if (r.tool.empty() || r.method.empty())
+            c_.fail(v, "a dirt row names its 'tool' (or 'rubbed') and 'report'");
         if (rubbed && r.clip.empty()) c_.fail(v, "rubbed dirt names the 'clip' of its tool's working loop");
         mark("dirt of '" + std::string(r.tool) + "'", v);
         l_.dirt.rows.push_back(r);
@@ -317,7 +334,8 @@ class Reader {
                  {"dirt", [&](const YAML::Node& n) { r.dirt = name(n, "'dirt'"); }},
                  {"part",
                   [&](const YAML::Node& n) {
-                      r.part = readWord<Part>(c_, n, "'part'", {{"self", Part::Self}, {"firstChild", Part::FirstChild}});
+                      r.part = readWord<Part>(c_, n, "'part'",
+                                              {{"self", Part::Self}, {"firstChild", Part::FirstChild}});
                   }},
                  {"dirtHint", [&](const YAML::Node& n) { r.dirtHint = hint(n, "'dirtHint'"); }},
                  {"atReport", [&](const YAML::Node& n) { r.atReport = steps(n, "'atReport'"); }},

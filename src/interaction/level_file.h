@@ -30,7 +30,7 @@ struct LevelFields {
 };
 
 struct LevelFile {
-    std::string file; // as named in messages: "levels/puppy_bath/level.yaml"
+    std::string file; // as named in messages: "levels/NAME/level.yaml"
     std::string directorType, toolType, dirtType;
     LevelFields fields;
     TaskTable tasks;
@@ -53,7 +53,7 @@ struct LevelFile {
 // Reads the level text; on error `why` holds "file:line: message" and the result is null.
 [[nodiscard]] std::shared_ptr<LevelFile> readLevel(const std::string& text, const std::string& file,
                                                    std::string& why);
-[[nodiscard]] std::shared_ptr<LevelFile> readLevelFile(const std::filesystem::path& path, const std::string& file,
-                                                       std::string& why);
+[[nodiscard]] std::shared_ptr<LevelFile> readLevelFile(const std::filesystem::path& path,
+                                                       const std::string& file, std::string& why);
 
 } // namespace sq

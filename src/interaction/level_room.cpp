@@ -12,7 +12,8 @@ namespace {
 
 class LevelDrag final : public DraggableTool {
   public:
-    explicit LevelDrag(std::shared_ptr<const LevelFile> level) : DraggableTool(level->drag), level_(std::move(level)) {}
+    explicit LevelDrag(std::shared_ptr<const LevelFile> level)
+        : DraggableTool(level->drag), level_(std::move(level)) {}
     static void describe(ComponentInfo<LevelDrag>& c) { describeFields(c); }
 
   private:
@@ -29,7 +30,8 @@ class LevelContact final : public CleaningContact {
     std::shared_ptr<const LevelFile> level_;
 };
 
-template <class T> std::unique_ptr<ComponentType> typeOf(const std::string& name, std::shared_ptr<const LevelFile> level) {
+template <class T>
+std::unique_ptr<ComponentType> typeOf(const std::string& name, std::shared_ptr<const LevelFile> level) {
     auto t = std::make_unique<ComponentType>();
     t->name = name;
     t->make = [level = std::move(level)] { return std::make_unique<T>(level); };
@@ -40,11 +42,12 @@ template <class T> std::unique_ptr<ComponentType> typeOf(const std::string& name
 
 // A declared field of the room: its value lives in the director's `values` at `at`.
 FieldInfo levelField(const std::string& name, FieldKind kind, std::size_t at, bool clip) {
-    return {.name = name,
-            .kind = kind,
-            .set = [at](Component& c, const FieldValue& v) { static_cast<LevelRoom&>(c).values[at] = v; },
-            .get = [at](const Component& c) -> FieldValue { return static_cast<const LevelRoom&>(c).values[at]; },
-            .clip = clip};
+    return {
+        .name = name,
+        .kind = kind,
+        .set = [at](Component& c, const FieldValue& v) { static_cast<LevelRoom&>(c).values[at] = v; },
+        .get = [at](const Component& c) -> FieldValue { return static_cast<const LevelRoom&>(c).values[at]; },
+        .clip = clip};
 }
 
 FieldValue emptyValue(FieldKind kind) {
@@ -77,7 +80,8 @@ std::string suggestion(const ComponentType* director, const std::string& problem
     return didYouMean(name, known);
 }
 
-std::vector<std::string> located(const Registry* registry, const LevelFile& level, std::vector<std::string> problems) {
+std::vector<std::string> located(const Registry* registry, const LevelFile& level,
+                                 std::vector<std::string> problems) {
     const ComponentType* director = registry ? registry->find(level.directorType) : nullptr;
     for (std::string& p : problems)
         p = level.where(p) + p + suggestion(director, p);
@@ -86,9 +90,11 @@ std::vector<std::string> located(const Registry* registry, const LevelFile& leve
 
 } // namespace
 
-LevelRoom::LevelRoom(std::shared_ptr<const LevelFile> level) : RoomDirector(level->tasks), level_(std::move(level)) {}
+LevelRoom::LevelRoom(std::shared_ptr<const LevelFile> level)
+    : RoomDirector(level->tasks), level_(std::move(level)) {}
 
-std::optional<std::string> LevelRoom::registerTypes(Registry& registry, std::shared_ptr<const LevelFile> level) {
+std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
+                                                    std::shared_ptr<const LevelFile> level) {
     for (const std::string* name : {&level->directorType, &level->toolType, &level->dirtType})
         if (registry.find(*name)) return level->file + ": the type name '" + *name + "' is already taken";
 
@@ -100,7 +106,8 @@ std::optional<std::string> LevelRoom::registerTypes(Registry& registry, std::sha
     }
     // The room's own fields come first; the file's follow, each a slot of `values`.
     std::vector<FieldKind> kinds;
-    auto declare = [&](const std::vector<std::string>& names, FieldKind kind, bool clip) -> std::optional<std::string> {
+    auto declare = [&](const std::vector<std::string>& names, FieldKind kind,
+                       bool clip) -> std::optional<std::string> {
         for (const std::string& n : names) {
             if (director->field(n)) return level->file + ": the field '" + n + "' is declared twice";
             director->fields.push_back(levelField(n, kind, kinds.size(), clip));
@@ -109,8 +116,9 @@ std::optional<std::string> LevelRoom::registerTypes(Registry& registry, std::sha
         return std::nullopt;
     };
     const LevelFields& f = level->fields;
-    for (auto problem : {declare(f.objects, FieldKind::Object, false), declare(f.lists, FieldKind::ObjectList, false),
-                         declare(f.counters, FieldKind::Int, false), declare(f.clips, FieldKind::String, true)})
+    for (auto problem :
+         {declare(f.objects, FieldKind::Object, false), declare(f.lists, FieldKind::ObjectList, false),
+          declare(f.counters, FieldKind::Int, false), declare(f.clips, FieldKind::String, true)})
         if (problem) return problem;
     director->make = [level, kinds] {
         auto room = std::make_unique<LevelRoom>(level);

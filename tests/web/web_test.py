@@ -469,7 +469,8 @@ def kept_for_offline(folder, shots=None):
             try:
                 b.wait_for("/ scene 2 /.test(%s)" % TRACE, 120)
             except BrowserError as e:
-                return "without the server the bathroom did not play through: %s" % e
+                return "without the server the bathroom did not play through: %s; the trace ends %r, the log %r" % (
+                    e, (b.evaluate(TRACE) or "")[-400:], (b.evaluate(LOG) or "")[-300:])
         # A new build: its page says so, and its worker is stamped anew.
         page = os.path.join(site, "index.html")
         text = open(page, encoding="utf-8").read().replace("<head>", '<head>\n<meta name="build" content="new">', 1)

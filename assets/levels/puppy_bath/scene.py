@@ -47,7 +47,8 @@ def puppy_dirt():
            for i, p in enumerate(LAYOUT["mud"])]
     # A soap spot is sprayed first: its ring turns white and its foam, clear until then, puffs up
     # over it. The shower rinses the foam away, the ring fading along with it.
-    soap = [dirt(f"Soap{i}", p, "soap_spot.svg", "Sprayer", (1.0, 1.0), order=SOAP, color=[1, 1, 1, 0.5],
+    # The soap spots show once the mud is off, so the brush's task stays the only one in sight.
+    soap = [dirt(f"Soap{i}", p, "soap_spot.svg", "Sprayer", (1.0, 1.0), order=SOAP, color=[1, 1, 1, 0.5], active=False,
                  children=[dirt(f"Foam{i}", (0, 0), "foam.svg", "Shower", (0.9, 0.9), order=FOAM,
                                 color=[1, 1, 1, 0])])
             for i, p in enumerate(LAYOUT["soap"])]
@@ -81,9 +82,9 @@ def tools():
     return [
         tool("Brush", (OFF_LEFT, -3.0), "brush.svg", (1.3, 2.2)),
         # The box covers the bottle and the mist as drawn: the mist touching a soap spot sprays it.
-        tool("Sprayer", (OFF_RIGHT, -2.6), "shampoo.svg", (2.65, 2.0), offset=[-0.6, 0.1],
+        tool("Sprayer", (OFF_RIGHT, -1.5), "shampoo.svg", (2.65, 2.0), offset=[-0.6, 0.1],
              children=[water("SprayFan", (-1.3, 0.72), "spray_particles.svg", -3)]),
-        tool("Shower", (OFF_RIGHT, -2.6), "shower.svg", (2.4, 2.2), offset=[-0.6, -0.2],
+        tool("Shower", (OFF_RIGHT, -1.5), "shower.svg", (2.4, 2.2), offset=[-0.6, -0.2],
              children=[water("ShowerWater", (-0.45, 0.2), "shower_water.svg", -2)]),
         tool("Towel", (OFF_LEFT, -3.0), "towel.svg", (1.9, 1.4)),
         tool("Collar", (OFF_RIGHT, -0.9), "collar.svg", (1.5, 1.6), order=ITEM),
