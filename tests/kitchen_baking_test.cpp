@@ -1,10 +1,10 @@
 // The kitchen scene file with every real component, from the food for the fridge to the way out:
 // the groups of food in turn and in any order, the spoon's two drops, the pour at any frame rate,
 // the oven's taps, the scene's spoon and oven, and the built-in player through the whole level.
-#include "level_scene_fixture.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
 #include "kitchen_counts.h"
+#include "level_scene_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // What a small hand needs of every level's layout: the settings gear well clear of anything a
 // tool must rub, every item taken wherever it is drawn and big enough for a small finger.
-#include "level_scene_fixture.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/table_check.h"
+#include "level_scene_fixture.h"
 
 namespace sq::test {
 namespace {
@@ -55,12 +55,16 @@ TEST_F(BathroomScene, EveryItemIsDrawnAndTakenAtLeastOnePointTwoAcross) {
 // Every item, tool and tap target of every level: its grab box holds its drawing and, with the
 // forgiving reach, it is 2 units across. (The dress-up room's garments and tabs are buttons.)
 TEST(LevelLayout, EveryTargetIsTakenWhereverDrawnAndTwoUnitsAcross) {
-    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"}, {"Kitchen", "KitchenMain"},
-                                                          {"Train", "TrainMain"}, {"PuppyBath", "PuppyBathMain"}};
+    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"},
+                                                          {"Kitchen", "KitchenMain"},
+                                                          {"Train", "TrainMain"},
+                                                          {"PuppyBath", "PuppyBathMain"}};
     for (const auto& [scene, director] : levels) {
         LoadedLevel level(scene, director);
         int targets = 0;
-        level.world.forEachObject([&](GameObject& o) { targets += !o.ui && !o.components().empty() && o.components().front()->grabReach() > 0; });
+        level.world.forEachObject([&](GameObject& o) {
+            targets += !o.ui && !o.components().empty() && o.components().front()->grabReach() > 0;
+        });
         EXPECT_GE(targets, 3) << scene << ": the level's targets were not found, so nothing was checked";
         for (const std::string& p : grabProblems(level.world))
             ADD_FAILURE() << scene << ": " << p;

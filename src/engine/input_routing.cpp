@@ -132,9 +132,9 @@ void World::pressAt(Vec2 screen) {
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
 
-// A press beside every collider goes to the object whose drawing (or grab box) lies nearest, if that is within
-// the reach one of its components gives (a small child's finger lands beside small things); of
-// two equally near, the one drawn above.
+// A press beside every collider goes to the object whose drawing (or grab box) lies nearest, if that is
+// within the reach one of its components gives (a small child's finger lands beside small things); of two
+// equally near, the one drawn above.
 GameObject* World::nearMiss(Vec2 p) {
     GameObject* best = nullptr;
     float bestGap = 0;

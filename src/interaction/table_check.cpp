@@ -178,7 +178,8 @@ std::vector<std::string> grabProblems(const World& world) {
         }
         const float across = std::min(all.width(), all.height()) + 2 * reach;
         if (across < kTargetAcross - 1e-3f)
-            out.push_back(where + ": only " + number(across) + " across with its reach (grab box " + drawn(g) + ")");
+            out.push_back(where + ": only " + number(across) + " across with its reach (grab box " +
+                          drawn(g) + ")");
     });
     return out;
 }
