@@ -6,6 +6,7 @@
 #include "interaction/level_director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -82,16 +83,36 @@ std::optional<std::string> targetProblem(const World& world, const DropZone& z) 
            number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY) + ")";
 }
 
-// Whether a tap target beside it lies on the object's drawing (the oven's button on the oven):
-// its grab box then leaves the button to the button.
-bool holdsATapTarget(const GameObject& o) {
+float area(const Bounds& b) {
+    return b.width() * b.height();
+}
+
+// The grab boxes of the small tap targets beside it that lie on the object's drawing (the oven's
+// button on the oven): its own box stops where such a button begins.
+std::vector<Bounds> buttonsOn(const GameObject& o) {
     const Bounds d = o.spriteBounds();
     const auto& beside = o.parent() ? o.parent()->children() : o.world().roots();
-    return std::any_of(beside.begin(), beside.end(), [&](const GameObject* b) {
-        if (b == &o || !b->get("TapTarget") || !b->collider) return false;
+    std::vector<Bounds> out;
+    for (const GameObject* b : beside) {
+        if (b == &o || !b->get("TapTarget") || !b->collider) continue;
+        if (b->sprite && area(b->spriteBounds()) >= area(d) / 4) continue; // another door, not a button
         const Bounds g = b->colliderBounds();
-        return d.minX <= g.minX && g.maxX <= d.maxX && d.minY <= g.minY && g.maxY <= d.maxY;
-    });
+        if (d.minX <= g.minX && g.maxX <= d.maxX && d.minY <= g.minY && g.maxY <= d.maxY) out.push_back(g);
+    }
+    return out;
+}
+
+// Whether the grab box holds the drawing, but where it stops at a button lying on it.
+bool holdsDrawing(const Bounds& g, const Bounds& d, const std::vector<Bounds>& buttons) {
+    constexpr float kSlack = 0.01f; // the drawing's own rounding
+    const auto stopsAt = [&](float edge, float Bounds::*side) { // just short of the button's edge
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const Bounds& b) { return std::abs(b.*side - edge) <= 3 * kSlack; });
+    };
+    return (d.minX >= g.minX - kSlack || stopsAt(g.minX, &Bounds::maxX)) &&
+           (d.maxX <= g.maxX + kSlack || stopsAt(g.maxX, &Bounds::minX)) &&
+           (d.minY >= g.minY - kSlack || stopsAt(g.minY, &Bounds::maxY)) &&
+           (d.maxY <= g.maxY + kSlack || stopsAt(g.maxY, &Bounds::minY));
 }
 
 } // namespace
@@ -167,11 +188,9 @@ std::vector<std::string> grabProblems(const World& world) {
             return number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY);
         };
         Bounds all = g;
-        if (o.sprite && !holdsATapTarget(o)) {
-            constexpr float kSlack = 0.01f; // the drawing's own rounding
+        if (o.sprite) {
             const Bounds d = o.spriteBounds();
-            if (d.minX < g.minX - kSlack || d.maxX > g.maxX + kSlack || d.minY < g.minY - kSlack ||
-                d.maxY > g.maxY + kSlack)
+            if (!holdsDrawing(g, d, buttonsOn(o)))
                 out.push_back(where + ": grab box " + drawn(g) + " does not hold its drawing " + drawn(d));
             all = {std::min(g.minX, d.minX), std::min(g.minY, d.minY), std::max(g.maxX, d.maxX),
                    std::max(g.maxY, d.maxY)};

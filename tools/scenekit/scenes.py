@@ -146,35 +146,61 @@ def box_rect(obj, c, scale):
     return x + (ox - w / 2) * sx, y + (oy - h / 2) * sy, x + (ox + w / 2) * sx, y + (oy + h / 2) * sy
 
 
-def holds_a_neighbour(obj, siblings):
-    """Whether a tap target's box lies on this one's drawing (the oven's button on the oven): its
-    box then stays as given, so a press on the button is the button's. (Tools that wait in one
-    spot off screen are never about at once, so they do not count.)"""
+def buttons_on(obj, siblings):
+    """The boxes of the small tap targets beside it that lie on its drawing (the oven's button on
+    the oven, not the other oven door), in its own units. (Tools that wait in one spot off screen
+    are never about at once, so only tap targets count.)"""
     x, y = obj["position"][:2]
     sx, sy = scale_of(obj.get("scale", 1), 0), scale_of(obj.get("scale", 1), 1)
     x0, y0, x1, y1 = drawn_rect(obj["sprite"]["image"])
     d = (x + x0 * sx, y + y0 * sy, x + x1 * sx, y + y1 * sy)
+    out = []
     for other in siblings:
         c = other.get("collider")
         taps = any(k.get("type") == "TapTarget" for k in other.get("components") or [])
         if other is obj or not isinstance(c, dict) or "box" not in c or not taps:
             continue
         b = box_rect(other, c, 1)
-        if d[0] <= b[0] and b[2] <= d[2] and d[1] <= b[1] and b[3] <= d[3]:
-            return True
-    return False
+        small = not other.get("sprite") or area(drawn_rect(other["sprite"]["image"])) < area(d) / 4
+        if small and d[0] <= b[0] and b[2] <= d[2] and d[1] <= b[1] and b[3] <= d[3]:
+            out.append(((b[0] - x) / sx, (b[1] - y) / sy, (b[2] - x) / sx, (b[3] - y) / sy))
+    return out
+
+
+def area(r):
+    return (r[2] - r[0]) * (r[3] - r[1])
+
+
+def leave_out(c, button):
+    """Cuts the box back on the one side that loses least, so it stops where the button begins: a
+    press on the button is the button's."""
+    w, h = c["box"]
+    ox, oy = c.get("offset") or (0, 0)
+    x0, y0, x1, y1 = ox - w / 2, oy - h / 2, ox + w / 2, oy + h / 2
+    gap = 0.02  # a hair between them: a press on the edge is the button's alone
+    bx0, by0, bx1, by1 = button[0] - gap, button[1] - gap, button[2] + gap, button[3] + gap
+    if bx1 <= x0 or x1 <= bx0 or by1 <= y0 or y1 <= by0:
+        return
+    cuts = [((y1 - by0) * w, (x0, y0, x1, by0)), ((by1 - y0) * w, (x0, by1, x1, y1)),
+            ((x1 - bx0) * h, (x0, y0, bx0, y1)), ((bx1 - x0) * h, (bx1, y0, x1, y1))]
+    x0, y0, x1, y1 = min(cuts, key=lambda cut: cut[0])[1]
+    c["box"] = [round(x1 - x0, 2), round(y1 - y0, 2)]
+    c["offset"] = [round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3)]
+    if "enabled" in c:
+        c["enabled"] = c.pop("enabled")
 
 
 def fit_grab_boxes(obj, scale=(1, 1), siblings=()):
-    """Grows the grab box of every target in the tree under `obj` (see grab_box); `scale` is what
-    its parents scale it by, `siblings` the objects beside it."""
+    """Grows the grab box of every target in the tree under `obj` (see grab_box), leaving out a
+    button that lies on its drawing; `scale` is what its parents scale it by, `siblings` the
+    objects beside it."""
     own = obj.get("scale", 1)
     scale = (scale[0] * scale_of(own, 0), scale[1] * scale_of(own, 1))
     sprite = obj.get("sprite")
     boxes = obj.get("collider")
     boxes = boxes if isinstance(boxes, list) else [boxes] if boxes else []
-    if sprite and "size" not in sprite and "pivot" not in sprite and is_target(obj) and \
-            not holds_a_neighbour(obj, siblings):
+    if sprite and "size" not in sprite and "pivot" not in sprite and is_target(obj):
+        buttons = buttons_on(obj, siblings)
         for c in boxes:
             if "box" not in c:
                 continue
@@ -184,6 +210,8 @@ def fit_grab_boxes(obj, scale=(1, 1), siblings=()):
                 c["offset"] = offset
                 if "enabled" in c:
                     c["enabled"] = c.pop("enabled")  # keep the key order the files have
+            for button in buttons:
+                leave_out(c, button)
     children = obj.get("children") or []
     for child in children:
         fit_grab_boxes(child, scale, children)
