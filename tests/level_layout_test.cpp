@@ -15,8 +15,10 @@ float gap(const Bounds& a, const Bounds& b) {
 }
 
 TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
-    const std::pair<const char*, const char*> levels[] = {
-        {"Bathroom", "BathRoomMain"}, {"Kitchen", "KitchenMain"}, {"Train", "TrainMain"}};
+    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"},
+                                                          {"Kitchen", "KitchenMain"},
+                                                          {"Train", "TrainMain"},
+                                                          {"PuppyBath", "PuppyBathMain"}};
     for (const auto& [scene, director] : levels) {
         LoadedLevel level(scene, director);
         const char* name = scene;
