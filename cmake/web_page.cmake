@@ -26,6 +26,7 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/preview"
   "SHELL:--exclude-file *.md"
+  "SHELL:--exclude-file *.py"
   "SHELL:--preload-file ${page_font}@/fonts/Andika.ttf"
   # The texts' translations, as the desktop build has them (cmake/texts.cmake).
   "SHELL:--preload-file ${SQUEAKY_LOCALE_BUILD}@/locale")

@@ -54,6 +54,9 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
           "share/games/squeaky/baked/sizes.txt"})
         EXPECT_TRUE(std::filesystem::is_regular_file(usr / file)) << file;
     EXPECT_FALSE(std::filesystem::exists(usr / "bin")) << "a game's binary is in /usr/games";
+    ASSERT_TRUE(std::filesystem::is_regular_file(usr / "share/games/squeaky/levels/puppy_bath/level.yaml"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(usr / "share/games/squeaky"))
+        EXPECT_NE(e.path().extension(), ".py") << e.path() << ": the scripts that make the art stay home";
     const std::filesystem::path desktopFile = usr / "share/applications" / (id + ".desktop");
     const std::string desktop = readFile(desktopFile);
     EXPECT_NE(desktop.find("\nCategories=Game;KidsGame;\n"), std::string::npos) << desktop;
