@@ -1,10 +1,10 @@
 // The kitchen scene file with every real component, from the food for the fridge to the way out:
 // the groups of food in turn and in any order, the spoon's two drops, the pour at any frame rate,
 // the oven's taps, the scene's spoon and oven, and the built-in player through the whole level.
-#include "level_scene_fixture.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
 #include "kitchen_counts.h"
+#include "level_scene_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
 
 #include <algorithm>
@@ -291,15 +291,15 @@ TEST_F(KitchenBaking, OnePressWorksOneOvenPartAndNoneUnderThePanel) {
 // The scene's spoon needs a grab box for each drop, and the button must lie apart from the open oven.
 TEST_F(KitchenBaking, TheSceneCheckRejectsASpoonWithOneBoxAndAButtonOnTheOpenOven) {
     const std::string text = sceneFileText("kitchen.yaml");
-    const std::string twoBoxes = "collider: [{box: [1.4, 1], offset: [0.5, 0], enabled: false}, "
-                                 "{box: [1.4, 1], offset: [0.5, 0], enabled: false}]";
+    const std::string twoBoxes = "collider: [{box: [3, 1], offset: [1, 0], enabled: false}, "
+                                 "{box: [3, 1], offset: [1, 0], enabled: false}]";
     const std::string button =
         "collider: {box: [1.2, 1.2], enabled: false}\n        components:\n          - type: "
         "TapTarget\n";
     const struct {
         std::string from, to, message;
     } cases[] = {
-        {twoBoxes, "collider: {box: [1.4, 1], offset: [0.5, 0], enabled: false}", "two box colliders"},
+        {twoBoxes, "collider: {box: [3, 1], offset: [1, 0], enabled: false}", "two box colliders"},
         {button,
          "collider: {box: [1.2, 4], enabled: false}\n        components:\n          - type: TapTarget\n",
          "overlaps OpenDoor"},

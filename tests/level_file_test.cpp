@@ -25,7 +25,7 @@ zones:
   - {tool: Ball, box: [1, 2, 3, 4], report: BallPlaced, outline: BallSpot}
 tasks:
   - {report: MudBrushed, counter: MudCount, pieces: Mud, tool: Brush, out: [-12, -3], cheer: none,
-     whenGone: [{move: Puppy, to: [1, 0]}, nextArrow]}
+     whenGone: [{to: [1, 0], move: Puppy}, nextArrow]}
 )",
              why);
     ASSERT_TRUE(level) << why;
@@ -60,7 +60,7 @@ tasks:
     EXPECT_EQ(row.cheer, Cheer::None);
     ASSERT_EQ(row.whenGone.size(), 2u);
     EXPECT_EQ(row.whenGone[0].field, "Puppy");
-    EXPECT_EQ(row.whenGone[0].to.x, 1); // a place given before or after the step's kind
+    EXPECT_EQ(row.whenGone[0].to.x, 1); // a place given before the step's kind
     EXPECT_EQ(level->where("task 'MudBrushed': whatever"), "level.yaml:12: ");
     EXPECT_EQ(level->where("zone 1 'Ball' after: whatever"), "level.yaml:10: ");
 }

@@ -1,7 +1,8 @@
 // What a small hand needs of every level's layout: the settings gear well clear of anything a
-// tool must rub, and the bathroom's items big enough to take.
-#include "level_scene_fixture.h"
+// tool must rub, every item taken wherever it is drawn and big enough for a small finger.
 #include "interaction/cleaning_contact.h"
+#include "interaction/table_check.h"
+#include "level_scene_fixture.h"
 
 namespace sq::test {
 namespace {
@@ -14,8 +15,10 @@ float gap(const Bounds& a, const Bounds& b) {
 }
 
 TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
-    const std::pair<const char*, const char*> levels[] = {
-        {"Bathroom", "BathRoomMain"}, {"Kitchen", "KitchenMain"}, {"Train", "TrainMain"}};
+    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"},
+                                                          {"Kitchen", "KitchenMain"},
+                                                          {"Train", "TrainMain"},
+                                                          {"PuppyBath", "PuppyBathMain"}};
     for (const auto& [scene, director] : levels) {
         LoadedLevel level(scene, director);
         const char* name = scene;
@@ -49,6 +52,50 @@ TEST_F(BathroomScene, EveryItemIsDrawnAndTakenAtLeastOnePointTwoAcross) {
         EXPECT_GE(std::min(size.x * std::abs(scale.x), size.y * std::abs(scale.y)), 1.2f - 1e-4f)
             << item << " as drawn";
     }
+}
+
+// Every item, tool and tap target of every level: its grab box holds its drawing and, with the
+// forgiving reach, it is 2 units across. (The dress-up room's garments and tabs are buttons.)
+TEST(LevelLayout, EveryTargetIsTakenWhereverDrawnAndTwoUnitsAcross) {
+    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"},
+                                                          {"Kitchen", "KitchenMain"},
+                                                          {"Train", "TrainMain"},
+                                                          {"PuppyBath", "PuppyBathMain"}};
+    for (const auto& [scene, director] : levels) {
+        LoadedLevel level(scene, director);
+        int targets = 0;
+        level.world.forEachObject([&](GameObject& o) {
+            targets += !o.ui && !o.components().empty() && o.components().front()->grabReach() > 0;
+        });
+        EXPECT_GE(targets, 3) << scene << ": the level's targets were not found, so nothing was checked";
+        for (const std::string& p : grabProblems(level.world))
+            ADD_FAILURE() << scene << ": " << p;
+    }
+}
+
+// The check itself, on a made-up copy of the kitchen: the spoon's grab box cut back off its scoop
+// and a tomato shrunk to a crumb both fail, naming what is wrong.
+TEST(LevelLayout, TheTargetCheckFailsABoxOffItsDrawingAndATinyTarget) {
+    LoadedLevel level("Kitchen", "KitchenMain");
+    ASSERT_TRUE(grabProblems(level.world).empty());
+    GameObject* spoon = nullptr;
+    GameObject* tomato = nullptr;
+    level.world.forEachObject([&](GameObject& o) {
+        if (o.name() == "spoon") spoon = &o;
+        if (!tomato && o.name().find("Tomato") == 0 && o.collider) tomato = &o;
+    });
+    ASSERT_TRUE(spoon && tomato);
+    spoon->collider->size.x *= 0.6f;
+    tomato->localScale = tomato->localScale * 0.2f;
+    const std::vector<std::string> problems = grabProblems(level.world);
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    const auto says = [&](const std::string& who, const char* what) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(who) != std::string::npos && p.find(what) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(says(spoon->path(), "does not hold its drawing")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(says(tomato->path(), "across with its reach")) << ::testing::PrintToString(problems);
 }
 
 } // namespace

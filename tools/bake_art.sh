@@ -16,8 +16,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The scenes a player meets (the test room and the demo are the developers' own).
-scenes=${SQUEAKY_BAKE_SCENES:-$(sed -n 's/^  - {index: [0-9]*, name: \([A-Za-z0-9]*\),.*/\1/p' \
-  "$root/assets/scenes/index.yaml" | grep -vx -e TestLevel -e Demo)}
+# A room made from its level file names its own place there ("scene: {index: N, name: X}").
+scenes=${SQUEAKY_BAKE_SCENES:-$( {
+  sed -n 's/^  - {index: [0-9]*, name: \([A-Za-z0-9]*\),.*/\1/p' "$root/assets/scenes/index.yaml"
+  cat /dev/null "$root"/assets/levels/*/level.yaml 2>/dev/null |
+    sed -n 's/^scene: *{index: *[0-9]*, *name: *\([A-Za-z0-9]*\)}.*/\1/p'
+} | grep -vx -e TestLevel -e Demo)}
 [ -n "$scenes" ] || { echo "bake_art.sh: no scenes in assets/scenes/index.yaml" >&2; exit 1; }
 
 bake() { # SIZE SCENE [OPTIONS...]: one first frame, its art kept

@@ -132,9 +132,9 @@ void World::pressAt(Vec2 screen) {
         if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
 }
 
-// A press beside every collider goes to the object whose drawing lies nearest, if that is within
-// the reach one of its components gives (a small child's finger lands beside small things); of
-// two equally near, the one drawn above.
+// A press beside every collider goes to the object whose drawing (or grab box) lies nearest, if that is
+// within the reach one of its components gives (a small child's finger lands beside small things); of two
+// equally near, the one drawn above.
 GameObject* World::nearMiss(Vec2 p) {
     GameObject* best = nullptr;
     float bestGap = 0;
@@ -147,7 +147,11 @@ GameObject* World::nearMiss(Vec2 p) {
         for (const auto& c : o.components_)
             if (c->enabled && !c->destroyed()) reach = std::max(reach, c->grabReach());
         if (reach <= 0) return;
-        const Bounds b = o.spriteBounds();
+        // Measured from the drawing and the grab box together: a grab box that reaches past a
+        // small drawing gives its reach from its own edge.
+        const Bounds d = o.spriteBounds(), g = o.colliderBounds();
+        const Bounds b{std::min(d.minX, g.minX), std::min(d.minY, g.minY), std::max(d.maxX, g.maxX),
+                       std::max(d.maxY, g.maxY)};
         const float dx = std::max({b.minX - p.x, 0.0f, p.x - b.maxX});
         const float dy = std::max({b.minY - p.y, 0.0f, p.y - b.maxY});
         const float gap = std::sqrt(dx * dx + dy * dy);

@@ -30,7 +30,7 @@ struct LevelFields {
 };
 
 struct LevelFile {
-    std::string file; // as named in messages: "levels/puppy_bath/level.yaml"
+    std::string file; // as named in messages: "levels/NAME/level.yaml"
     std::string directorType, toolType, dirtType;
     LevelFields fields;
     TaskTable tasks;

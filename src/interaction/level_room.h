@@ -2,11 +2,11 @@
 // room director (room_director.h) whose fields are the ones the file declares, so the scene sets
 // them, dumps show them and the tables name them like any director's; its tools and dirt are the
 // shared draggable tool and cleaning contact bound to the file's drag and dirt tables. Each level
-// file becomes three component types under the names it gives ("PuppyBathMain", ...).
+// file becomes three component types under the names it gives (its `director`, `tools`, `dirt`).
 //
 //   std::string why;
-//   if (auto level = readLevelFile(path, "levels/puppy_bath/level.yaml", why)) registerLevelRoom(registry,
-//   level);
+//   if (auto level = readLevelFile(path, "levels/NAME/level.yaml", why))
+//       if (auto taken = LevelRoom::registerTypes(registry, level)) log(*taken);
 #pragma once
 
 #include "engine/registry.h"

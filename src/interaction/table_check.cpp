@@ -6,6 +6,7 @@
 #include "interaction/level_director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -82,6 +83,38 @@ std::optional<std::string> targetProblem(const World& world, const DropZone& z) 
            number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY) + ")";
 }
 
+float area(const Bounds& b) {
+    return b.width() * b.height();
+}
+
+// The grab boxes of the small tap targets beside it that lie on the object's drawing (the oven's
+// button on the oven): its own box stops where such a button begins.
+std::vector<Bounds> buttonsOn(const GameObject& o) {
+    const Bounds d = o.spriteBounds();
+    const auto& beside = o.parent() ? o.parent()->children() : o.world().roots();
+    std::vector<Bounds> out;
+    for (const GameObject* b : beside) {
+        if (b == &o || !b->get("TapTarget") || !b->collider) continue;
+        if (b->sprite && area(b->spriteBounds()) >= area(d) / 4) continue; // another door, not a button
+        const Bounds g = b->colliderBounds();
+        if (d.minX <= g.minX && g.maxX <= d.maxX && d.minY <= g.minY && g.maxY <= d.maxY) out.push_back(g);
+    }
+    return out;
+}
+
+// Whether the grab box holds the drawing, but where it stops at a button lying on it.
+bool holdsDrawing(const Bounds& g, const Bounds& d, const std::vector<Bounds>& buttons) {
+    constexpr float kSlack = 0.01f; // the drawing's own rounding
+    const auto stopsAt = [&](float edge, float Bounds::*side) { // just short of the button's edge
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](const Bounds& b) { return std::abs(b.*side - edge) <= 3 * kSlack; });
+    };
+    return (d.minX >= g.minX - kSlack || stopsAt(g.minX, &Bounds::maxX)) &&
+           (d.maxX <= g.maxX + kSlack || stopsAt(g.maxX, &Bounds::minX)) &&
+           (d.minY >= g.minY - kSlack || stopsAt(g.minY, &Bounds::maxY)) &&
+           (d.maxY <= g.maxY + kSlack || stopsAt(g.maxY, &Bounds::minY));
+}
+
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const DragTable& table) {
@@ -135,6 +168,38 @@ std::vector<std::string> zoneProblems(const World& world, const DragTable& table
         const float reach = std::min({spot.x - z.xMin, z.xMax - spot.x, spot.y - z.yMin, z.yMax - spot.y});
         if (reach < kZoneReach) out.push_back(where + ": reaches only " + number(reach) + " from its spot");
     }
+    return out;
+}
+
+std::vector<std::string> grabProblems(const World& world) {
+    std::vector<std::string> out;
+    world.forEachObject([&](GameObject& o) {
+        float reach = 0; // items, tools and tap targets forgive a press beside them: those are the targets
+        for (const auto& c : o.components())
+            reach = std::max(reach, c->grabReach());
+        if (reach <= 0 || o.ui) return; // a button keeps its own rectangle
+        const std::string where = quoted(std::string_view(o.path()));
+        if (!o.collider || o.collider->shape != ColliderShape::Box) {
+            out.push_back(where + ": no grab box");
+            return;
+        }
+        const Bounds g = o.colliderBounds();
+        const auto drawn = [](const Bounds& b) {
+            return number(b.minX) + ".." + number(b.maxX) + " x " + number(b.minY) + ".." + number(b.maxY);
+        };
+        Bounds all = g;
+        if (o.sprite) {
+            const Bounds d = o.spriteBounds();
+            if (!holdsDrawing(g, d, buttonsOn(o)))
+                out.push_back(where + ": grab box " + drawn(g) + " does not hold its drawing " + drawn(d));
+            all = {std::min(g.minX, d.minX), std::min(g.minY, d.minY), std::max(g.maxX, d.maxX),
+                   std::max(g.maxY, d.maxY)};
+        }
+        const float across = std::min(all.width(), all.height()) + 2 * reach;
+        if (across < kTargetAcross - 1e-3f)
+            out.push_back(where + ": only " + number(across) + " across with its reach (grab box " +
+                          drawn(g) + ")");
+    });
     return out;
 }
 

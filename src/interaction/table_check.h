@@ -30,6 +30,13 @@ class World;
 constexpr float kZoneReach = 0.6f;
 [[nodiscard]] std::vector<std::string> zoneProblems(const World& world, const DragTable& table);
 
+// Checks every item, tool and tap target of the loaded scene, waiting ones and those of hidden
+// views included: its grab box holds its whole drawing, so a press anywhere on what is drawn takes
+// it, and with the forgiving reach around it (Component::grabReach) it is at least kTargetAcross
+// wide and high, so a small finger finds it on a phone too.
+constexpr float kTargetAcross = 2.0f;
+[[nodiscard]] std::vector<std::string> grabProblems(const World& world);
+
 // A name a task table gives, and what the director's field of that name must be.
 enum class FieldUse : std::uint8_t { Object, ObjectOrList, List, Count, Text };
 struct NamedField {
