@@ -79,7 +79,7 @@ class Reader {
         auto names = [&](std::vector<std::string>& into, const std::string& what) {
             return [&, what](const YAML::Node& list) {
                 for (std::string& n : readStrings(c_, list, what)) {
-                    if (std::ranges::find(into, n) != into.end())
+                    if (std::find(into.begin(), into.end(), n) != into.end())
                         c_.fail(list, what + " names '" + n + "' twice");
                     into.push_back(std::move(n));
                 }

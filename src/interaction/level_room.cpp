@@ -138,7 +138,7 @@ std::vector<std::string> registerLevelRooms(Registry& registry, const std::files
     std::vector<std::filesystem::path> folders;
     for (const auto& entry : std::filesystem::directory_iterator(assetsDir / "levels", ec))
         if (entry.is_directory(ec)) folders.push_back(entry.path());
-    std::ranges::sort(folders); // the same order on every machine
+    std::sort(folders.begin(), folders.end()); // the same order on every machine
     for (const auto& folder : folders) {
         const std::string file = "levels/" + folder.filename().string() + "/level.yaml";
         std::string why;
