@@ -30,13 +30,7 @@ void World::routeInput() {
         routePointer(e);
     // Drag every frame while the press lasts, moving or not.
     if (input_.held_ && !input_.pressed_.null()) {
-        if (GameObject* o = find(input_.pressed_)) {
-            std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
-            for (Component* c : cs)
-                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDrag(); });
-        }
+        if (GameObject* o = find(input_.pressed_)) deliverToAll(*o, [](Component& x) { x.onPointerDrag(); });
     }
 }
 
@@ -125,11 +119,7 @@ void World::pressAt(Vec2 screen) {
     if (!best) return;
     input_.pressed_ = best->id();
     input_.wentDownOn_ = best->id();
-    std::vector<Component*> cs;
-    for (const auto& c : best->components_)
-        cs.push_back(c.get());
-    for (Component* c : cs)
-        if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerDown(); });
+    deliverToAll(*best, [](Component& x) { x.onPointerDown(); });
 }
 
 // A press beside every collider goes to the object whose drawing (or grab box) lies nearest, if that is
@@ -183,15 +173,8 @@ void World::releasePress() {
             if (b->ui && b->activeInHierarchy() && uiRectContains(*b, p)) clickButton(*b);
         }
     }
-    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
-        if (GameObject* o = find(oid)) {
-            std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
-            for (Component* c : cs)
-                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
-        }
-    }
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null())
+        if (GameObject* o = find(oid)) deliverToAll(*o, [](Component& x) { x.onPointerUp(); });
 }
 
 void World::cancelPress(std::string_view why) {
@@ -204,15 +187,8 @@ void World::cancelPress(std::string_view why) {
     if (const ObjectId bid = std::exchange(input_.pressedButton_, {}); !bid.null())
         if (GameObject* b = find(bid); b && b->button) b->button->pressed = false; // no click
     // A tool let go this way flies home, as after any release that did not place it.
-    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null()) {
-        if (GameObject* o = find(oid)) {
-            std::vector<Component*> cs;
-            for (const auto& c : o->components_)
-                cs.push_back(c.get());
-            for (Component* c : cs)
-                if (c->enabled && c->started_) deliver(*c, [](Component& x) { x.onPointerUp(); });
-        }
-    }
+    if (const ObjectId oid = std::exchange(input_.pressed_, {}); !oid.null())
+        if (GameObject* o = find(oid)) deliverToAll(*o, [](Component& x) { x.onPointerUp(); });
 }
 
 } // namespace sq

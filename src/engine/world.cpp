@@ -190,7 +190,8 @@ void World::reachedUnsetField(std::uint32_t number) {
     auto& [name, said] = unsetFields_[number - 1];
     if (said) return;
     said = true;
-    std::fprintf(stderr, "squeaky: %s is not set: the game acts on a stand-in object in its place\n", name.c_str());
+    std::fprintf(stderr, "squeaky: %s is not set: the game acts on a stand-in object in its place\n",
+                 name.c_str());
 }
 
 Component& World::addComponent(GameObject& o, std::string_view typeName) {
@@ -271,6 +272,14 @@ void World::deliver(Component& c, const std::function<void(Component&)>& hook) {
     if (c.destroyed_ || c.object_->destroyed_) return;
     hook(c);
     flush();
+}
+
+void World::deliverToAll(GameObject& o, const std::function<void(Component&)>& hook) {
+    std::vector<Component*> cs;
+    for (const auto& c : o.components_)
+        cs.push_back(c.get());
+    for (Component* c : cs)
+        if (c->enabled && c->started_) deliver(*c, hook);
 }
 
 // ---- Calls and buttons -----------------------------------------------------------------------

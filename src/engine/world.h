@@ -184,6 +184,8 @@ class World {
 
     // Delivers a hook to a component and applies what it deferred. Skips dead or sleeping ones.
     void deliver(Component& c, const std::function<void(Component&)>& hook);
+    // To every enabled, started component of `o`, as they are now (a hook may add or remove one).
+    void deliverToAll(GameObject& o, const std::function<void(Component&)>& hook);
 
   private:
     struct Slot {

@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxListBytes = std::size_t{4} << 20; // far more than the game's art
 
-std::string hexOf(const PixelKey& key) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string s;
-    for (const std::uint64_t part : {key.hi, key.lo})
-        for (int shift = 60; shift >= 0; shift -= 4)
-            s += digits[(part >> shift) & 0xF];
-    return s;
-}
-
 bool parseHex(std::string_view s, std::uint64_t& v) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
     return ec == std::errc() && end == s.data() + s.size();

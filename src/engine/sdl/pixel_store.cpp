@@ -57,15 +57,6 @@ std::uint64_t wide(const std::uint32_t* at) {
     return at[0] | (std::uint64_t{at[1]} << 32);
 }
 
-std::string hex(const PixelKey& key) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string s;
-    for (const std::uint64_t part : {key.hi, key.lo})
-        for (int shift = 60; shift >= 0; shift -= 4)
-            s += digits[(part >> shift) & 0xF];
-    return s;
-}
-
 // Every missing folder on the way, private to the user (existing ones are left as they are).
 bool makeFolders(const std::filesystem::path& dir) {
     std::filesystem::path at;
@@ -98,6 +89,15 @@ PixelKey pixelKey(std::string_view description) {
             digest(description.data(), description.size(), 0xA7F2C3B1D5E9ULL)};
 }
 
+std::string hexOf(const PixelKey& key) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string s;
+    for (const std::uint64_t part : {key.hi, key.lo})
+        for (int shift = 60; shift >= 0; shift -= 4)
+            s += digits[(part >> shift) & 0xF];
+    return s;
+}
+
 PixelStore::PixelStore(std::filesystem::path dir, std::uintmax_t capBytes)
     : dir_(std::move(dir)), cap_(capBytes) {}
 
@@ -111,7 +111,7 @@ PixelStore::~PixelStore() {
 }
 
 std::filesystem::path PixelStore::fileOf(const PixelKey& key) const {
-    return dir_ / (hex(key) + ".px");
+    return dir_ / (hexOf(key) + ".px");
 }
 
 std::optional<RunArt> PixelStore::load(const PixelKey& key) const {

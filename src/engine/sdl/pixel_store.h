@@ -33,6 +33,8 @@ struct PixelKey {
 };
 // A digest of `description`: the same bytes give the same key on every machine.
 [[nodiscard]] PixelKey pixelKey(std::string_view description);
+// The key as 32 hex digits, the name of its file in the store and in the baked art's list.
+[[nodiscard]] std::string hexOf(const PixelKey& key);
 
 class PixelStore {
   public:
