@@ -161,13 +161,164 @@ struct GameRun::Parts {
     std::unique_ptr<Autoplayer> autoplayer;
     PlayRecorder recorder;
 
+    // Found while starting: the first scene and the font the game's text is set in.
+    const SceneEntry* firstScene = nullptr;
+    std::string fontFile;
+
     bool reportFirstFrame = false;
     float fixedDt = 0;
     bool endsWithScript = false;
     std::chrono::steady_clock::time_point last;
     long frames = 0;
     bool scriptDone = false;
+
+    // The steps of start(), in its order; a step that fails says why and with which exit status.
+    struct Failure {
+        std::string why;
+        int status = 2;
+    };
+    using Step = std::optional<Failure>;
+    Step readInputScript();
+    Step findFirstScene();
+    Step openMachine(std::future<std::vector<sdl::FontFile>>& fonts);
+    void makeWorld();
+    Step openDisplay();
+    Step loadFirstScene();
+    void prepareFrames();
 };
+
+// Everything that can be checked before the game starts is checked first: a bad line writes
+// nothing.
+GameRun::Parts::Step GameRun::Parts::readInputScript() {
+    InputScript parsed;
+    if (!o.inputFile.empty()) {
+        std::string text;
+        if (auto err = readTextFile(o.inputFile, text)) return Failure{*err};
+        ParsedScript ps = parseInputScript(text, o.inputFile);
+        if (!ps.error.empty()) return Failure{ps.error};
+        parsed = ps.script;
+    }
+    if (auto err = checkOutputs(o, parsed)) return Failure{*err};
+    if (!o.inputFile.empty()) script.emplace(std::move(parsed));
+    return std::nullopt;
+}
+
+GameRun::Parts::Step GameRun::Parts::findFirstScene() {
+    if (auto err = library.emplace(assetsDir).openIndex()) return Failure{*err};
+    firstScene = o.scene.empty() ? library->find(0) : library->resolve(o.scene);
+    if (!firstScene)
+        return Failure{o.scene.empty()
+                           ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
+                           : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string()};
+    return std::nullopt;
+}
+
+// The signals, SDL, the game's font and what the machine lets the game do.
+GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::FontFile>>& fonts) {
+    signals.emplace();
+    const sdl::SdlSession& sdl = session.emplace(o.headless);
+    if (!o.headless && !sdl.videoUp()) return Failure{"cannot start video: " + sdl.error(), 1};
+    const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
+    if (font.file.empty()) return Failure{font.error};
+    fontFile = font.file;
+
+    platform.network = o.network;
+    platform.onlineAfter = o.onlineAfter;
+    platform.openLinks = !o.headless; // headless runs only trace them
+    platform.verbose = o.verbose;
+    if (o.headless || o.repeatable) platform.fixedDay = 20000; // a run must not depend on the day it is made
+    return std::nullopt;
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kSoundNow = false;   // page_run opens it after the first frame
+constexpr bool kWindowIcon = false; // the page has its own
+#else
+constexpr bool kSoundNow = true;
+constexpr bool kWindowIcon = true;
+#endif
+
+// The stores the world reads (preferences, ads, sound) and the world itself.
+void GameRun::Parts::makeWorld() {
+    prefs.emplace(prefsPath(o), logLine);
+    AdSdk::current = &ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
+    audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
+    for (const std::string& problem : registerGameComponents(registry, assetsDir))
+        logLine(problem);
+    World& w = world.emplace(registry, platform, *prefs);
+    if (o.seed) w.random().seed(*o.seed);
+    w.setSceneLibrary(&*library);
+    w.trace().keepInMemory(true);
+
+    w.audio().setSink(&*audio);
+    // Classroom mode: asked for on the command line, or left on by a grown-up.
+    if (o.kiosk)
+        w.lockKiosk(); // for this run, whatever is stored or switched inside
+    else
+        w.setKiosk(Classroom::stored(w));
+}
+
+GameRun::Parts::Step GameRun::Parts::openDisplay() {
+    const sdl::DisplaySettings settings{
+        .headless = o.headless,
+        .width = o.windowW,
+        .height = o.windowH,
+        .fullscreen = (o.fullscreen || world->kiosk()) && !o.headless,
+        .artDir = assetsDir / "art",
+        .throttleArt = !o.headless, // headless pictures are exact at every screenshot
+        .cacheDir = artCacheDir(o.headless),
+        .fontFile = fontFile,
+        .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
+        .redrawChanges = !o.headless,
+        .bakedDir = bakedArtDir(o.headless, assetsDir),
+        .bakeInto = bakeArtInto(),
+        .bakeText = bakeText(),
+    };
+    std::string why;
+    display = sdl::Display::open(settings, logLine, why);
+    if (!display) return Failure{why, 1};
+    const sdl::PixelSize win = display->windowSize();
+    world->input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};
+    return std::nullopt;
+}
+
+// The first scene, then the trace of its loading and the recording asked for.
+GameRun::Parts::Step GameRun::Parts::loadFirstScene() {
+    if (auto err = world->loadSceneNow(firstScene->name)) return Failure{*err};
+
+    if (!o.traceFile.empty()) {
+        std::FILE* out = o.traceFile == "-" ? stdout : std::fopen(o.traceFile.c_str(), "w");
+        if (!out) return Failure{"cannot write " + o.traceFile};
+        for (const std::string& line : world->trace().lines())
+            std::fprintf(out, "%s\n", line.c_str());
+        std::fflush(out);
+        world->trace().setOutput(out, out != stdout);
+    }
+    world->trace().keepInMemory(false); // long runs stream; nothing needs the lines in memory
+
+    if (!o.recordFile.empty()) {
+        const std::string from = "recorded from --scene " + firstScene->name + " --seed " +
+                                 std::to_string(o.seed.value_or(World::kDefaultSeed)) + " --window " +
+                                 std::to_string(o.windowW) + "x" + std::to_string(o.windowH);
+        if (auto err = recorder.open(o.recordFile, from)) return Failure{*err};
+    }
+    return std::nullopt;
+}
+
+// The autoplayer and how the frames are timed and counted.
+void GameRun::Parts::prepareFrames() {
+    if (o.autoplay) {
+        autoplayer = makeAutoplayer(o.noise, o.seed.value_or(World::kDefaultSeed));
+        if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
+    }
+
+    // bench/startup.sh asks when the first frame reached the screen, on the wall clock.
+    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
+    reportFirstFrame = report && *report == '1';
+    fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
+    endsWithScript = script && !o.seconds && !o.frames;
+    last = std::chrono::steady_clock::now();
+}
 
 GameRun::GameRun() : p_(std::make_unique<Parts>()) {}
 GameRun::~GameRun() = default;
@@ -179,122 +330,20 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     Parts& p = *run->p_;
     p.o = o;
     p.assetsDir = assetsDir;
-    const auto failed = [&status](const std::string& why, int code = 2) {
-        status = fail(why, code);
+    const auto failed = [&status](const Parts::Failure& f) {
+        status = fail(f.why, f.status);
         return nullptr;
     };
     // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
     std::future<std::vector<sdl::FontFile>> fonts = std::async(
         kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
-    // Everything that can be checked before the game starts is checked first: a bad line
-    // writes nothing.
-    InputScript parsed;
-    if (!o.inputFile.empty()) {
-        std::string text;
-        if (auto err = readTextFile(o.inputFile, text)) return failed(*err);
-        ParsedScript ps = parseInputScript(text, o.inputFile);
-        if (!ps.error.empty()) return failed(ps.error);
-        parsed = ps.script;
-    }
-    if (auto err = checkOutputs(o, parsed)) return failed(*err);
-    if (!o.inputFile.empty()) p.script.emplace(std::move(parsed));
-
-    SceneLibrary& library = p.library.emplace(assetsDir);
-    if (auto err = library.openIndex()) return failed(*err);
-    const SceneEntry* entry = o.scene.empty() ? library.find(0) : library.resolve(o.scene);
-    if (!entry)
-        return failed(o.scene.empty()
-                          ? "no scene with index 0 in " + (assetsDir / "scenes/index.yaml").string()
-                          : "no scene '" + o.scene + "' in " + (assetsDir / "scenes/index.yaml").string());
-
-    p.signals.emplace();
-    const sdl::SdlSession& session = p.session.emplace(o.headless);
-    if (!o.headless && !session.videoUp()) return failed("cannot start video: " + session.error(), 1);
-    const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
-    if (font.file.empty()) return failed(font.error);
-
-    sdl::MachinePlatform& platform = p.platform;
-    platform.network = o.network;
-    platform.onlineAfter = o.onlineAfter;
-    platform.openLinks = !o.headless; // headless runs only trace them
-    platform.verbose = o.verbose;
-    if (o.headless || o.repeatable) platform.fixedDay = 20000; // a run must not depend on the day it is made
-
-    Prefs& prefs = p.prefs.emplace(prefsPath(o), logLine);
-    AdSdk& ads = p.ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
-    AdSdk::current = &ads;
-#ifdef __EMSCRIPTEN__
-    constexpr bool kSoundNow = false;   // page_run opens it after the first frame
-    constexpr bool kWindowIcon = false; // the page has its own
-#else
-    constexpr bool kSoundNow = true;
-    constexpr bool kWindowIcon = true;
-#endif
-    sdl::MixerAudio& audio = p.audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
-    for (const std::string& problem : registerGameComponents(p.registry, assetsDir)) logLine(problem);
-    World& world = p.world.emplace(p.registry, platform, prefs);
-    if (o.seed) world.random().seed(*o.seed);
-    world.setSceneLibrary(&library);
-    world.trace().keepInMemory(true);
-
-    world.audio().setSink(&audio);
-    // Classroom mode: asked for on the command line, or left on by a grown-up.
-    if (o.kiosk)
-        world.lockKiosk(); // for this run, whatever is stored or switched inside
-    else
-        world.setKiosk(Classroom::stored(world));
-
-    std::string why;
-    const sdl::DisplaySettings settings{
-        .headless = o.headless,
-        .width = o.windowW,
-        .height = o.windowH,
-        .fullscreen = (o.fullscreen || world.kiosk()) && !o.headless,
-        .artDir = assetsDir / "art",
-        .throttleArt = !o.headless, // headless pictures are exact at every screenshot
-        .cacheDir = artCacheDir(o.headless),
-        .fontFile = font.file,
-        .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
-        .redrawChanges = !o.headless,
-        .bakedDir = bakedArtDir(o.headless, assetsDir),
-        .bakeInto = bakeArtInto(),
-        .bakeText = bakeText(),
-    };
-    p.display = sdl::Display::open(settings, logLine, why);
-    if (!p.display) return failed(why, 1);
-    const sdl::PixelSize win = p.display->windowSize();
-    world.input().camera = Camera{static_cast<float>(win.w), static_cast<float>(win.h)};
-
-    if (auto err = world.loadSceneNow(entry->name)) return failed(*err);
-
-    if (!o.traceFile.empty()) {
-        std::FILE* out = o.traceFile == "-" ? stdout : std::fopen(o.traceFile.c_str(), "w");
-        if (!out) return failed("cannot write " + o.traceFile);
-        for (const std::string& line : world.trace().lines())
-            std::fprintf(out, "%s\n", line.c_str());
-        std::fflush(out);
-        world.trace().setOutput(out, out != stdout);
-    }
-    world.trace().keepInMemory(false); // long runs stream; nothing needs the lines in memory
-
-    if (!o.recordFile.empty())
-        if (auto err = p.recorder.open(
-                o.recordFile, "recorded from --scene " + entry->name + " --seed " +
-                                  std::to_string(o.seed.value_or(World::kDefaultSeed)) + " --window " +
-                                  std::to_string(o.windowW) + "x" + std::to_string(o.windowH)))
-            return failed(*err);
-
-    if (o.autoplay) {
-        p.autoplayer = makeAutoplayer(o.noise, o.seed.value_or(World::kDefaultSeed));
-        if (!p.autoplayer) logLine("--autoplay: this build has no player yet; running without one");
-    }
-
-    // bench/startup.sh asks when the first frame reached the screen, on the wall clock.
-    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
-    p.reportFirstFrame = report && *report == '1';
-    p.fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
-    p.endsWithScript = p.script && !o.seconds && !o.frames;
-    p.last = std::chrono::steady_clock::now();
+    if (auto f = p.readInputScript()) return failed(*f);
+    if (auto f = p.findFirstScene()) return failed(*f);
+    if (auto f = p.openMachine(fonts)) return failed(*f);
+    p.makeWorld();
+    if (auto f = p.openDisplay()) return failed(*f);
+    if (auto f = p.loadFirstScene()) return failed(*f);
+    p.prepareFrames();
     return run;
 }
 
