@@ -23,11 +23,10 @@ int EventPump::fingerPointer(std::int64_t fingerId) {
     return it->second;
 }
 
-void EventPump::pump(World& world, Display& display) {
-    Input& input = world.input();
+PixelSize EventPump::followWindow(World& world, Display& display) {
     const PixelSize win = display.windowSize();
-    input.camera.windowW = static_cast<float>(win.w);
-    input.camera.windowH = static_cast<float>(win.h);
+    world.input().camera.windowW = static_cast<float>(win.w);
+    world.input().camera.windowH = static_cast<float>(win.h);
     // A phone or tablet held upright shows the room as a strip: the game waits to be turned.
     if (win.h > win.w)
         world.pause(PauseReason::Portrait);
@@ -46,6 +45,33 @@ void EventPump::pump(World& world, Display& display) {
             world.quit();
         });
     }
+    return win;
+}
+
+void EventPump::windowEvent(std::uint8_t what, World& world, Display& display) {
+    // The window will not hear the finger or the button lift.
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
+        world.cancelPress("focus");
+        retakeFor(world, "focus");
+    }
+    if (what == SDL_WINDOWEVENT_FOCUS_GAINED) retryAt_ = 0;
+    if (what == SDL_WINDOWEVENT_MINIMIZED) retakeFor(world, "minimized");
+    if (what == SDL_WINDOWEVENT_HIDDEN) retakeFor(world, "hidden");
+    // Only if the new size is not the whole screen.
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED) retakeFor(world, "fullscreen");
+    // Minimised, or in the page another tab in front or the screen off: nobody is playing.
+    if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) world.pause(PauseReason::Hidden);
+    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN ||
+        what == SDL_WINDOWEVENT_MAXIMIZED)
+        world.resume(PauseReason::Hidden);
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN)
+        display.invalidate();
+}
+
+void EventPump::pump(World& world, Display& display) {
+    const PixelSize win = followWindow(world, display);
+    Input& input = world.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -84,25 +110,7 @@ void EventPump::pump(World& world, Display& display) {
             if (WindowWatch* watch = display.windowWatch(); watch && e.syswm.msg) watch->note(*e.syswm.msg);
             break;
         case SDL_WINDOWEVENT:
-            // The window will not hear the finger or the button lift.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                world.cancelPress("focus");
-                retakeFor(world, "focus");
-            }
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) retryAt_ = 0;
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) retakeFor(world, "minimized");
-            if (e.window.event == SDL_WINDOWEVENT_HIDDEN) retakeFor(world, "hidden");
-            // Only if the new size is not the whole screen.
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) retakeFor(world, "fullscreen");
-            // Minimised, or in the page another tab in front or the screen off: nobody is playing.
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                world.pause(PauseReason::Hidden);
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-                world.resume(PauseReason::Hidden);
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-                display.invalidate();
+            windowEvent(e.window.event, world, display);
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !world.kiosk()) display.toggleFullscreen();

@@ -22,6 +22,7 @@ class World;
 namespace sq::sdl {
 
 class Display;
+struct PixelSize;
 
 class EventPump {
   public:
@@ -30,6 +31,11 @@ class EventPump {
 
   private:
     int fingerPointer(std::int64_t fingerId);
+    // The window as it stands: its size, its turn, kiosk mode, and a watch for losing it. Gives
+    // the size it read, which the pointers of this pump are placed in.
+    PixelSize followWindow(World& world, Display& display);
+    // One of SDL's window events: the focus, hiding and showing, a new size.
+    void windowEvent(std::uint8_t what, World& world, Display& display);
     void retakeFor(const World& world, const char* why);
     void holdInKiosk(World& world, Display& display);
     bool holding_ = false, watching_ = false;
