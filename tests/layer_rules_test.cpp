@@ -15,6 +15,37 @@ TEST(LayerRules, TheGameKeepsToItsLayers) {
         ADD_FAILURE() << b;
 }
 
+// The page is built with the browser toolchain's C++ library, which lacks most of the ranges
+// algorithms the desktop's has: a use compiles on the desktop and breaks only the page's build.
+std::vector<std::string> rangesUses(const SourceTree& tree) {
+    std::vector<std::string> uses;
+    for (const auto& [file, text] : tree) {
+        std::size_t line = 1, start = 0;
+        while (start < text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string_view l(text.data() + start, end - start);
+            if (l.find("std::ranges::") != std::string_view::npos ||
+                l.find("std::views::") != std::string_view::npos)
+                uses.push_back(file + ":" + std::to_string(line) +
+                               ": ranges, which the page's library lacks");
+            start = end + 1;
+            ++line;
+        }
+    }
+    return uses;
+}
+
+TEST(LayerRules, NoRangesAlgorithmsTheBrowserBuildLacks) {
+    const SourceTree made{
+        {"a.cpp", "#include <algorithm>\nvoid f(V& v) { std::sort(v.begin(), v.end()); }\n"},
+        {"b.cpp", "void g(V& v) {\n    std::ranges::sort(v);\n}\n"}};
+    EXPECT_EQ(rangesUses(made), std::vector<std::string>{"b.cpp:2: ranges, which the page's library lacks"});
+    const SourceTree tree = readSourceTree(std::filesystem::path(SQUEAKY_SOURCE_DIR) / "src");
+    ASSERT_TRUE(tree.contains("app/game_run.cpp"));
+    for (const std::string& use : rangesUses(tree))
+        ADD_FAILURE() << use;
+}
+
 struct BreakCase {
     const char* what;
     SourceTree tree;
