@@ -7,6 +7,12 @@
 namespace sq::test {
 namespace {
 
+// Every room with tools and dirt: its scene and its director.
+constexpr std::pair<const char*, const char*> kCleaningRooms[] = {{"Bathroom", "BathRoomMain"},
+                                                                  {"Kitchen", "KitchenMain"},
+                                                                  {"Train", "TrainMain"},
+                                                                  {"PuppyBath", "PuppyBathMain"}};
+
 // The gap between two rectangles: 0 when they touch or overlap.
 float gap(const Bounds& a, const Bounds& b) {
     const float dx = std::max({0.0f, a.minX - b.maxX, b.minX - a.maxX});
@@ -15,11 +21,7 @@ float gap(const Bounds& a, const Bounds& b) {
 }
 
 TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
-    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"},
-                                                          {"Kitchen", "KitchenMain"},
-                                                          {"Train", "TrainMain"},
-                                                          {"PuppyBath", "PuppyBathMain"}};
-    for (const auto& [scene, director] : levels) {
+    for (const auto& [scene, director] : kCleaningRooms) {
         LoadedLevel level(scene, director);
         const char* name = scene;
         const GameObject& gear = level.obj("SettingPopup/SettingButton");
@@ -57,11 +59,7 @@ TEST_F(BathroomScene, EveryItemIsDrawnAndTakenAtLeastOnePointTwoAcross) {
 // Every item, tool and tap target of every level: its grab box holds its drawing and, with the
 // forgiving reach, it is 2 units across. (The dress-up room's garments and tabs are buttons.)
 TEST(LevelLayout, EveryTargetIsTakenWhereverDrawnAndTwoUnitsAcross) {
-    const std::pair<const char*, const char*> levels[] = {{"Bathroom", "BathRoomMain"},
-                                                          {"Kitchen", "KitchenMain"},
-                                                          {"Train", "TrainMain"},
-                                                          {"PuppyBath", "PuppyBathMain"}};
-    for (const auto& [scene, director] : levels) {
+    for (const auto& [scene, director] : kCleaningRooms) {
         LoadedLevel level(scene, director);
         int targets = 0;
         level.world.forEachObject([&](GameObject& o) {

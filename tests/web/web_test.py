@@ -166,13 +166,18 @@ def press(b, at, finger=False):
                    session=True)
 
 
+def waits(b, expression, timeout, failing):
+    """None once `expression` holds in the page, else `failing` with why it did not."""
+    try:
+        b.wait_for(expression, timeout)
+    except BrowserError as e:
+        return "%s: %s" % (failing, e) if failing else str(e)
+    return None
+
+
 def trace_shows(b, pattern, timeout=10):
     """None once a trace line matches the regular expression `pattern`, else why not."""
-    try:
-        b.wait_for("/%s/m.test(%s)" % (pattern, TRACE), timeout)
-    except BrowserError as e:
-        return str(e)
-    return None
+    return waits(b, "/%s/m.test(%s)" % (pattern, TRACE), timeout, None)
 
 
 def questions(b):
@@ -401,27 +406,17 @@ def hidden_pauses(server):
         if problem:
             return problem
         fingers_on(b, on_screen(*ACCEPT_AT, 1280, 720))  # a first touch wakes the sound
-        try:
-            b.wait_for("%s === 'running'" % SOUND_STATE, 10)
-        except BrowserError as e:
-            return "the sound never started: %s" % e
+        problem = waits(b, "%s === 'running'" % SOUND_STATE, 10, "the sound never started")
+        if problem:
+            return problem
         b.evaluate(HIDE % "true")
-        problem = trace_shows(b, " pause hidden$")
+        problem = trace_shows(b, " pause hidden$") or \
+            waits(b, "%s === 'suspended'" % SOUND_STATE, 5, "the sound went on while hidden")
         if problem:
             return problem
-        try:
-            b.wait_for("%s === 'suspended'" % SOUND_STATE, 5)
-        except BrowserError as e:
-            return "the sound went on while hidden: %s" % e
         b.evaluate(HIDE % "false")
-        problem = trace_shows(b, " resume$")
-        if problem:
-            return problem
-        try:
-            b.wait_for("%s === 'running'" % SOUND_STATE, 5)
-        except BrowserError as e:
-            return "the sound did not come back: %s" % e
-        return None
+        return trace_shows(b, " resume$") or \
+            waits(b, "%s === 'running'" % SOUND_STATE, 5, "the sound did not come back")
 
 
 def resting_finger(server):
