@@ -64,7 +64,7 @@ template <class T> constexpr FieldKind fieldKindOf() {
     else static_assert(sizeof(T) == 0, "unsupported field type");
 }
 
-// The builder a class's describe() fills: c.field("VeccumeCount", &BathRoomMain::VeccumeCount).
+// The builder a class's describe() fills: c.field("Sponge", &MyRoomMain::Sponge).
 template <class C> class ComponentInfo {
 public:
     explicit ComponentInfo(ComponentType& t) : t_(t) {}

@@ -76,22 +76,33 @@ class Reader {
             one(n);
     }
 
+    // A map of kind: names, or a list of such maps where the kinds take turns; either way the
+    // fields keep the order they are written in.
     void fields(const YAML::Node& v) {
-        auto names = [&](std::vector<std::string>& into, const std::string& what) {
-            return [&, what](const YAML::Node& list) {
+        if (v.IsSequence()) {
+            for (const auto& group : v)
+                fieldGroup(group);
+        } else {
+            fieldGroup(v);
+        }
+    }
+    void fieldGroup(const YAML::Node& v) {
+        auto names = [&](LevelField::Kind kind, const std::string& what) {
+            return [&, kind, what](const YAML::Node& list) {
                 for (std::string& n : readStrings(c_, list, what)) {
-                    if (std::find(into.begin(), into.end(), n) != into.end())
+                    if (std::any_of(l_.fields.begin(), l_.fields.end(),
+                                    [&](const LevelField& f) { return f.name == n; }))
                         c_.fail(list, what + " names '" + n + "' twice");
-                    into.push_back(std::move(n));
+                    l_.fields.push_back({kind, std::move(n)});
                 }
             };
         };
-        LevelFields& f = l_.fields;
+        using K = LevelField::Kind;
         eachKey(c_, v, "fields",
-                {{"objects", names(f.objects, "'objects'")},
-                 {"lists", names(f.lists, "'lists'")},
-                 {"counters", names(f.counters, "'counters'")},
-                 {"clips", names(f.clips, "'clips'")}});
+                {{"objects", names(K::Object, "'objects'")},
+                 {"lists", names(K::List, "'lists'")},
+                 {"counters", names(K::Counter, "'counters'")},
+                 {"clips", names(K::Clip, "'clips'")}});
     }
 
     void counts(const YAML::Node& v) {
