@@ -111,6 +111,11 @@ TEST(CheckScenes, BrokenLevelFileFailsWithItsLine) {
         // A counted task whose list has no size in the counts.
         {"counts: {Mud: 5, Soap: 4, Drops: 4}", "counts: {Mud: 5, Soap: 4}", "- {report: PuppyDried",
          {"task 'PuppyDried': its counter counts to no size"}},
+        // The card on the level choice: a misspelt key, a picture that is not there.
+        {"card: {picture: puppy_bath/card.svg}", "card: {pictur: puppy_bath/card.svg}", "card: {",
+         {"unknown card key 'pictur' (did you mean picture?)"}},
+        {"card: {picture: puppy_bath/card.svg}", "card: {picture: puppy_bath/cards.svg}", "card: {",
+         {"card 'picture': no art file 'puppy_bath/cards.svg'"}},
         // A drop zone that does not cover the outline it places the ball on.
         {"box: [4.4, 6.6, -4.5, -2.2]", "box: [4.4, 5.0, -4.5, -2.2]", "tool: Ball, box",
          {"zone 2 'Ball': does not hold its outline 'BallSpot'"}},

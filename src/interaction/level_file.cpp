@@ -40,6 +40,7 @@ class Reader {
              {"tools", [&](const YAML::Node& v) { l_.toolType = text(v, "'tools'"); }},
              {"dirt", [&](const YAML::Node& v) { l_.dirtType = text(v, "'dirt'"); }},
              {"scene", [](const YAML::Node&) {}}, // the scene index reads it
+             {"card", [](const YAML::Node&) {}},  // and the card with it
              {"fields", [&](const YAML::Node& v) { fields(v); }},
              {"counts", [&](const YAML::Node& v) { counts(v); }},
              {"start", [&](const YAML::Node& v) { l_.tasks.start = steps(v, "'start'"); }},
