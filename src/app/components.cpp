@@ -27,11 +27,9 @@
 #include "interaction/hint_hand.h"
 #include "interaction/drag_to_pick.h"
 #include "interaction/tap_target.h"
-#include "levels/bathroom/bathroom_main.h"
 #include "levels/dressup/dressup_main.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/test_level/test_level_main.h"
-#include "levels/train/train_main.h"
 
 namespace sq {
 
@@ -64,20 +62,10 @@ std::vector<std::string> registerGameComponents(Registry& registry, const std::f
     registry.add<TestDrag>();
     registry.add<TestCollision>();
 
-    // Bathroom
-    registry.add<BathRoomMain>();
-    registry.add<BathRoomDrag>();
-    registry.add<BathRoomCollision>();
-
     // Kitchen
     registry.add<KitchenMain>();
     registry.add<Kitchendrag>();
     registry.add<Kitchencollision>();
-
-    // Train
-    registry.add<TrainMain>();
-    registry.add<TrainDrag>();
-    registry.add<TrainCollision>();
 
     // Dress-up
     registry.add<DressUpMain>();
