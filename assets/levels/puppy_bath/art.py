@@ -299,9 +299,13 @@ def _bubbles(seed, count, rx, ry, rmin, rmax):
 
 
 def soap_spot():
-    """Where the shampoo goes: a ring of little bubbles, pale until sprayed, white after."""
+    """Where the shampoo goes: a ring of little bubbles, pale until sprayed, white after. The
+    dashes have a blue edge of their own, so the ring shows on the tan coat and on the cream
+    tummy alike, even on a small phone."""
     a = Art(110, 110)
-    a.add(circle(0, 0, 44, fill="none", stroke=WHITE, stroke_width=7, stroke_dasharray="12 10",
+    a.add(circle(0, 0, 44, fill="none", stroke=FOAM_EDGE, stroke_width=11, stroke_dasharray="12 10",
+                 stroke_linecap="round"),
+          circle(0, 0, 44, fill="none", stroke=WHITE, stroke_width=6, stroke_dasharray="12 10",
                  stroke_linecap="round"), *_bubbles(31, 6, 30, 30, 5, 9))
     return a
 
