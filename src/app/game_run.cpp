@@ -17,6 +17,7 @@
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/font_lookup.h"
+#include "engine/sdl/late_libraries.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
@@ -48,10 +49,14 @@ void logLine(const std::string& line) {
     std::fprintf(stderr, "squeaky: %s\n", line.c_str());
 }
 
-void reportPresent() {
+void markT(const char* what) { if (!std::getenv("SQ_MARKS")) return; timespec now{}; clock_gettime(CLOCK_REALTIME, &now); std::fprintf(stderr, "mark %s %lld.%06ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000); }
+// "WHAT SECONDS.MICROS LIBRARIES": when the first frame reached the screen or the late libraries were
+// in, on the wall clock, and which of those libraries were mapped then.
+void reportMoment(const char* what) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first-frame %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+    std::fprintf(stderr, "%s %lld.%06ld %s\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
+                 sdl::lateLibrariesMapped().c_str());
 }
 
 // Every file the run may write, checked before anything runs.
@@ -166,6 +171,7 @@ struct GameRun::Parts {
     std::string fontFile;
 
     bool reportFirstFrame = false;
+    bool soundOpened = false;
     float fixedDt = 0;
     bool endsWithScript = false;
     std::chrono::steady_clock::time_point last;
@@ -185,6 +191,7 @@ struct GameRun::Parts {
     Step openDisplay();
     Step loadFirstScene();
     void prepareFrames();
+    void afterShown();
 };
 
 // Everything that can be checked before the game starts is checked first: a bad line writes
@@ -216,7 +223,9 @@ GameRun::Parts::Step GameRun::Parts::findFirstScene() {
 // The signals, SDL, the game's font and what the machine lets the game do.
 GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::FontFile>>& fonts) {
     signals.emplace();
+    markT("signals");
     const sdl::SdlSession& sdl = session.emplace(o.headless);
+    markT("sdl-session");
     if (!o.headless && !sdl.videoUp()) return Failure{"cannot start video: " + sdl.error(), 1};
     const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
     if (font.file.empty()) return Failure{font.error};
@@ -231,18 +240,27 @@ GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::Fo
 }
 
 #ifdef __EMSCRIPTEN__
-constexpr bool kSoundNow = false;   // page_run opens it after the first frame
 constexpr bool kWindowIcon = false; // the page has its own
 #else
-constexpr bool kSoundNow = true;
 constexpr bool kWindowIcon = true;
 #endif
+
+// Headless runs play every sound from the start. A window opens its sound once the mixer's library
+// is in, loaded after the first frame; the page, once the first frame is shown (page_run).
+sdl::MixerAudio::Opening soundOpening(bool headless) {
+#ifdef __EMSCRIPTEN__
+    (void)headless;
+    return sdl::MixerAudio::Opening::Later;
+#else
+    return headless ? sdl::MixerAudio::Opening::Now : sdl::MixerAudio::Opening::Soon;
+#endif
+}
 
 // The stores the world reads (preferences, ads, sound) and the world itself.
 void GameRun::Parts::makeWorld() {
     prefs.emplace(prefsPath(o), logLine);
     AdSdk::current = &ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
-    audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
+    audio.emplace(assetsDir / "sounds", logLine, soundOpening(o.headless));
     for (const std::string& problem : registerGameComponents(registry, assetsDir))
         logLine(problem);
     World& w = world.emplace(registry, platform, *prefs);
@@ -320,6 +338,20 @@ void GameRun::Parts::prepareFrames() {
     last = std::chrono::steady_clock::now();
 }
 
+// Once a window has shown its first frame: the libraries it was drawn without, then the sound that
+// waited for them. Headless runs load them at once; the page has them linked and opens its sound
+// itself.
+void GameRun::Parts::afterShown() {
+#ifndef __EMSCRIPTEN__
+    if (o.headless || soundOpened) return;
+    sdl::loadLateLibrariesSoon();
+    if (!sdl::lateLibrariesIn()) return;
+    soundOpened = true;
+    audio->open();
+    if (reportFirstFrame) reportMoment("late-libraries");
+#endif
+}
+
 GameRun::GameRun() : p_(std::make_unique<Parts>()) {}
 GameRun::~GameRun() = default;
 
@@ -337,12 +369,18 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
     std::future<std::vector<sdl::FontFile>> fonts = std::async(
         kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
+    markT("start");
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
+    markT("found-scene");
     if (auto f = p.openMachine(fonts)) return failed(*f);
+    markT("machine");
     p.makeWorld();
+    markT("world");
     if (auto f = p.openDisplay()) return failed(*f);
+    markT("display");
     if (auto f = p.loadFirstScene()) return failed(*f);
+    markT("scene");
     p.prepareFrames();
     return run;
 }
@@ -395,8 +433,10 @@ bool GameRun::frame(int& status, bool shown) {
             return false;
         }
     }
+    if (p.frames == 1) markT("drawn");
     if (shown) display.present();
-    if (p.frames == 1 && p.reportFirstFrame) reportPresent();
+    if (p.frames == 1 && p.reportFirstFrame) reportMoment("first-frame");
+    if (shown) p.afterShown();
     if (!world.lastError().empty()) {
         status = fail(world.lastError());
         return false;

@@ -6,7 +6,6 @@
 #include "engine/svg_structure.h"
 #include "engine/threads.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -158,7 +157,9 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     text << in.rdbuf();
     f.svg = text.str();
     // The rasterizer's version and the way its pixels are prepared: a change to either is new art.
-    const SDL_version* img = IMG_Linked_Version();
+    const PictureLibrary* lib = pictures();
+    const SDL_version none{};
+    const SDL_version* img = lib ? lib->Linked_Version() : &none;
     f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
                 std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) +
                 " of " + std::to_string(kBandPixels) + "\n";
@@ -174,7 +175,8 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
 }
 
 void ArtCache::loadPng(FileArt& f, const std::string& image) {
-    SurfacePtr s(IMG_Load((artDir_ / image).string().c_str()));
+    const PictureLibrary* img = pictures();
+    SurfacePtr s(img ? img->Load((artDir_ / image).string().c_str()) : nullptr);
     if (!s) {
         f.missing = true;
         log_("art " + image + ": " + IMG_GetError());

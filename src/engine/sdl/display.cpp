@@ -1,12 +1,12 @@
 // display.cpp: window, renderer, HiDPI output size, fullscreen and screenshots.
 #include "engine/sdl/display.h"
 
+#include "engine/sdl/late_libraries.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_painter.h"
 #include "engine/sdl/window_watch.h"
 #include "engine/world.h"
 
-#include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -51,8 +51,9 @@ namespace {
 // The game's icon in the title bar and the task switcher; a window without one still plays.
 void setIcon(Display::Impl& d) {
     if (d.settings.iconFile.empty()) return;
+    const PictureLibrary* img = pictures();
     SDL_RWops* rw = SDL_RWFromFile(d.settings.iconFile.c_str(), "rb");
-    const SurfacePtr icon(rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr);
+    const SurfacePtr icon(rw && img ? img->LoadSizedSVG_RW(rw, 128, 128) : nullptr);
     if (rw) SDL_RWclose(rw);
     if (icon)
         SDL_SetWindowIcon(d.window.get(), icon.get());
@@ -271,7 +272,8 @@ bool encodePng(SDL_Surface& surface, std::string& png) {
         SDL_FreeRW(s);
         return 0;
     };
-    const bool saved = IMG_SavePNG_RW(&surface, rw, 0) == 0;
+    const PictureLibrary* img = pictures();
+    const bool saved = img && img->SavePNG_RW(&surface, rw, 0) == 0;
     SDL_RWclose(rw);
     return saved;
 }
