@@ -2,6 +2,8 @@
 // silent, not broken, when there is no device.
 #include "engine/sdl/mixer_audio.h"
 
+#include "engine/sdl/library_tables.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "engine/sdl/asset_check.h"
 
 #include "engine/scene_files.h"
-#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/svg_structure.h"
 

@@ -1,7 +1,7 @@
 // display.cpp: window, renderer, HiDPI output size, fullscreen and screenshots.
 #include "engine/sdl/display.h"
 
-#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_painter.h"
 #include "engine/sdl/window_watch.h"

@@ -2,7 +2,7 @@
 // another family in its place.
 #include "engine/sdl/font_lookup.h"
 
-#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <memory>

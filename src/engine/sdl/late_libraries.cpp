@@ -1,6 +1,7 @@
 // late_libraries.cpp: each library opened once by its file name, its functions looked up into its
 // table; in the page, the tables point at the linked functions.
 #include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,6 +1,7 @@
 // mixer_audio.cpp: channels, music and the clip cache on SDL2_mixer.
 #include "engine/sdl/mixer_audio.h"
 
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "engine/audio.h"
-#include "engine/sdl/late_libraries.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,10 @@
 #include <vector>
 
 namespace sq::sdl {
+
+struct SoundLibrary;
+template <class Functions>
+struct Loaded;
 
 class MixerAudio : public AudioSink {
   public:

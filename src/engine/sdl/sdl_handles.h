@@ -3,7 +3,7 @@
 #pragma once
 
 #include <SDL.h>
-#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 
 #include <SDL_ttf.h>
 #include <memory>

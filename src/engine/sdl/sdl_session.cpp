@@ -2,7 +2,7 @@
 #include "engine/sdl/sdl_session.h"
 
 #include <SDL.h>
-#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 
 #include <SDL_ttf.h>
 #include <cstdlib>
