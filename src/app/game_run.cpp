@@ -18,6 +18,7 @@
 #include "engine/sdl/events.h"
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_answers.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
@@ -168,7 +169,12 @@ struct GameRun::Parts {
 
     // Found while starting: the first scene and the font the game's text is set in.
     const SceneEntry* firstScene = nullptr;
-    std::string fontFile;
+    std::string fontFile, fontFamily;
+    // A window starts from what the libraries it loads after its first frame answered last time,
+    // when that was kept; they are asked again once they are in, and what they say is kept.
+    std::optional<sdl::LibraryAnswers> answers;
+    std::future<std::vector<sdl::FontFile>> fontCheck;
+    bool answersChecked = false;
 
     bool reportFirstFrame = false;
     bool soundOpened = false;
@@ -187,6 +193,8 @@ struct GameRun::Parts {
     Step readInputScript();
     Step findFirstScene();
     Step openMachine(std::future<std::vector<sdl::FontFile>>& fonts);
+    void checkAnswers();
+    void keepAnswers();
     void makeWorld();
     Step openDisplay();
     Step loadFirstScene();
@@ -227,9 +235,15 @@ GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::Fo
     const sdl::SdlSession& sdl = session.emplace(o.headless);
     markT("sdl-session");
     if (!o.headless && !sdl.videoUp()) return Failure{"cannot start video: " + sdl.error(), 1};
-    const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
-    if (font.file.empty()) return Failure{font.error};
-    fontFile = font.file;
+    if (answers) {
+        fontFile = answers->fontFile;
+        fontFamily = answers->fontFamily;
+    } else {
+        const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
+        if (font.file.empty()) return Failure{font.error};
+        fontFile = font.file;
+        fontFamily = font.family;
+    }
 
     platform.network = o.network;
     platform.onlineAfter = o.onlineAfter;
@@ -286,6 +300,7 @@ GameRun::Parts::Step GameRun::Parts::openDisplay() {
         .throttleArt = !o.headless, // headless pictures are exact at every screenshot
         .cacheDir = artCacheDir(o.headless),
         .fontFile = fontFile,
+        .picturesVersion = answers ? answers->picturesVersion : "",
         .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
         .redrawChanges = !o.headless,
         .bakedDir = bakedArtDir(o.headless, assetsDir),
@@ -343,13 +358,45 @@ void GameRun::Parts::prepareFrames() {
 // itself.
 void GameRun::Parts::afterShown() {
 #ifndef __EMSCRIPTEN__
-    if (o.headless || soundOpened) return;
+    if (o.headless || answersChecked) return;
     sdl::loadLateLibrariesSoon();
+    if (answers && !fontCheck.valid())
+        fontCheck = std::async(std::launch::async, sdl::fontFiles, sdl::kGameFontFamilies);
     if (!sdl::lateLibrariesIn()) return;
-    soundOpened = true;
-    audio->open();
-    if (reportFirstFrame) reportMoment("late-libraries");
+    if (!soundOpened) {
+        soundOpened = true;
+        audio->open();
+        display->lateLibrariesIn();
+        if (reportFirstFrame) reportMoment("late-libraries");
+    }
+    checkAnswers();
 #endif
+}
+
+// A run that ends before the libraries came in still keeps their answers for the next start.
+void GameRun::Parts::keepAnswers() {
+#ifndef __EMSCRIPTEN__
+    if (o.headless || answersChecked || frames == 0) return;
+    sdl::loadLateLibrariesNow();
+    if (answers && !fontCheck.valid()) fontCheck = std::async(std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
+    if (fontCheck.valid()) fontCheck.wait();
+    checkAnswers();
+#endif
+}
+
+// What the libraries say now, kept for the next start when it is not what this one began with.
+void GameRun::Parts::checkAnswers() {
+    sdl::LibraryAnswers now{fontFamily, fontFile, sdl::picturesVersion()};
+    if (answers) {
+        if (fontCheck.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+        const sdl::FoundFont font = sdl::chooseFont(fontCheck.get(), logLine);
+        now.fontFamily = font.family;
+        now.fontFile = font.file;
+    }
+    answersChecked = true;
+    if (now.fontFile.empty() || now.picturesVersion.empty() || (answers && *answers == now)) return;
+    if (!sdl::writeLibraryAnswers(artCacheDir(o.headless), now) && o.verbose)
+        logLine("cannot keep the libraries' answers in " + artCacheDir(o.headless).string());
 }
 
 GameRun::GameRun() : p_(std::make_unique<Parts>()) {}
@@ -366,9 +413,14 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
         status = fail(f.why, f.status);
         return nullptr;
     };
+#ifndef __EMSCRIPTEN__ // the page has its font in its own files
+    if (!o.headless) p.answers = sdl::readLibraryAnswers(artCacheDir(o.headless));
+#endif
     // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
-    std::future<std::vector<sdl::FontFile>> fonts = std::async(
-        kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
+    std::future<std::vector<sdl::FontFile>> fonts;
+    if (!p.answers)
+        fonts = std::async(kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles,
+                           sdl::kGameFontFamilies);
     markT("start");
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
@@ -466,6 +518,7 @@ void GameRun::openSound() {
 }
 
 int GameRun::finish() {
+    p_->keepAnswers();
     const Parts& p = *p_;
     if (!p.o.dumpFile.empty())
         if (auto err = writeDump(*p.world, p.o.dumpFile)) return fail(*err, 1);

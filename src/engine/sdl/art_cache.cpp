@@ -1,6 +1,8 @@
 // art_cache.cpp: SVG and PNG art to textures (and surfaces), by drawn size, with an LRU cap.
 #include "engine/sdl/art_cache.h"
 
+#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/parallel_jobs.h"
 #include "engine/sdl/svg_bands.h"
 #include "engine/svg_structure.h"
@@ -157,12 +159,9 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     text << in.rdbuf();
     f.svg = text.str();
     // The rasterizer's version and the way its pixels are prepared: a change to either is new art.
-    const PictureLibrary* lib = pictures();
-    const SDL_version none{};
-    const SDL_version* img = lib ? lib->Linked_Version() : &none;
-    f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
-                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) +
-                " of " + std::to_string(kBandPixels) + "\n";
+    if (picturesVersion_.empty()) picturesVersion_ = picturesVersion();
+    f.version = "svg " + (picturesVersion_.empty() ? "0.0.0" : picturesVersion_) + " argb-solid-ring 1 bands " +
+                std::to_string(kArtBands) + " of " + std::to_string(kBandPixels) + "\n";
     f.picture = pixelKey(f.version + f.svg);
     if (!in || f.svg.empty()) {
         f.missing = true;

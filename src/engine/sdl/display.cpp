@@ -39,6 +39,7 @@ struct Display::Impl {
     std::unique_ptr<ParticleArt> particles;
     std::unique_ptr<ScenePainter> painter;
     bool fullscreen = false;
+    bool iconSet = false;
     bool software = false; // the software renderer: art can be copied onto its surface directly
     // In the page, the software renderer draws on a surface at the canvas's own pixels (the
     // window's surface would be at CSS pixels, a quarter of the canvas at a pixel ratio of 2),
@@ -50,7 +51,8 @@ namespace {
 
 // The game's icon in the title bar and the task switcher; a window without one still plays.
 void setIcon(Display::Impl& d) {
-    if (d.settings.iconFile.empty()) return;
+    d.iconSet = true;
+    if (d.settings.iconFile.empty() || !d.window) return;
     const PictureLibrary* img = pictures();
     SDL_RWops* rw = SDL_RWFromFile(d.settings.iconFile.c_str(), "rb");
     const SurfacePtr icon(rw && img ? img->LoadSizedSVG_RW(rw, 128, 128) : nullptr);
@@ -97,7 +99,7 @@ bool openWindow(Display::Impl& d, std::string& error) {
     }
     d.watch = std::make_unique<WindowWatch>(d.window.get());
     SDL_SetWindowMinimumSize(d.window.get(), 320, 180);
-    setIcon(d);
+    if (pictureLibraryIfIn()) setIcon(d); // otherwise once the picture library is in
     return true;
 }
 
@@ -217,6 +219,7 @@ void makeDrawing(Display::Impl& d) {
     d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
                                        d.baked.get());
     d.art->setThrottle(d.settings.throttleArt);
+    if (!d.settings.picturesVersion.empty()) d.art->setPicturesVersion(d.settings.picturesVersion);
     d.art->setLateArt(!d.settings.headless);
     if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
     d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore,
@@ -473,6 +476,10 @@ void Display::present() {
     if (damage.rects.empty()) return;
     SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(),
                                  static_cast<int>(damage.rects.size()));
+}
+
+void Display::lateLibrariesIn() {
+    if (!impl_->iconSet) setIcon(*impl_);
 }
 
 void Display::invalidate() {

@@ -22,7 +22,9 @@ struct LibraryFile {
 };
 constexpr LibraryFile kPictureFile{"libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0"};
 constexpr LibraryFile kSoundFile{"libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0"};
+#ifndef __EMSCRIPTEN__
 constexpr LibraryFile kFontconfigFile{"libfontconfig.so.1", "libfontconfig1"};
+#endif
 
 #ifndef __EMSCRIPTEN__
 // One function of the library into its slot; the first one missing is named in `why`.
@@ -184,15 +186,19 @@ Loaded<SoundLibrary> loadSoundLibrary(const char* file) {
     return load<SoundLibrary>({file, kSoundFile.package});
 }
 
+void loadLateLibrariesNow() {
+    (void)pictureLibrary();
+    (void)soundLibrary();
+#ifndef __EMSCRIPTEN__
+    (void)fontconfigLibrary();
+#endif
+}
+
 void loadLateLibrariesSoon() {
     Libraries& all = libraries();
     std::call_once(all.started, [&all] {
         const auto loadAll = [&all] {
-            (void)pictureLibrary();
-            (void)soundLibrary();
-#ifndef __EMSCRIPTEN__
-            (void)fontconfigLibrary();
-#endif
+            loadLateLibrariesNow();
             all.allIn = true;
         };
 #ifdef __EMSCRIPTEN__
@@ -201,6 +207,13 @@ void loadLateLibrariesSoon() {
         all.loader = std::thread(loadAll);
 #endif
     });
+}
+
+std::string picturesVersion() {
+    const PictureLibrary* img = pictureLibrary().functions();
+    if (!img) return {};
+    const SDL_version* v = img->Linked_Version();
+    return std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch);
 }
 
 bool lateLibrariesIn() {

@@ -18,6 +18,11 @@ namespace sq::sdl {
 // waiting, when all of them are in (or known to be missing).
 void loadLateLibrariesSoon();
 [[nodiscard]] bool lateLibrariesIn();
+// Loads every library not in yet here and now (waiting for a load under way).
+void loadLateLibrariesNow();
+
+// The picture library's version ("2.6.3"), loading it if need be; empty when it is missing.
+[[nodiscard]] std::string picturesVersion();
 
 // Which of the libraries are mapped into the process now, by their file names, separated by
 // spaces ("" when none): what the first frame of a windowed start is drawn without.
