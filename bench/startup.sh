@@ -32,12 +32,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
 
-# The menu, then each level: the cards of the level choice carry the levels' scene names (a level
-# not open yet has its card too), each one a scene of assets/scenes/index.yaml.
+# The menu, then each level on the level choice: the cards written in selection.yaml, then the
+# levels whose level files bring their cards.
 scenes=(MainMenu)
-for name in $(awk '/^  - name: Levels/ { on = 1; next } /^  - name:/ { on = 0 } on && /^      - name:/ { print $3 }' \
-                assets/scenes/selection.yaml); do
-  grep -q "name: $name," assets/scenes/index.yaml && scenes+=("$name")
+for name in $(sed -n 's/^ *- {scene: \([A-Za-z0-9]*\),.*/\1/p' assets/scenes/selection.yaml); do
+  scenes+=("$name")
+done
+for level in assets/levels/*/level.yaml; do
+  grep -q '^card:' "$level" || continue
+  scenes+=("$(sed -n 's/^scene: {index: [0-9]*, name: \([A-Za-z0-9]*\)}.*/\1/p' "$level")")
 done
 
 drivers=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)

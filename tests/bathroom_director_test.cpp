@@ -7,7 +7,7 @@
 namespace sq::test {
 namespace {
 
-using Objects = std::function<std::vector<GameObject*>(const BathRoomMain&)>;
+using Objects = std::function<std::vector<GameObject*>(const BathroomTest&)>;
 
 std::vector<GameObject*> all(const std::vector<ObjRef>& refs) {
     std::vector<GameObject*> out;
@@ -21,7 +21,7 @@ std::vector<GameObject*> childZeroOf(const std::vector<ObjRef>& refs) {
         out.push_back(r->child(0));
     return out;
 }
-const Objects kNone = [](const BathRoomMain&) { return std::vector<GameObject*>{}; };
+const Objects kNone = [](const BathroomTest&) { return std::vector<GameObject*>{}; };
 
 enum class Cheer { None, WhenGone, WhenArrived };
 
@@ -56,8 +56,8 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return all(m.VeccumeDustRemove); },
-     [](const BathRoomMain& m) { return all(m.VeccumeDustRemove); },
+     [](const BathroomTest& t) { return all(t.list("VeccumeDustRemove")); },
+     [](const BathroomTest& t) { return all(t.list("VeccumeDustRemove")); },
      1.1f},
     {"VeccumCleanComplete",
      9,
@@ -70,8 +70,8 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return all(m.ClothDust); },
-     [](const BathRoomMain& m) { return all(m.ClothDust); },
+     [](const BathroomTest& t) { return all(t.list("ClothDust")); },
+     [](const BathroomTest& t) { return all(t.list("ClothDust")); },
      -1},
     {"ClothCleanComplete",
      5,
@@ -84,8 +84,8 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return all(m.SprayerDust); },
-     [](const BathRoomMain& m) { return all(m.SprayerDust); },
+     [](const BathroomTest& t) { return all(t.list("SprayerDust")); },
+     [](const BathroomTest& t) { return all(t.list("SprayerDust")); },
      1.1f},
     {"SprayerCleanComplete",
      5,
@@ -98,15 +98,15 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return childZeroOf(m.SprayerDust); },
-     [](const BathRoomMain& m) { return childZeroOf(m.SprayerDust); },
+     [](const BathroomTest& t) { return childZeroOf(t.list("SprayerDust")); },
+     [](const BathroomTest& t) { return childZeroOf(t.list("SprayerDust")); },
      0.95f,
      [](BathroomTest& t) {
-         t.main->Particles->setActive(true);
+         t.field("Particles").setActive(true);
          SoundManager::instance->PlayLoop("spray_loop");
      },
      [](BathroomTest& t) {
-         EXPECT_FALSE(t.main->Particles->activeSelf());
+         EXPECT_FALSE(t.field("Particles").activeSelf());
          EXPECT_EQ(t.traced("sound stop-loop"), 1); // the held sprayer's release never comes
      }},
     {"ClothCleaner1CleanComplete",
@@ -120,7 +120,7 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return all(m.SpiderDust); },
+     [](const BathroomTest& t) { return all(t.list("SpiderDust")); },
      kNone,
      0},
     {"BrushCleanComplete",
@@ -134,15 +134,15 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return all(m.ScrachDust); },
+     [](const BathroomTest& t) { return all(t.list("ScrachDust")); },
      kNone,
      0,
      [](BathroomTest& t) {
-         for (const ObjRef& h : t.main->SpiderIndicator)
+         for (const ObjRef& h : t.list("SpiderIndicator"))
              h->setActive(true); // shown while the brush is held
      },
      [](BathroomTest& t) {
-         for (const ObjRef& h : t.main->SpiderIndicator)
+         for (const ObjRef& h : t.list("SpiderIndicator"))
              EXPECT_FALSE(h->activeSelf());
      }},
     {"ScretchRemoveComplete",
@@ -160,14 +160,14 @@ const std::vector<TaskRow> kTasks = {
      kNone,
      0,
      [](BathroomTest& t) {
-         for (const ObjRef& h : t.main->ScrachIndicator)
+         for (const ObjRef& h : t.list("ScrachIndicator"))
              h->setActive(true);
      },
      [](BathroomTest& t) {
-         for (const ObjRef& h : t.main->ScrachIndicator)
+         for (const ObjRef& h : t.list("ScrachIndicator"))
              EXPECT_FALSE(h->activeSelf());
-         EXPECT_TRUE(BathroomTest::live(*t.main->BathSeat));
-         EXPECT_TRUE(t.main->BathSeatIndicator->activeSelf());
+         EXPECT_TRUE(BathroomTest::live(t.field("BathSeat")));
+         EXPECT_TRUE(t.field("BathSeatIndicator").activeSelf());
      }},
     {"BathClothCleanComplete",
      1,
@@ -180,11 +180,11 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return std::vector{m.BathPinkLayer.get()}; },
-     [](const BathRoomMain& m) { return std::vector{m.BathStain.get()}; },
+     [](const BathroomTest& t) { return std::vector{&t.field("BathPinkLayer")}; },
+     [](const BathroomTest& t) { return std::vector{&t.field("BathStain")}; },
      0.9f,
-     [](BathroomTest& t) { t.main->BGMiniGame->setActive(true); },
-     [](BathroomTest& t) { EXPECT_FALSE(BathroomTest::live(*t.main->BathStain)); }},
+     [](BathroomTest& t) { t.field("BGMiniGame").setActive(true); },
+     [](BathroomTest& t) { EXPECT_FALSE(BathroomTest::live(t.field("BathStain"))); }},
     {"BathSprayerCleanComplete",
      1,
      false,
@@ -196,16 +196,16 @@ const std::vector<TaskRow> kTasks = {
      Cheer::WhenGone,
      true,
      true,
-     [](const BathRoomMain& m) { return std::vector{m.BathStain.get()}; },
+     [](const BathroomTest& t) { return std::vector{&t.field("BathStain")}; },
      kNone,
      0,
      [](BathroomTest& t) {
-         t.main->BGMiniGame->setActive(true);
-         t.main->BathParticles->setActive(true);
+         t.field("BGMiniGame").setActive(true);
+         t.field("BathParticles").setActive(true);
          SoundManager::instance->PlayLoop("spray_loop");
      },
      [](BathroomTest& t) {
-         EXPECT_FALSE(t.main->BathParticles->activeSelf());
+         EXPECT_FALSE(t.field("BathParticles").activeSelf());
          EXPECT_EQ(t.traced("sound stop-loop"), 1);
      }},
     {"BathBrushCleanComplete",
@@ -222,11 +222,11 @@ const std::vector<TaskRow> kTasks = {
      kNone,
      kNone,
      0,
-     [](BathroomTest& t) { t.main->BGMiniGame->setActive(true); },
+     [](BathroomTest& t) { t.field("BGMiniGame").setActive(true); },
      [](BathroomTest& t) {
-         EXPECT_FALSE(t.main->BGMiniGame->activeSelf());
-         EXPECT_TRUE(t.main->BathTubIndicator->activeSelf());
-         EXPECT_TRUE(BathroomTest::live(*t.main->BathTub));
+         EXPECT_FALSE(t.field("BGMiniGame").activeSelf());
+         EXPECT_TRUE(t.field("BathTubIndicator").activeSelf());
+         EXPECT_TRUE(BathroomTest::live(t.field("BathTub")));
      }},
     {"BathTubBrushCleanComplete",
      1,
@@ -242,10 +242,10 @@ const std::vector<TaskRow> kTasks = {
      kNone,
      kNone,
      0,
-     [](BathroomTest& t) { t.main->BathTubMiniGame->setActive(true); },
+     [](BathroomTest& t) { t.field("BathTubMiniGame").setActive(true); },
      [](BathroomTest& t) {
-         EXPECT_FALSE(t.main->BathTubMiniGame->activeSelf());
-         EXPECT_TRUE(t.main->LowerTowlIndicator->activeSelf());
+         EXPECT_FALSE(t.field("BathTubMiniGame").activeSelf());
+         EXPECT_TRUE(t.field("LowerTowlIndicator").activeSelf());
      }},
     {"LowerTowelPlaced",
      1,
@@ -263,8 +263,8 @@ const std::vector<TaskRow> kTasks = {
      0,
      {},
      [](BathroomTest& t) {
-         EXPECT_EQ(t.main->LowerTowel->sprite->layer, "Default");
-         EXPECT_FALSE(t.main->LowerTowlIndicator->activeSelf());
+         EXPECT_EQ(t.field("LowerTowel").sprite->layer, "Default");
+         EXPECT_FALSE(t.field("LowerTowlIndicator").activeSelf());
      }},
     {"ShelfTowalPlaced",
      1,
@@ -282,8 +282,8 @@ const std::vector<TaskRow> kTasks = {
      0,
      {},
      [](BathroomTest& t) {
-         EXPECT_EQ(t.main->ShelfTowal->sprite->layer, "Default");
-         EXPECT_TRUE(t.main->LowerTowlIndicator->activeSelf());
+         EXPECT_EQ(t.field("ShelfTowal").sprite->layer, "Default");
+         EXPECT_TRUE(t.field("LowerTowlIndicator").activeSelf());
      }},
     {"BathCleanerPlaced",
      1,
@@ -301,8 +301,8 @@ const std::vector<TaskRow> kTasks = {
      0,
      {},
      [](BathroomTest& t) {
-         EXPECT_EQ(t.main->BathCleaner->sprite->layer, "Default");
-         EXPECT_TRUE(t.main->LowerTowlIndicator->activeSelf());
+         EXPECT_EQ(t.field("BathCleaner").sprite->layer, "Default");
+         EXPECT_TRUE(t.field("LowerTowlIndicator").activeSelf());
      }},
     {"SeatCleanerPlaced",
      1,
@@ -318,11 +318,11 @@ const std::vector<TaskRow> kTasks = {
      kNone,
      kNone,
      0,
-     [](BathroomTest& t) { t.main->LowerTowlIndicator->setActive(true); },
+     [](BathroomTest& t) { t.field("LowerTowlIndicator").setActive(true); },
      [](BathroomTest& t) {
-         EXPECT_EQ(t.main->SeatCleaner->sprite->layer, "Default");
-         EXPECT_FALSE(t.main->LowerTowlIndicator->activeSelf());
-         EXPECT_TRUE(t.main->NextScene->activeSelf());
+         EXPECT_EQ(t.field("SeatCleaner").sprite->layer, "Default");
+         EXPECT_FALSE(t.field("LowerTowlIndicator").activeSelf());
+         EXPECT_TRUE(t.field("NextScene").activeSelf());
          EXPECT_EQ(t.traced("sound effect next_arrow"), 1);
      }},
 };
@@ -363,9 +363,9 @@ TEST_P(TaskChain, RetiresCheersAndBringsTheNextInWhichOnlyThenComesAlive) {
         EXPECT_EQ(blinking(next), row.nextBlinks);
         EXPECT_EQ(cheers() - cheersBefore, row.cheer == Cheer::None ? 0 : 1);
     }
-    for (GameObject* d : row.alive(*main))
+    for (GameObject* d : row.alive(*this))
         EXPECT_TRUE(d->collider->enabled) << d->name();
-    const auto pulsing = row.pulsing(*main);
+    const auto pulsing = row.pulsing(*this);
     std::vector<float> from;
     for (GameObject* d : pulsing)
         from.push_back(d->localScale.x);
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Bathroom, TaskChain, ::testing::ValuesIn(kTasks),
                          [](const auto& info) { return std::string(info.param.handler); });
 
 TEST_F(BathroomTest, TheWiperFliesInAndOnlyThenBlinksAndCanBeTaken) {
-    GameObject& wiper = *main->Wiper;
+    GameObject& wiper = field("Wiper");
     frames(12);
     const Vec3 flying = wiper.position();
     tap(flying.x, flying.y);
@@ -407,11 +407,11 @@ TEST_F(BathroomTest, ARetiredToolCannotBeTakenOnItsWayOut) {
     seconds(1);
     report("WiperCleanComplete");
     frames(5);
-    const Vec3 p = main->Wiper->position();
+    const Vec3 p = field("Wiper").position();
     tap(p.x, p.y);
     seconds(1);
     tap(4.67f, -1.64f); // the vacuum has arrived
-    EXPECT_EQ(main->Vaccum->get<StandInDrag>()->presses, 1);
+    EXPECT_EQ(field("Vaccum").get<StandInDrag>()->presses, 1);
 }
 
 // ---- The close-up views and their germs --------------------------------------------------------
@@ -420,12 +420,12 @@ struct ViewRow {
     const char* name;
     const char* opener; // the task that offers the view
     int openerCalls;
-    ObjRef BathRoomMain::*target;
-    ObjRef BathRoomMain::*indicator;
-    ObjRef BathRoomMain::*view;
-    std::vector<ObjRef> BathRoomMain::*germs;
+    const char* target;
+    const char* indicator;
+    const char* view;
+    const char* germs;
     const char* count;
-    ObjRef BathRoomMain::*nextTool;
+    const char* nextTool;
     Vec3 nextIn;
 };
 
@@ -433,22 +433,22 @@ const std::vector<ViewRow> kViews = {
     {"Seat",
      "ScretchRemoveComplete",
      3,
-     &BathRoomMain::BathSeat,
-     &BathRoomMain::BathSeatIndicator,
-     &BathRoomMain::BGMiniGame,
-     &BathRoomMain::BathSeatGerms,
+     "BathSeat",
+     "BathSeatIndicator",
+     "BGMiniGame",
+     "BathSeatGerms",
      "BathGermCount",
-     &BathRoomMain::BathClothClean,
+     "BathClothClean",
      {5.2f, -2.5f, 0}},
     {"Tub",
      "BathBrushCleanComplete",
      1,
-     &BathRoomMain::BathTub,
-     &BathRoomMain::BathTubIndicator,
-     &BathRoomMain::BathTubMiniGame,
-     &BathRoomMain::BathTubGerms,
+     "BathTub",
+     "BathTubIndicator",
+     "BathTubMiniGame",
+     "BathTubGerms",
      "BathTubGermCount",
-     &BathRoomMain::BathTubBrush,
+     "BathTubBrush",
      {-5.42f, -3.57f, 0}},
 };
 
@@ -458,11 +458,11 @@ void PrintTo(const ViewRow& row, std::ostream* os) {
 
 class CloseUpView : public BathroomTest, public ::testing::WithParamInterface<ViewRow> {
   protected:
-    GameObject& target() { return *(main->*GetParam().target); }
-    GameObject& view() { return *(main->*GetParam().view); }
-    GameObject& indicator() { return *(main->*GetParam().indicator); }
-    const std::vector<ObjRef>& germList() { return main->*GetParam().germs; }
-    GameObject& nextTool() { return *(main->*GetParam().nextTool); }
+    GameObject& target() { return field(GetParam().target); }
+    GameObject& view() { return field(GetParam().view); }
+    GameObject& indicator() { return field(GetParam().indicator); }
+    std::vector<ObjRef> germList() { return list(GetParam().germs); }
+    GameObject& nextTool() { return field(GetParam().nextTool); }
     void offerTheView() {
         report(GetParam().opener, GetParam().openerCalls);
         seconds(0.6f);

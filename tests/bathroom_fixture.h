@@ -1,8 +1,8 @@
-// bathroom_fixture.h: a bathroom built by hand, object by object, around the real director: every
-// reference of BathRoomMain is set, tools wait off screen with their colliders off, the two
-// close-up views are hidden with their germs inside. Tools carry a stand-in "BathRoomDrag": the
-// shared draggable tool without the level's extras, which counts presses, so the director can be
-// watched on its own.
+// bathroom_fixture.h: a bathroom built by hand, object by object, around the real director made
+// from its level file: every field of BathRoomMain is set, tools wait off screen with their
+// colliders off, the two close-up views are hidden with their germs inside. Tools carry a stand-in
+// "BathRoomDrag": the shared draggable tool without the level's extras, which counts presses, so
+// the director can be watched on its own.
 #pragma once
 
 #include "core/game_manager.h"
@@ -10,11 +10,13 @@
 #include "engine_fixture.h"
 #include "frontend/loading.h"
 #include "interaction/draggable_tool.h"
-#include "levels/bathroom/bathroom_main.h"
+#include "interaction/level_room.h"
+#include "level_room_fixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,13 @@ class BathroomTest : public EngineTest {
     BathroomTest() {
         GameManager::ResetForTests();
         Loading::ResetForTests();
-        registry.add<BathRoomMain>();
+        std::string why;
+        auto level =
+            readLevelFile(SQUEAKY_SOURCE_DIR "/assets/levels/bathroom/level.yaml", "level.yaml", why);
+        if (!level) throw std::runtime_error(why);
+        level->toolType = "BathRoomDragAsInTheFile"; // the stand-in below takes the name
+        if (auto taken = LevelRoom::registerTypes(registry, std::move(level)))
+            throw std::runtime_error(*taken);
         registry.add<SoundManager>();
         registry.add<StandInDrag>();
         build();
@@ -61,63 +69,50 @@ class BathroomTest : public EngineTest {
         sm.arrayOfCheerUps = {"cheer_yay"};
 
         GameObject& cam = world.create("Main Camera");
-        main = &world.addComponent<BathRoomMain>(cam);
-        BathRoomMain& m = *main;
-        m.GermSound = "pop";
-        m.NextArrowSound = "next_arrow";
+        main = &world.addComponent(cam, "BathRoomMain");
+        set("GermSound", std::string("pop"));
+        set("NextArrowSound", std::string("next_arrow"));
 
         float y = -4;
-        for (auto [field, ref] :
-             std::initializer_list<std::pair<const char*, ObjRef*>>{{"Wiper", &m.Wiper},
-                                                                    {"Vaccum", &m.Vaccum},
-                                                                    {"ClothCleaner", &m.ClothCleaner},
-                                                                    {"ClothCleaner1", &m.ClothCleaner1},
-                                                                    {"Sprayer", &m.Sprayer},
-                                                                    {"Brush", &m.Brush},
-                                                                    {"Roller", &m.Roller},
-                                                                    {"LowerTowel", &m.LowerTowel},
-                                                                    {"ShelfTowal", &m.ShelfTowal},
-                                                                    {"SeatCleaner", &m.SeatCleaner},
-                                                                    {"BathCleaner", &m.BathCleaner},
-                                                                    {"Mate", &m.Mate}}) {
-            *ref = ObjRef(&tool(field, 12, y += 0.6f));
-        }
-        m.Particles = ObjRef(&hidden("Particles"));
-        m.BathParticles = ObjRef(&hidden("BathParticles"));
-        m.LowerTowlIndicator = ObjRef(&hidden("LowerTowlIndicator"));
-        m.NextScene = ObjRef(&hidden("NextScene"));
-        m.BathSeatIndicator = ObjRef(&hidden("BathSeatIndicator"));
-        m.BathTubIndicator = ObjRef(&hidden("BathTubIndicator"));
-        m.BathSeat = ObjRef(&dirt("BathSeat", kSeatAt.x, kSeatAt.y, 2));
-        m.BathTub = ObjRef(&dirt("BathTub", kTubAt.x, kTubAt.y, 2));
+        for (const char* field : {"Wiper", "Vaccum", "ClothCleaner", "ClothCleaner1", "Sprayer", "Brush",
+                                  "Roller", "LowerTowel", "ShelfTowal", "SeatCleaner", "BathCleaner", "Mate"})
+            set(field, ObjRef(&tool(field, 12, y += 0.6f)));
+        for (const char* field : {"Particles", "BathParticles", "LowerTowlIndicator", "NextScene",
+                                  "BathSeatIndicator", "BathTubIndicator"})
+            set(field, ObjRef(&hidden(field)));
+        set("BathSeat", ObjRef(&dirt("BathSeat", kSeatAt.x, kSeatAt.y, 2)));
+        set("BathTub", ObjRef(&dirt("BathTub", kTubAt.x, kTubAt.y, 2)));
 
-        m.VeccumeDustRemove = dirtRow("VeccumeDustRemove", 9, 1);
-        m.ClothDust = dirtRow("ClothDust", 5, 2);
-        for (ObjRef& d : m.ClothDust)
+        set("VeccumeDustRemove", dirtRow("VeccumeDustRemove", 9, 1));
+        const std::vector<ObjRef> cloth = dirtRow("ClothDust", 5, 2);
+        for (const ObjRef& d : cloth)
             d->localScale = {0.8f, 0.8f, 1};
-        m.SprayerDust = dirtRow("SprayerDust", 5, 3);
-        for (ObjRef& stain : m.SprayerDust)
+        set("ClothDust", cloth);
+        const std::vector<ObjRef> stains = dirtRow("SprayerDust", 5, 3);
+        for (const ObjRef& stain : stains)
             dirt(stain->name() + "Spot", 0, 0, 0.5f, &*stain);
-        m.SpiderDust = dirtRow("SpiderDust", 2, 4);
-        m.ScrachDust = dirtRow("ScrachDust", 3, -1);
-        m.SpiderIndicator = {ObjRef(&hidden("SpiderIndicator0")), ObjRef(&hidden("SpiderIndicator1"))};
-        m.ScrachIndicator = {ObjRef(&hidden("ScrachIndicator0"))};
+        set("SprayerDust", stains);
+        set("SpiderDust", dirtRow("SpiderDust", 2, 4));
+        set("ScrachDust", dirtRow("ScrachDust", 3, -1));
+        set("SpiderIndicator",
+            std::vector<ObjRef>{ObjRef(&hidden("SpiderIndicator0")), ObjRef(&hidden("SpiderIndicator1"))});
+        set("ScrachIndicator", std::vector<ObjRef>{ObjRef(&hidden("ScrachIndicator0"))});
 
         GameObject& seatView = hidden("BGMiniGame");
-        m.BGMiniGame = ObjRef(&seatView);
-        m.BathClothClean = ObjRef(&tool("BathClothClean", 14, 0, &seatView));
-        m.BathSprayer = ObjRef(&tool("BathSprayer", 14, 1, &seatView));
-        m.BathBrush = ObjRef(&tool("BathBrush", 14, 2, &seatView));
-        m.BathDust = ObjRef(&dirt("BathDust", 1, 1, 1, &seatView));
-        m.BathPinkLayer = ObjRef(&dirt("BathPinkLayer", 2, 1, 1, &seatView));
-        m.BathStain = ObjRef(&dirt("BathStain", 3, 1, 1, &seatView));
-        m.BathSeatGerms = germs("SeatGerm", 5, seatView, kSeatAt);
+        set("BGMiniGame", ObjRef(&seatView));
+        set("BathClothClean", ObjRef(&tool("BathClothClean", 14, 0, &seatView)));
+        set("BathSprayer", ObjRef(&tool("BathSprayer", 14, 1, &seatView)));
+        set("BathBrush", ObjRef(&tool("BathBrush", 14, 2, &seatView)));
+        set("BathDust", ObjRef(&dirt("BathDust", 1, 1, 1, &seatView)));
+        set("BathPinkLayer", ObjRef(&dirt("BathPinkLayer", 2, 1, 1, &seatView)));
+        set("BathStain", ObjRef(&dirt("BathStain", 3, 1, 1, &seatView)));
+        set("BathSeatGerms", germs("SeatGerm", 5, seatView, kSeatAt));
 
         GameObject& tubView = hidden("BathTubMiniGame");
-        m.BathTubMiniGame = ObjRef(&tubView);
-        m.BathTubBrush = ObjRef(&tool("BathTubBrush", 14, 3, &tubView));
-        m.BathStainGerms = {ObjRef(&dirt("BathStainGerm", -3, 2, 1, &tubView))};
-        m.BathTubGerms = germs("TubGerm", 6, tubView, kTubAt);
+        set("BathTubMiniGame", ObjRef(&tubView));
+        set("BathTubBrush", ObjRef(&tool("BathTubBrush", 14, 3, &tubView)));
+        set("BathStainGerms", std::vector<ObjRef>{ObjRef(&dirt("BathStainGerm", -3, 2, 1, &tubView))});
+        set("BathTubGerms", germs("TubGerm", 6, tubView, kTubAt));
 
         world.beginScene(3, "Bathroom");
     }
@@ -176,9 +171,11 @@ class BathroomTest : public EngineTest {
         frames(1);
     }
     [[nodiscard]] GameObject& obj(const std::string& name) const { return *world.findByName(name, false); }
-    [[nodiscard]] int counter(const std::string& field) const {
-        return std::get<int>(main->type().field(field)->get(*main));
-    }
+    [[nodiscard]] int counter(const std::string& field) const { return intField(*main, field); }
+    // The director's object field, or each object of its list field.
+    [[nodiscard]] GameObject& field(const std::string& name) const { return objectField(*main, name); }
+    [[nodiscard]] std::vector<ObjRef> list(const std::string& name) const { return listField(*main, name); }
+    void set(const std::string& name, FieldValue v) { setField(*main, name, std::move(v)); }
     [[nodiscard]] int traced(const std::string& line) {
         const auto& ls = world.trace().lines();
         return static_cast<int>(std::count_if(ls.begin(), ls.end(), [&](const std::string& l) {
@@ -199,7 +196,7 @@ class BathroomTest : public EngineTest {
 
     static constexpr Vec3 kSeatAt{-2, -2, 0};
     static constexpr Vec3 kTubAt{-2, 2, 0};
-    BathRoomMain* main = nullptr;
+    Component* main = nullptr;
 };
 
 } // namespace sq::test

@@ -2,7 +2,7 @@
 // room all round, and still takes every drop the first, narrow spots took.
 #include "level_scene_fixture.h"
 #include "interaction/table_check.h"
-#include "levels/bathroom/bathroom_main.h"
+#include "level_room_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/train/train_main.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 TEST(DropZones, EveryZoneHoldsItsOutlineOrItsTargetWithRoomAllRound) {
     const std::tuple<const char*, const char*, const DragTable*> levels[] = {
-        {"Bathroom", "BathRoomMain", &bathRoomDragTable()},
+        {"Bathroom", "BathRoomMain", &levelFile("bathroom").drag},
         {"Kitchen", "KitchenMain", &kitchenDragTable()},
         {"Train", "TrainMain", &trainDragTable()},
     };
@@ -24,7 +24,7 @@ TEST(DropZones, EveryZoneHoldsItsOutlineOrItsTargetWithRoomAllRound) {
         const LoadedLevel level(scene, director);
         EXPECT_EQ(zoneProblems(level.world, *table), std::vector<std::string>{}) << scene;
     }
-    for (const DropZone& z : bathRoomDragTable().zones)
+    for (const DropZone& z : levelFile("bathroom").drag.zones)
         EXPECT_FALSE(z.outline.empty()) << z.tool << " shows no outline";
 }
 
@@ -148,7 +148,7 @@ TEST(DropZones, EveryPlaceArrowPointsIntoItsZones) {
         const char* arrow;
         std::vector<std::string_view> tools;
     } arrows[] = {
-        {"Bathroom", "BathRoomMain", &bathRoomDragTable(), "Hints/LowerTowlIndicator",
+        {"Bathroom", "BathRoomMain", &levelFile("bathroom").drag, "Hints/LowerTowlIndicator",
          {"LowerTowel", "ShelfTowal", "BathCleaner", "SeatCleaner"}},
         {"Kitchen", "KitchenMain", &kitchenDragTable(), "Hints/DustBinIndicator", {"Garbage"}},
         {"Train", "TrainMain", &trainDragTable(), "Hints/DustBinIndicator", {"Garbage"}},
@@ -178,7 +178,7 @@ TEST(DropZones, EveryDropTheFirstBathroomSpotsTookIsStillTaken) {
         {"SeatCleaner", {-6.719f, 1.703f, -6.285f, 2.709f}},
     };
     for (const auto& [tool, was] : first) {
-        const auto& zones = bathRoomDragTable().zones;
+        const auto& zones = levelFile("bathroom").drag.zones;
         const std::string_view name = tool;
         const auto z =
             std::find_if(zones.begin(), zones.end(), [&](const DropZone& d) { return d.tool == name; });

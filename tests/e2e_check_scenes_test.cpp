@@ -43,17 +43,17 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
         std::vector<std::string> said;
         const char* lineOf = nullptr; // the text on the line the checker names, when not the broken one
     } faults[] = {
-        {"demo.yaml", "      - type: DemoDrag", "      - type: DemoDarg", {"DemoDarg", "DemoDrag"}},
-        {"dressup.yaml",
+        {"scenes/demo.yaml", "      - type: DemoDrag", "      - type: DemoDarg", {"DemoDarg", "DemoDrag"}},
+        {"scenes/dressup.yaml",
          "call: PantChangeGrid, arg: 3}",
          "call: PantChangeGrid, arg: 4}",
          {"PantChangeGrid arg 4 is not a position in PentArray"}},
-        {"dressup.yaml",
+        {"scenes/dressup.yaml",
          "call: ChangingGrid, arg: 0}",
          "call: ChangingGrid, arg: -1}",
          {"ChangingGrid arg -1 is not a position in InsertGrid"}},
         // A level whose list holds less than its tasks count fails at its director.
-        {"bathroom.yaml",
+        {"levels/bathroom/scene.yaml",
          "          - Dirt/VeccumeDust8\n",
          "",
          {"VeccumeDustRemove holds 8, the level needs 9"},
@@ -70,11 +70,11 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
         SCOPED_TRACE(f.bad);
         TempDir dir;
         const std::filesystem::path assets = copyOfAssets(dir);
-        std::string text = readFile(dir / "assets/scenes" / f.file);
+        std::string text = readFile(assets / f.file);
         const auto at = text.find(f.good);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string(f.good).size(), f.bad);
-        writeFile(dir / "assets/scenes" / f.file, text);
+        writeFile(assets / f.file, text);
         const auto named = f.lineOf ? text.find(f.lineOf) : at;
         ASSERT_NE(named, std::string::npos);
         const int line = static_cast<int>(std::count(
@@ -83,7 +83,9 @@ TEST(CheckScenes, BrokenCopyFailsWithFileAndLine) {
 
         const RunResult r = checkScenesIn(dir, assets);
         EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_NE(r.err.find(std::string(f.file) + ":" + std::to_string(line) + ":"), std::string::npos)
+        // Messages name a scene of scenes/ by its file name alone, a level's scene by its path.
+        const std::string_view shown = std::string_view(f.file).starts_with("scenes/") ? f.file + 7 : f.file;
+        EXPECT_NE(r.err.find(std::string(shown) + ":" + std::to_string(line) + ":"), std::string::npos)
             << r.err;
         for (const std::string& s : f.said)
             EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
@@ -109,6 +111,11 @@ TEST(CheckScenes, BrokenLevelFileFailsWithItsLine) {
         // A counted task whose list has no size in the counts.
         {"counts: {Mud: 5, Soap: 4, Drops: 4}", "counts: {Mud: 5, Soap: 4}", "- {report: PuppyDried",
          {"task 'PuppyDried': its counter counts to no size"}},
+        // The card on the level choice: a misspelt key, a picture that is not there.
+        {"card: {picture: puppy_bath/card.svg}", "card: {pictur: puppy_bath/card.svg}", "card: {",
+         {"unknown card key 'pictur' (did you mean picture?)"}},
+        {"card: {picture: puppy_bath/card.svg}", "card: {picture: puppy_bath/cards.svg}", "card: {",
+         {"card 'picture': no art file 'puppy_bath/cards.svg'"}},
         // A drop zone that does not cover the outline it places the ball on.
         {"box: [4.4, 6.6, -4.5, -2.2]", "box: [4.4, 5.0, -4.5, -2.2]", "tool: Ball, box",
          {"zone 2 'Ball': does not hold its outline 'BallSpot'"}},

@@ -1,6 +1,7 @@
 // A room's level file read into its tables: what each key becomes, the usual rubbed dirt as the
 // starting point of a row, and every mistake told at its line.
 #include "interaction/level_file.h"
+#include "interaction/level_room.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,12 @@ tasks:
     ASSERT_TRUE(level) << why;
     EXPECT_EQ(level->tasks.director, "RoomMain");
     EXPECT_EQ(level->drag.director, "RoomMain");
-    EXPECT_EQ(level->fields.objects, (std::vector<std::string>{"Brush", "Puppy"}));
+    using K = LevelField::Kind;
+    EXPECT_EQ(level->fields, (LevelFields{{K::Object, "Brush"},
+                                          {K::Object, "Puppy"},
+                                          {K::List, "Mud"},
+                                          {K::Counter, "MudCount"},
+                                          {K::Clip, "BrushSound"}}));
     ASSERT_EQ(level->tasks.counts.size(), 2u);
     EXPECT_EQ(level->tasks.countOf("Mud"), 3);
     EXPECT_TRUE(level->tasks.counts[1].atLeast);
@@ -83,7 +89,13 @@ TEST(LevelFile, MistakesAreToldAtTheirLine) {
         {"zones:\n  - {tool: Ball, box: [1, 2, 3], report: A}\n",
          "level.yaml:5: 'box' wants [xMin, xMax, yMin, yMax]"},
         {"fields: {objects: [A, A]}\n", "level.yaml:4: 'objects' names 'A' twice"},
+        {"fields:\n  - objects: [A]\n  - lists: [A]\n", "level.yaml:6: 'lists' names 'A' twice"},
         {"dirt_rows: []\n", "level.yaml:4: unknown level key 'dirt_rows' (did you mean dirtRows?)"},
+        {"start: [{scale: Box}]\n", "level.yaml:4: 'scale' wants 'to', its new scale"},
+        {"start: [{show: Box, of: Lid}]\n", "level.yaml:4: only a 'note' names an object 'of'"},
+        {"fields: {objects: [Bin, item]}\n", "level.yaml:4: 'item' is what a container's steps call"},
+        {"containers:\n  - {report: InBin, container: Bin, pieces: Litter}\n",
+         "level.yaml:5: a container names its 'report', 'container', 'counter' and 'pieces'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -94,6 +106,29 @@ TEST(LevelFile, MistakesAreToldAtTheirLine) {
     std::string why;
     EXPECT_FALSE(readLevel("tasks: []\n", "level.yaml", why));
     EXPECT_NE(why.find("names its 'director', 'tools' and 'dirt'"), std::string::npos) << why;
+}
+
+// The director's fields are the file's, in its order, kinds taking turns as the groups do, and
+// then the ones every room has: what dumps and the scene check go through.
+TEST(LevelFile, TheDirectorsFieldsKeepTheFilesOrderBeforeTheRoomsOwn) {
+    std::string why;
+    auto level = read("fields:\n  - objects: [Brush]\n  - counters: [MudCount]\n  - objects: [Puppy]\n"
+                      "  - clips: [BrushSound]\n",
+                      why);
+    ASSERT_TRUE(level) << why;
+    Registry registry;
+    ASSERT_EQ(LevelRoom::registerTypes(registry, level), std::nullopt);
+    std::vector<std::string> names;
+    for (const FieldInfo& f : registry.find("RoomMain")->fields)
+        names.push_back(f.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Brush", "MudCount", "Puppy", "BrushSound", "NextScene", "NextArrowSound"}));
+    EXPECT_TRUE(registry.find("RoomMain")->field("BrushSound")->clip);
+
+    auto clash = read("fields: {objects: [NextScene]}\n", why);
+    ASSERT_TRUE(clash) << why;
+    Registry other;
+    EXPECT_EQ(LevelRoom::registerTypes(other, clash), "level.yaml: the field 'NextScene' is declared twice");
 }
 
 } // namespace

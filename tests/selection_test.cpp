@@ -33,7 +33,8 @@ TEST_F(SelectionTest, EachCardLeadsIntoItsLevel) {
     for (const auto& [card, index] : {std::pair<const char*, int>{"Levels/Bathroom", 3},
                                       {"Levels/Kitchen", 4},
                                       {"Levels/Train", 5},
-                                      {"Levels/DressUp", 6}}) {
+                                      {"Levels/DressUp", 6},
+                                      {"Levels/PuppyBath", 7}}) { // brought by its level file
         open("Selection");
         tap(card);
         frames(14);

@@ -1,7 +1,7 @@
 // The level tables fit their directors, and the check names what does not fit.
 #include "interaction/table_check.h"
 #include "interaction_fixture.h"
-#include "levels/bathroom/bathroom_main.h"
+#include "level_room_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/test_level/test_level_main.h"
 #include "levels/train/train_main.h"
@@ -14,13 +14,13 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     registerGameComponents(registry);
     const std::pair<const char*, const DragTable*> drags[] = {
         {"test", &testDragTable()},
-        {"bathroom", &bathRoomDragTable()},
+        {"bathroom", &levelFile("bathroom").drag},
         {"train", &trainDragTable()},
         {"kitchen", &kitchenDragTable()},
     };
     const std::pair<const char*, const DirtTable*> dirts[] = {
         {"test", &testDirtTable()},
-        {"bathroom", &bathRoomDirtTable()},
+        {"bathroom", &levelFile("bathroom").dirt},
         {"train", &trainDirtTable()},
         {"kitchen", &kitchenDirtTable()},
     };
@@ -28,7 +28,7 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " tools";
     for (const auto& [level, table] : dirts)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " dirt";
-    EXPECT_EQ(tableProblems(registry, bathRoomTasks()), std::vector<std::string>{}) << "bathroom tasks";
+    EXPECT_EQ(tableProblems(registry, levelFile("bathroom").tasks), std::vector<std::string>{}) << "bathroom tasks";
     EXPECT_EQ(tableProblems(registry, trainTasks()), std::vector<std::string>{}) << "train tasks";
     EXPECT_EQ(tableProblems(registry, kitchenTasks()), std::vector<std::string>{}) << "kitchen tasks";
 }

@@ -4,7 +4,7 @@
 #include "interaction/celebration.h"
 #include "interaction/sound_check.h"
 #include "interaction_fixture.h"
-#include "levels/bathroom/bathroom_main.h"
+#include "level_room_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/train/train_main.h"
 
@@ -142,7 +142,7 @@ TEST_F(TouchAnswersTest, TheCelebrationPlaysForTwoSecondsThenTheLevelGoesOn) {
 
 TEST(SoundNames, EveryLevelsToolsAndFieldsPlayTheirOwnSounds) {
     const std::tuple<const char*, const char*, const DirtTable*> levels[] = {
-        {"Bathroom", "BathRoomMain", &bathRoomDirtTable()},
+        {"Bathroom", "BathRoomMain", &levelFile("bathroom").dirt},
         {"Kitchen", "KitchenMain", &kitchenDirtTable()},
         {"Train", "TrainMain", &trainDirtTable()},
     };

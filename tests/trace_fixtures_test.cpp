@@ -1,5 +1,5 @@
 // trace_fixtures_test.cpp: every recorded run in tests/fixtures/traces/ (each level played by the
-// built-in player with three seeds, each by-hand script of tests/e2e/) played again by the real
+// built-in player with five seeds, each by-hand script of tests/e2e/) played again by the real
 // binary, its trace compared with the recorded one byte for byte. A change that is meant to change
 // what the game does records them again with tools/record_traces.py.
 #include "run_binary.h"
@@ -67,7 +67,7 @@ TEST(TraceFixtureFolder, CoversEveryLevelAndScript) {
     const std::vector<std::string> names = fixtureNames();
     const auto has = [&](const std::string& n) { return std::ranges::find(names, n) != names.end(); };
     for (const char* level : {"Bathroom", "Kitchen", "Train", "DressUp", "PuppyBath", "TestLevel"})
-        for (int seed = 1; seed <= 3; ++seed) {
+        for (int seed = 1; seed <= 5; ++seed) {
             const std::string name = std::string("autoplay_") + level + "_seed" + std::to_string(seed);
             EXPECT_TRUE(has(name)) << name;
         }

@@ -371,7 +371,7 @@ TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
         {"          - Dirt/ClothDust0\n", "          - Dirt/ClothDust0\n          - Dirt/ClothDust1\n",
          "ClothDustRemove holds 4, the level needs 3"},
         {"          - Dirt/Stain1\n", "          - Dirt/Mud1\n",
-         "SprayerDustRemove[1] 'Mud1' has no child 0, the spot the second cloth wipes"},
+         "SprayerDustRemove[1] 'Mud1' has no child 0, which task 'DustCleanWithSprayer' brings to life"},
         {"          - Dirt/Scratch2\n", "", "ScrachDust holds 2, the level needs 3"},
     };
     for (const auto& c : cases) {

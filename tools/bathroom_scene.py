@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/bathroom.yaml: the bathroom level, from the layout below.
+"""Writes assets/levels/bathroom/scene.yaml: the bathroom level, from the layout below.
 
     python3 tools/bathroom_scene.py          # rewrites the scene file
 
@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "scenekit"))
 sys.dont_write_bytecode = True
 from scenes import Kit, box, write_scene  # noqa: E402  (the scene-writing kit)
 
-OUT = os.path.join(HERE, "..", "assets", "scenes", "bathroom.yaml")
+OUT = os.path.join(HERE, "..", "assets", "levels", "bathroom", "scene.yaml")
 ART = "bathroom/"
 
 # Drawing orders on "Default".

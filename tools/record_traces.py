@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Records the behaviour fixtures: the trace of every level played by the built-in player with
-seeds 1 to 3, and of every by-hand input script in tests/e2e/, into tests/fixtures/traces/.
+seeds 1 to 5, and of every by-hand input script in tests/e2e/, into tests/fixtures/traces/.
 
     python3 tools/record_traces.py [BUILD_DIR]      # default: build
 
@@ -26,7 +26,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "tests", "fixtures", "traces")
 LEVELS = ["Bathroom", "Kitchen", "Train", "DressUp", "PuppyBath", "TestLevel"]
-SEEDS = [1, 2, 3]
+SEEDS = [1, 2, 3, 4, 5]
 LONG_RUN = "400"  # seconds: longer than any level takes the player
 
 

@@ -27,7 +27,6 @@
 #include "interaction/hint_hand.h"
 #include "interaction/drag_to_pick.h"
 #include "interaction/tap_target.h"
-#include "levels/bathroom/bathroom_main.h"
 #include "levels/dressup/dressup_main.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/test_level/test_level_main.h"
@@ -63,11 +62,6 @@ std::vector<std::string> registerGameComponents(Registry& registry, const std::f
     registry.add<TestLevelMain>();
     registry.add<TestDrag>();
     registry.add<TestCollision>();
-
-    // Bathroom
-    registry.add<BathRoomMain>();
-    registry.add<BathRoomDrag>();
-    registry.add<BathRoomCollision>();
 
     // Kitchen
     registry.add<KitchenMain>();

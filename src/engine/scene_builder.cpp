@@ -12,6 +12,7 @@
 #include "engine/scene_builder.h"
 
 #include "engine/registry.h"
+#include "engine/scene_cards.h"
 #include "engine/scene_files.h"
 #include "engine/scene_values.h"
 #include "engine/texts.h"
@@ -29,9 +30,9 @@ constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxWork = 200000;
 constexpr int kMaxParticles = 10000;
 
-constexpr std::array<std::string_view, 16> kObjectKeys = {
-    "name",      "active", "position", "scale", "rotation",  "sprite",     "collider",   "audio",
-    "particles", "ui",     "button",   "text",  "animation", "persistent", "components", "children"};
+constexpr std::array<std::string_view, 17> kObjectKeys = {
+    "name", "active", "position", "scale",     "rotation",   "sprite",     "collider", "audio", "particles",
+    "ui",   "button", "text",     "animation", "persistent", "components", "children", "cards"};
 constexpr std::array<std::string_view, 4> kParticleStyles = {"stars", "bubbles", "spray", "confetti"};
 
 Vec2 readSize(const ValueContext& c, const YAML::Node& n, const std::string& what) {
@@ -89,7 +90,8 @@ std::optional<std::size_t> listSize(const Component& c, const std::string& name)
 
 class Builder {
   public:
-    Builder(SceneFiles& files, World& world) : files_(files), world_(world) {}
+    Builder(SceneFiles& files, World& world, const std::vector<SceneEntry>& scenes)
+        : files_(files), world_(world), scenes_(scenes) {}
 
     void piece(const YAML::Node& root, const std::string& display, const std::string& key);
     void resolve();
@@ -102,7 +104,7 @@ class Builder {
     };
 
     void include(const ValueContext& c, const YAML::Node& item);
-    void object(const std::string& file, const YAML::Node& n, GameObject* parent, int depth);
+    GameObject& object(const std::string& file, const YAML::Node& n, GameObject* parent, int depth);
     void spend(const ValueContext& c, const YAML::Node& at, std::size_t n);
     void sprite(const ValueContext& c, GameObject& o, const YAML::Node& n);
     void collider(const ValueContext& c, GameObject& o, const YAML::Node& n);
@@ -123,6 +125,7 @@ class Builder {
 
     SceneFiles& files_;
     World& world_;
+    const std::vector<SceneEntry>& scenes_; // the scene index, for rows of level cards
     std::vector<ChainLink> chain_;
     std::vector<ObjectId> roots_, persistent_;
     std::vector<PendingRef> refs_;
@@ -189,7 +192,7 @@ void Builder::spend(const ValueContext& c, const YAML::Node& at, std::size_t n) 
     if (work_ > kMaxWork) c.fail(at, "the scene is too large (more than 200000 objects and list items)");
 }
 
-void Builder::object(const std::string& file, const YAML::Node& n, GameObject* parent, int depth) {
+GameObject& Builder::object(const std::string& file, const YAML::Node& n, GameObject* parent, int depth) {
     ValueContext c{file, ""};
     if (!n.IsMap()) c.fail(n, "an object is a map with at least a name");
     if (depth > kMaxDepth) c.fail(n, "objects nested deeper than 64 levels");
@@ -246,11 +249,16 @@ void Builder::object(const std::string& file, const YAML::Node& n, GameObject* p
     if (has("components")) components(c, o, value("components"));
     if (has("children")) {
         const YAML::Node& list = value("children");
-        if (list.IsNull()) return;
-        if (!list.IsSequence()) c.fail(list, "'children' wants a list of objects");
-        for (const auto& child : list)
-            object(file, child, &o, depth + 1);
+        if (!list.IsNull() && !list.IsSequence()) c.fail(list, "'children' wants a list of objects");
+        if (list.IsSequence())
+            for (const auto& child : list)
+                object(file, child, &o, depth + 1);
     }
+    if (has("cards"))
+        buildCardRow(c, value("cards"), scenes_, files_, [&](const YAML::Node& card) -> GameObject& {
+            return object(file, card, &o, depth + 1);
+        });
+    return o;
 }
 
 void Builder::requireArt(const ValueContext& c, const YAML::Node& at, const std::string& image) {
@@ -581,6 +589,9 @@ void Builder::resolve() {
                    who + call.component + " has no operation '" + call.method + "'" +
                        didYouMean(call.method, known));
         }
+        if (op->callWithItem)
+            failAt(call.at.file, call.methodLine,
+                   who + call.component + "." + call.method + " is told of an item dropped on it, not of a click");
         if (op->takesInt && !call.arg)
             failAt(call.at.file, call.methodLine,
                    who + call.component + "." + call.method + " wants an 'arg'");
@@ -626,9 +637,10 @@ void Builder::undo() {
 
 } // namespace
 
-std::optional<std::string> buildScene(SceneFiles& files, World& world, const YAML::Node& root,
-                                      const std::string& display, const std::string& key) {
-    Builder builder(files, world);
+std::optional<std::string> buildScene(SceneFiles& files, World& world, const std::vector<SceneEntry>& scenes,
+                                      const YAML::Node& root, const std::string& display,
+                                      const std::string& key) {
+    Builder builder(files, world, scenes);
     std::string error;
     try {
         builder.piece(root, display, key);

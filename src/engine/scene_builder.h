@@ -2,6 +2,8 @@
 // library.
 #pragma once
 
+#include "engine/scene_library.h"
+
 #include <optional>
 #include <string>
 #include <yaml-cpp/yaml.h>
@@ -12,9 +14,12 @@ class SceneFiles;
 class World;
 
 // Builds the scene in `root` (its includes first) into the world, not yet woken. `display` names
-// the file in messages and `key` identifies it for include cycles. On error everything this build
-// created is destroyed again and the message is returned; nothing is thrown.
-[[nodiscard]] std::optional<std::string> buildScene(SceneFiles& files, World& world, const YAML::Node& root,
-                                                    const std::string& display, const std::string& key);
+// the file in messages and `key` identifies it for include cycles; `scenes` is the scene index, for
+// rows of level cards. On error everything this build created is destroyed again and the message
+// is returned; nothing is thrown.
+[[nodiscard]] std::optional<std::string> buildScene(SceneFiles& files, World& world,
+                                                    const std::vector<SceneEntry>& scenes,
+                                                    const YAML::Node& root, const std::string& display,
+                                                    const std::string& key);
 
 } // namespace sq

@@ -50,6 +50,24 @@ SceneEntry readEntry(const ValueContext& c, const YAML::Node& entry, const YAML:
     return e;
 }
 
+// A level file's `card: {picture, sticker}`: the pictures must be there, so a mistake is told at
+// the level file's line rather than at the level choice's card template.
+LevelCard readCard(const ValueContext& c, const YAML::Node& n, SceneFiles& files) {
+    LevelCard card{.where = c.file + ":" + std::to_string(lineOf(n))};
+    auto art = [&](std::string& into, const char* key) {
+        return [&, key](const YAML::Node& v) {
+            const std::string what = std::string("card '") + key + "'";
+            into = readString(c, v, what);
+            if (into.empty()) c.fail(v, what + " wants an art file");
+            if (!files.art(into).exists) c.fail(v, what + ": no art file '" + into + "'");
+        };
+    };
+    eachKey(c, n, "card",
+            {{"picture", art(card.picture, "picture")}, {"sticker", art(card.sticker, "sticker")}});
+    if (card.picture.empty()) c.fail(n, "a level's 'card' wants its 'picture'");
+    return card;
+}
+
 } // namespace
 
 SceneLibrary::SceneLibrary(std::filesystem::path assetsDir)
@@ -104,7 +122,11 @@ std::optional<std::string> SceneLibrary::openIndex() {
             if (!text) return lc.file + ": " + why;
             const YAML::Node level = SceneFiles::parse(*text, lc.file);
             const YAML::Node place = level.IsMap() ? level["scene"] : YAML::Node();
-            if (!place.IsDefined()) continue; // a room not yet on the way through the game
+            const YAML::Node card = level.IsMap() ? level["card"] : YAML::Node();
+            if (!place.IsDefined()) {
+                if (card.IsDefined()) lc.fail(card, "a level's 'card' opens its scene: it wants 'scene' too");
+                continue; // a room not yet on the way through the game
+            }
             SceneEntry e{.file = "../" + folder + "/scene.yaml"};
             bool hasIndex = false;
             eachKey(lc, place, "scene",
@@ -115,6 +137,7 @@ std::optional<std::string> SceneLibrary::openIndex() {
                       }},
                      {"name", [&](const YAML::Node& v) { e.name = readString(lc, v, "scene 'name'"); }}});
             if (!hasIndex || e.name.empty()) lc.fail(place, "a level's 'scene' wants its 'index' (0 or more) and 'name'");
+            if (card.IsDefined()) e.card = readCard(lc, card, impl_->files);
             add(lc, place, std::move(e));
         }
         scenes_ = std::move(out);
@@ -152,7 +175,7 @@ std::optional<std::string> SceneLibrary::buildFile(const std::filesystem::path& 
     const std::string display = impl_->files.displayName(path);
     return guarded(display, [&] {
         const YAML::Node& root = impl_->files.load(path, display);
-        return buildScene(impl_->files, world, root, display, SceneFiles::fileKey(path));
+        return buildScene(impl_->files, world, scenes_, root, display, SceneFiles::fileKey(path));
     });
 }
 
@@ -161,7 +184,7 @@ std::optional<std::string> SceneLibrary::buildText(std::string_view yaml, std::s
     const std::string display(fileName);
     return guarded(display, [&] {
         const YAML::Node root = SceneFiles::parse(std::string(yaml), display);
-        return buildScene(impl_->files, world, root, display,
+        return buildScene(impl_->files, world, scenes_, root, display,
                           SceneFiles::fileKey(impl_->files.scenePath(display)));
     });
 }

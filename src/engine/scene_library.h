@@ -22,6 +22,7 @@
 //         - type: BathRoomDrag
 //           SomeField: value                # references to objects are paths: "Parent/Child"
 //       children: [ ...objects... ]
+//       cards: {row, sticker, levels, card}    # a row of level cards as its children: scene_cards.h
 //
 // Paths are "Root/Child/Grandchild" from a root and may reach persistent objects too; where
 // siblings share a name, a path reaches the first of them. Included pieces and scene files named
@@ -45,10 +46,18 @@ namespace sq {
 
 class World;
 
+// A level's card on the level choice, as its level file gives it (`card: {picture, sticker}`).
+struct LevelCard {
+    std::string picture; // the card's art file, under assets/art
+    std::string sticker; // its sticker's art file; empty: the level choice's own
+    std::string where;   // "levels/NAME/level.yaml:LINE", for messages
+};
+
 struct SceneEntry {
     int index = 0;
     std::string name;
-    std::string file; // relative to assets/scenes
+    std::string file;              // relative to assets/scenes
+    std::optional<LevelCard> card; // a room made from its level file may bring its card
 };
 
 class SceneLibrary {
@@ -58,7 +67,8 @@ public:
     SceneLibrary(const SceneLibrary&) = delete;
     SceneLibrary& operator=(const SceneLibrary&) = delete;
 
-    // Reads index.yaml; returns an error text when it is missing or bad.
+    // Reads index.yaml and each level file's `scene:` and `card:`; returns an error text when one
+    // is missing or bad.
     std::optional<std::string> openIndex();
     [[nodiscard]] const std::vector<SceneEntry>& scenes() const { return scenes_; }
     [[nodiscard]] const SceneEntry* find(int index) const;

@@ -4,7 +4,7 @@
 // Every level holds the one piece (pieces/celebration.yaml): an object "Celebration" with this
 // component, its confetti and its smile. In a scene without it the level goes on at once.
 //
-//   .whenArrived = [](BathRoomMain& m) { celebrate(m, [&m] { m.NextBtn(); }); }
+//   celebrate(director, [&director] { director.NextBtn(); });
 //
 // Traced as `level celebrate`.
 #pragma once

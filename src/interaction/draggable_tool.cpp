@@ -97,7 +97,7 @@ void DraggableTool::place(const DropZone& zone) {
         if (zone.callWithItem) {
             zone.callWithItem(*director, tool);
             w.flush();
-        } else {
+        } else if (!w.callWithItem(*director, zone.method, tool)) {
             w.call(*director, zone.method, zone.arg);
         }
     }

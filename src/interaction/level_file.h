@@ -24,10 +24,15 @@
 
 namespace sq {
 
-// The director's fields, by kind, in the order the file gives them.
-struct LevelFields {
-    std::vector<std::string> objects, lists, counters, clips;
+// One field of the director, of the kind the file declares it under.
+struct LevelField {
+    enum class Kind { Object, List, Counter, Clip };
+    Kind kind;
+    std::string name;
+    bool operator==(const LevelField&) const = default;
 };
+// The director's fields, in the order the file gives them.
+using LevelFields = std::vector<LevelField>;
 
 struct LevelFile {
     std::string file; // as named in messages: "levels/NAME/level.yaml"

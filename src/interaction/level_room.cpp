@@ -98,28 +98,29 @@ std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
     for (const std::string* name : {&level->directorType, &level->toolType, &level->dirtType})
         if (registry.find(*name)) return level->file + ": the type name '" + *name + "' is already taken";
 
+    // The file's fields come first, each a slot of `values`, as a room's own director declares
+    // its fields before the ones every room has.
     auto director = std::make_unique<ComponentType>();
     director->name = level->directorType;
+    std::vector<FieldKind> kinds;
+    for (const LevelField& f : level->fields) {
+        const FieldKind kind = f.kind == LevelField::Kind::Object    ? FieldKind::Object
+                               : f.kind == LevelField::Kind::List    ? FieldKind::ObjectList
+                               : f.kind == LevelField::Kind::Counter ? FieldKind::Int
+                                                                     : FieldKind::String;
+        director->fields.push_back(levelField(f.name, kind, kinds.size(), f.kind == LevelField::Kind::Clip));
+        kinds.push_back(kind);
+    }
+    ComponentType room;
     {
-        ComponentInfo<LevelRoom> info(*director);
+        ComponentInfo<LevelRoom> info(room);
         describeRoom(info, level->tasks);
     }
-    // The room's own fields come first; the file's follow, each a slot of `values`.
-    std::vector<FieldKind> kinds;
-    auto declare = [&](const std::vector<std::string>& names, FieldKind kind,
-                       bool clip) -> std::optional<std::string> {
-        for (const std::string& n : names) {
-            if (director->field(n)) return level->file + ": the field '" + n + "' is declared twice";
-            director->fields.push_back(levelField(n, kind, kinds.size(), clip));
-            kinds.push_back(kind);
-        }
-        return std::nullopt;
-    };
-    const LevelFields& f = level->fields;
-    for (auto problem :
-         {declare(f.objects, FieldKind::Object, false), declare(f.lists, FieldKind::ObjectList, false),
-          declare(f.counters, FieldKind::Int, false), declare(f.clips, FieldKind::String, true)})
-        if (problem) return problem;
+    for (FieldInfo& f : room.fields) {
+        if (director->field(f.name)) return level->file + ": the field '" + f.name + "' is declared twice";
+        director->fields.push_back(std::move(f));
+    }
+    director->ops = std::move(room.ops);
     director->make = [level, kinds] {
         auto room = std::make_unique<LevelRoom>(level);
         for (const FieldKind k : kinds)

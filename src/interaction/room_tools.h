@@ -2,8 +2,8 @@
 // (draggable_tool.h, cleaning_contact.h) bound to the room's own tool and dirt tables under the
 // type names its scene gives them. A room declares its two in its director's header:
 //
-//   inline constexpr char kBathRoomDrag[] = "BathRoomDrag";
-//   using BathRoomDrag = RoomDrag<kBathRoomDrag, bathRoomDragTable>;
+//   inline constexpr char kKitchendrag[] = "Kitchendrag";
+//   using Kitchendrag = RoomDrag<kKitchendrag, kitchenDragTable>;
 #pragma once
 
 #include "interaction/cleaning_contact.h"

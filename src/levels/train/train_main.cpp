@@ -69,17 +69,6 @@ void TrainMain::describe(ComponentInfo<TrainMain>& c) {
     describeRoom(c, trainTasks());
 }
 
-// A stain without its spot would leave dirt behind once the sprayer has gone.
-std::string TrainMain::roomProblems() const {
-    std::string problems;
-    for (std::size_t i = 0; i < SprayerDustRemove.size(); ++i)
-        if (!SprayerDustRemove[i]->child(0))
-            problems += std::string(problems.empty() ? "" : "; ") + "SprayerDustRemove[" + std::to_string(i) +
-                        "] '" + SprayerDustRemove[i]->name() +
-                        "' has no child 0, the spot the second cloth wipes";
-    return problems;
-}
-
 // ---- The garbage and the tools, one landing at a time -------------------------------------------
 
 std::vector<ChainStep> TrainMain::landing(GameObject& item, const Vec3& above, const Vec3& into,

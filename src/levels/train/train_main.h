@@ -89,8 +89,6 @@ class TrainMain final : public RoomDirector {
     void ToolsInCan(GameObject& tempo);
 
   private:
-    [[nodiscard]] std::string roomProblems() const override;
-
     // The trip of one item: above the bin or the box, then down into it, where it is counted.
     [[nodiscard]] std::vector<ChainStep> landing(GameObject& item, const Vec3& above, const Vec3& into,
                                                  const ObjRef& container, std::string_view counter,
