@@ -133,7 +133,6 @@ std::vector<std::string> tableProblems(const Registry& registry, const DragTable
         if (const FieldInfo* f = z.outline.empty() ? nullptr : d->field(z.outline);
             !z.outline.empty() && (!f || f->kind != FieldKind::Object))
             out.push_back(where + ": " + d->name + " has no object field " + quoted(z.outline));
-        if (z.callWithItem) continue;
         const OpInfo* op = d->op(z.method);
         if (!op)
             out.push_back(where + ": " + d->name + " has no operation " + quoted(z.method));
