@@ -4,7 +4,6 @@
 #include "interaction/table_check.h"
 #include "level_room_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/train/train_main.h"
 
 #include <algorithm>
 #include <string_view>
@@ -18,7 +17,7 @@ TEST(DropZones, EveryZoneHoldsItsOutlineOrItsTargetWithRoomAllRound) {
     const std::tuple<const char*, const char*, const DragTable*> levels[] = {
         {"Bathroom", "BathRoomMain", &levelFile("bathroom").drag},
         {"Kitchen", "KitchenMain", &kitchenDragTable()},
-        {"Train", "TrainMain", &trainDragTable()},
+        {"Train", "TrainMain", &levelFile("train").drag},
     };
     for (const auto& [scene, director, table] : levels) {
         const LoadedLevel level(scene, director);
@@ -151,8 +150,8 @@ TEST(DropZones, EveryPlaceArrowPointsIntoItsZones) {
         {"Bathroom", "BathRoomMain", &levelFile("bathroom").drag, "Hints/LowerTowlIndicator",
          {"LowerTowel", "ShelfTowal", "BathCleaner", "SeatCleaner"}},
         {"Kitchen", "KitchenMain", &kitchenDragTable(), "Hints/DustBinIndicator", {"Garbage"}},
-        {"Train", "TrainMain", &trainDragTable(), "Hints/DustBinIndicator", {"Garbage"}},
-        {"Train", "TrainMain", &trainDragTable(), "Hints/BoxIndicator", {"Tools"}},
+        {"Train", "TrainMain", &levelFile("train").drag, "Hints/DustBinIndicator", {"Garbage"}},
+        {"Train", "TrainMain", &levelFile("train").drag, "Hints/BoxIndicator", {"Tools"}},
     };
     for (const auto& a : arrows) {
         const LoadedLevel level(a.scene, a.director);

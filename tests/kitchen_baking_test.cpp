@@ -290,7 +290,7 @@ TEST_F(KitchenBaking, OnePressWorksOneOvenPartAndNoneUnderThePanel) {
 
 // The scene's spoon needs a grab box for each drop, and the button must lie apart from the open oven.
 TEST_F(KitchenBaking, TheSceneCheckRejectsASpoonWithOneBoxAndAButtonOnTheOpenOven) {
-    const std::string text = sceneFileText("kitchen.yaml");
+    const std::string text = sceneFileText("scenes/kitchen.yaml");
     const std::string twoBoxes = "collider: [{box: [3, 1], offset: [1, 0], enabled: false}, "
                                  "{box: [3, 1], offset: [1, 0], enabled: false}]";
     const std::string button =

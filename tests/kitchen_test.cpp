@@ -306,7 +306,7 @@ TEST_F(KitchenScene, TheFridgeClothsWipeTheDustThenTheStainsAndBringThePizzaBox)
 }
 
 TEST_F(KitchenScene, TheSceneMustHoldExactlySixFridgeGerms) {
-    const std::string text = sceneFileText("kitchen.yaml");
+    const std::string text = sceneFileText("scenes/kitchen.yaml");
     const std::string last = "          - KitchenBGMiniGame/FridgeGerm5\n";
     const auto cut = text.find(last);
     ASSERT_NE(cut, std::string::npos);

@@ -91,6 +91,11 @@ TEST(LevelFile, MistakesAreToldAtTheirLine) {
         {"fields: {objects: [A, A]}\n", "level.yaml:4: 'objects' names 'A' twice"},
         {"fields:\n  - objects: [A]\n  - lists: [A]\n", "level.yaml:6: 'lists' names 'A' twice"},
         {"dirt_rows: []\n", "level.yaml:4: unknown level key 'dirt_rows' (did you mean dirtRows?)"},
+        {"start: [{scale: Box}]\n", "level.yaml:4: 'scale' wants 'to', its new scale"},
+        {"start: [{show: Box, of: Lid}]\n", "level.yaml:4: only a 'note' names an object 'of'"},
+        {"fields: {objects: [Bin, item]}\n", "level.yaml:4: 'item' is what a container's steps call"},
+        {"containers:\n  - {report: InBin, container: Bin, pieces: Litter}\n",
+         "level.yaml:5: a container names its 'report', 'container', 'counter' and 'pieces'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);

@@ -21,9 +21,10 @@
 
 namespace sq::test {
 
-// The text of one of the game's scene files.
+// The text of one of the game's scene files, named under assets/ ("scenes/kitchen.yaml",
+// "levels/train/scene.yaml").
 inline std::string sceneFileText(const std::string& file) {
-    std::ifstream in(SQUEAKY_SOURCE_DIR "/assets/scenes/" + file);
+    std::ifstream in(SQUEAKY_SOURCE_DIR "/assets/" + file);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();

@@ -4,7 +4,6 @@
 #include "level_room_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/test_level/test_level_main.h"
-#include "levels/train/train_main.h"
 
 namespace sq::test {
 namespace {
@@ -15,13 +14,13 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     const std::pair<const char*, const DragTable*> drags[] = {
         {"test", &testDragTable()},
         {"bathroom", &levelFile("bathroom").drag},
-        {"train", &trainDragTable()},
+        {"train", &levelFile("train").drag},
         {"kitchen", &kitchenDragTable()},
     };
     const std::pair<const char*, const DirtTable*> dirts[] = {
         {"test", &testDirtTable()},
         {"bathroom", &levelFile("bathroom").dirt},
-        {"train", &trainDirtTable()},
+        {"train", &levelFile("train").dirt},
         {"kitchen", &kitchenDirtTable()},
     };
     for (const auto& [level, table] : drags)
@@ -29,7 +28,7 @@ TEST(TableCheck, EveryLevelTableFitsItsDirector) {
     for (const auto& [level, table] : dirts)
         EXPECT_EQ(tableProblems(registry, *table), std::vector<std::string>{}) << level << " dirt";
     EXPECT_EQ(tableProblems(registry, levelFile("bathroom").tasks), std::vector<std::string>{}) << "bathroom tasks";
-    EXPECT_EQ(tableProblems(registry, trainTasks()), std::vector<std::string>{}) << "train tasks";
+    EXPECT_EQ(tableProblems(registry, levelFile("train").tasks), std::vector<std::string>{}) << "train tasks";
     EXPECT_EQ(tableProblems(registry, kitchenTasks()), std::vector<std::string>{}) << "kitchen tasks";
 }
 

@@ -6,7 +6,6 @@
 #include "interaction_fixture.h"
 #include "level_room_fixture.h"
 #include "levels/kitchen/kitchen_main.h"
-#include "levels/train/train_main.h"
 
 #include <tuple>
 
@@ -144,7 +143,7 @@ TEST(SoundNames, EveryLevelsToolsAndFieldsPlayTheirOwnSounds) {
     const std::tuple<const char*, const char*, const DirtTable*> levels[] = {
         {"Bathroom", "BathRoomMain", &levelFile("bathroom").dirt},
         {"Kitchen", "KitchenMain", &kitchenDirtTable()},
-        {"Train", "TrainMain", &trainDirtTable()},
+        {"Train", "TrainMain", &levelFile("train").dirt},
     };
     for (const auto& [scene, type, dirt] : levels) {
         LoadedLevel level(scene, type);

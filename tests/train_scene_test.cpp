@@ -2,10 +2,9 @@
 // they land, the bin and the box filled exactly once however quickly they are filled, the door
 // sequence, the hints, nothing picked up while it flies in, and a scene that cannot be finished
 // refused at its line.
-#include "level_scene_fixture.h"
 #include "interaction/draggable_tool.h"
 #include "interaction/level_director.h"
-#include "levels/train/train_main.h"
+#include "level_scene_fixture.h"
 
 #include <functional>
 #include <vector>
@@ -35,16 +34,16 @@ class TrainLevel : public LevelScene {
     using LevelScene::traced;
     using LevelScene::world;
 
-    TrainMain& train() { return static_cast<TrainMain&>(director()); }
     void report(const char* handler, int times) {
         for (int i = 0; i < times; ++i)
             world.call(director(), handler);
     }
-    // What a drop on the item's own zone does before it tells the director.
-    void dropped(const char* item, void (TrainMain::*into)(GameObject&)) {
+    // What a drop on the item's own zone does before it tells the director, which it tells by the
+    // zone's report.
+    void dropped(const char* item, const char* into) {
         GameObject& o = obj(item);
         removeDragAndCollider(world, o);
-        (train().*into)(o);
+        ASSERT_TRUE(world.callWithItem(director(), into, o)) << into;
     }
     void until(const std::string& traced, float most = 10) {
         for (int i = 0; i < static_cast<int>(most / kDt) && this->traced(traced) == 0; ++i)
@@ -58,15 +57,14 @@ class TrainLevel : public LevelScene {
         seconds(2.05f); // the wiper leaves in 1 s, the bin comes in 1 s
     }
     void garbageDone() {
-        dropAll(kGarbage, &TrainMain::GarbageInCan);
+        dropAll(kGarbage, "GarbageInCan");
         seconds(1.55f);
     }
     void toolsDone() {
-        dropAll(kTools, &TrainMain::ToolsInCan);
+        dropAll(kTools, "ToolsInCan");
         seconds(3.05f); // landing, the box, the extinguisher, the cap, then the cloth comes in
     }
-    template <std::size_t N>
-    void dropAll(const char* const (&items)[N], void (TrainMain::*into)(GameObject&)) {
+    template <std::size_t N> void dropAll(const char* const (&items)[N], const char* into) {
         for (const char* item : items)
             dropped(item, into);
     }
@@ -197,7 +195,7 @@ TEST_F(TrainScene, FourToolsOpenTheDoorCarryTheBoxAndTheExtinguisherInAndCloseIt
     stages(2);
     const int cheered = cheers();
     for (const char* t : kTools) {
-        dropped(t, &TrainMain::ToolsInCan);
+        dropped(t, "ToolsInCan");
         frames(2); // four drops within a tenth of a second
     }
     until("level door open");
@@ -285,12 +283,12 @@ TEST_F(TrainScene, NothingCanBePickedUpWhileItFliesIn) {
          }},
         {kTools[3], 1,
          [](TrainLevel& s) {
-             s.dropAll(kGarbage, &TrainMain::GarbageInCan);
+             s.dropAll(kGarbage, "GarbageInCan");
              s.until("level leave DustBin");
          }},
         {"Tools/ClothCleaner", 2,
          [](TrainLevel& s) {
-             s.dropAll(kTools, &TrainMain::ToolsInCan);
+             s.dropAll(kTools, "ToolsInCan");
              s.until("level bring-in ClothCleaner");
          }},
         {"Tools/Sprayer", 3,
@@ -357,11 +355,12 @@ TEST_F(TrainScene, TheBinTheBoxTheExtinguisherAndItsCapNeverTakeAPressMeantForAn
 }
 
 TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
-    const std::string scene = sceneFileText("train.yaml");
+    const std::string scene = sceneFileText("levels/train/scene.yaml");
     std::size_t line = 1;
     for (std::size_t i = 0; i < scene.find("- type: TrainMain"); ++i)
         line += scene[i] == '\n' ? 1 : 0;
-    const std::string where = "train.yaml:" + std::to_string(line) + ": object 'Main Camera': TrainMain: ";
+    const std::string where =
+        "levels/train/scene.yaml:" + std::to_string(line) + ": object 'Main Camera': TrainMain: ";
     const struct {
         std::string from, to, error;
     } cases[] = {
@@ -371,7 +370,7 @@ TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
         {"          - Dirt/ClothDust0\n", "          - Dirt/ClothDust0\n          - Dirt/ClothDust1\n",
          "ClothDustRemove holds 4, the level needs 3"},
         {"          - Dirt/Stain1\n", "          - Dirt/Mud1\n",
-         "SprayerDustRemove[1] 'Mud1' has no child 0, the spot the second cloth wipes"},
+         "SprayerDustRemove[1] 'Mud1' has no child 0, which task 'DustCleanWithSprayer' brings to life"},
         {"          - Dirt/Scratch2\n", "", "ScrachDust holds 2, the level needs 3"},
     };
     for (const auto& c : cases) {
@@ -380,7 +379,7 @@ TEST(TrainSceneFile, ASceneThatCannotBeFinishedIsRefusedAtItsDirectorsLine) {
         const auto at = broken.find(c.from);
         ASSERT_NE(at, std::string::npos);
         broken.replace(at, c.from.size(), c.to);
-        EXPECT_EQ(buildSceneText(broken, "train.yaml"), where + c.error);
+        EXPECT_EQ(buildSceneText(broken, "levels/train/scene.yaml"), where + c.error);
     }
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/train.yaml: the train level, from the layout below.
+"""Writes assets/levels/train/scene.yaml: the train level, from the layout below.
 
     python3 tools/train_scene.py          # rewrites the scene file
 
@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "scenekit"))
 sys.dont_write_bytecode = True
 from scenes import Kit, box, write_scene  # noqa: E402  (the scene-writing kit)
 
-OUT = os.path.join(HERE, "..", "assets", "scenes", "train.yaml")
+OUT = os.path.join(HERE, "..", "assets", "levels", "train", "scene.yaml")
 ART = "train/"
 
 OPEN_DOOR, CARRIED, SHUT_DOOR = 2, 3, 6

@@ -30,7 +30,6 @@
 #include "levels/dressup/dressup_main.h"
 #include "levels/kitchen/kitchen_main.h"
 #include "levels/test_level/test_level_main.h"
-#include "levels/train/train_main.h"
 
 namespace sq {
 
@@ -67,11 +66,6 @@ std::vector<std::string> registerGameComponents(Registry& registry, const std::f
     registry.add<KitchenMain>();
     registry.add<Kitchendrag>();
     registry.add<Kitchencollision>();
-
-    // Train
-    registry.add<TrainMain>();
-    registry.add<TrainDrag>();
-    registry.add<TrainCollision>();
 
     // Dress-up
     registry.add<DressUpMain>();

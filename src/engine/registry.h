@@ -40,6 +40,9 @@ struct OpInfo {
     // The list field of the same component that the argument is a position in, or empty: a scene
     // that wires the operation with a position outside that list fails to load.
     std::string indexes;
+    // An operation told of an object instead (the item dropped into a container): a drop zone
+    // calls it with the item. A button or a step has no item to give, so neither may call it.
+    std::function<void(Component&, GameObject&)> callWithItem;
 };
 
 struct ComponentType {
@@ -119,6 +122,14 @@ public:
     // An operation that is not a method of its own: one a table row stands for, for instance.
     ComponentInfo& op(std::string name, std::function<void(C&)> fn) {
         t_.ops.push_back({std::move(name), false, [fn = std::move(fn)](Component& c, int) { fn(static_cast<C&>(c)); }});
+        return *this;
+    }
+    // An operation told of the item dropped on a zone (OpInfo::callWithItem).
+    ComponentInfo& itemOp(std::string name, std::function<void(C&, GameObject&)> fn) {
+        t_.ops.push_back({.name = std::move(name),
+                          .callWithItem = [fn = std::move(fn)](Component& c, GameObject& item) {
+                              fn(static_cast<C&>(c), item);
+                          }});
         return *this;
     }
     ComponentInfo& op(std::string name, std::function<void(C&, int)> fn) {

@@ -589,6 +589,9 @@ void Builder::resolve() {
                    who + call.component + " has no operation '" + call.method + "'" +
                        didYouMean(call.method, known));
         }
+        if (op->callWithItem)
+            failAt(call.at.file, call.methodLine,
+                   who + call.component + "." + call.method + " is told of an item dropped on it, not of a click");
         if (op->takesInt && !call.arg)
             failAt(call.at.file, call.methodLine,
                    who + call.component + "." + call.method + " wants an 'arg'");

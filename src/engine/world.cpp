@@ -291,7 +291,18 @@ bool World::call(Component& c, std::string_view method, std::optional<int> arg) 
         log("no operation '" + std::string(method) + "' on " + c.type().name);
         return false;
     }
+    if (op->callWithItem) {
+        log("operation '" + std::string(method) + "' on " + c.type().name + " wants an item");
+        return false;
+    }
     deliver(c, [&](Component& target) { op->call(target, arg.value_or(0)); });
+    return true;
+}
+
+bool World::callWithItem(Component& c, std::string_view method, GameObject& item) {
+    const OpInfo* op = c.destroyed_ ? nullptr : c.type().op(method);
+    if (!op || !op->callWithItem) return false;
+    deliver(c, [&](Component& target) { op->callWithItem(target, item); });
     return true;
 }
 

@@ -100,6 +100,8 @@ class World {
     // Calls a public operation of a component by name (what buttons in scene files do). A name the
     // component does not have logs one line naming it and returns false.
     bool call(Component& c, std::string_view method, std::optional<int> arg = std::nullopt);
+    // An operation told of an item (OpInfo::callWithItem); false when `method` is none such.
+    bool callWithItem(Component& c, std::string_view method, GameObject& item);
     // Delayed call by method name, in game time; dropped if the component is gone by then.
     void invoke(Component& c, std::string method, float seconds);
     // A button's click: its guard's question if it has one, else its wired calls and listeners.

@@ -30,11 +30,9 @@ struct DropZone {
     std::string_view tool;
     // Open intervals on the tool's position: a position on an edge is outside.
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    std::string_view method;                         // the director operation told of the placing
+    std::string_view method; // the director operation told of the placing, or of the item itself
     std::optional<int> arg;                          // its argument, for operations that take one
     bool (*condition)(const ToolContext&) = nullptr; // a further test, if any
-    // For director operations that take the placed item itself: called instead of `method`.
-    void (*callWithItem)(Component& director, GameObject& item) = nullptr;
     ToolSteps after; // run after the director has been told
     // The director field of the outline that shows where the item goes (it lies inside the zone).
     std::string_view outline;

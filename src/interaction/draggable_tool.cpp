@@ -94,12 +94,8 @@ void DraggableTool::place(const DropZone& zone) {
         .setEase(Ease::OutQuad)
         .setLoops(2, LoopType::Yoyo);
     if (Component* director = findDirector(w, table_.director)) {
-        if (zone.callWithItem) {
-            zone.callWithItem(*director, tool);
-            w.flush();
-        } else {
-            w.call(*director, zone.method, zone.arg);
-        }
+        // An operation told of the item (a container) takes the item itself.
+        if (!w.callWithItem(*director, zone.method, tool)) w.call(*director, zone.method, zone.arg);
     }
     runSteps(zone.after, context());
 }

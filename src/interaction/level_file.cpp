@@ -53,7 +53,10 @@ class Reader {
              {"dirtRows",
               [&](const YAML::Node& v) { each(v, "'dirtRows'", [&](const YAML::Node& n) { dirtRow(n); }); }},
              {"tasks",
-              [&](const YAML::Node& v) { each(v, "'tasks'", [&](const YAML::Node& n) { task(n); }); }}});
+              [&](const YAML::Node& v) { each(v, "'tasks'", [&](const YAML::Node& n) { task(n); }); }},
+             {"containers", [&](const YAML::Node& v) {
+                  each(v, "'containers'", [&](const YAML::Node& n) { container(n); });
+              }}});
         if (!hasDirector || l_.toolType.empty() || l_.dirtType.empty())
             c_.fail(root, "a level names its 'director', 'tools' and 'dirt' component types");
         l_.tasks.director = l_.drag.director = l_.dirt.director = l_.keep(l_.directorType);
@@ -90,6 +93,8 @@ class Reader {
         auto names = [&](LevelField::Kind kind, const std::string& what) {
             return [&, kind, what](const YAML::Node& list) {
                 for (std::string& n : readStrings(c_, list, what)) {
+                    if (n == kItem)
+                        c_.fail(list, "'item' is what a container's steps call its item, not a field");
                     if (std::any_of(l_.fields.begin(), l_.fields.end(),
                                     [&](const LevelField& f) { return f.name == n; }))
                         c_.fail(list, what + " names '" + n + "' twice");
@@ -158,9 +163,9 @@ class Reader {
         Step s;
         Motion m;
         Hint look = Hint::blink();
+        YAML::Node to; // a place or a scale, as the kind wants
         bool hasTo = false;
-        Vec3 to{};
-        std::string_view type;
+        std::string_view type, of;
         const std::string kind = keyText(c_, v.begin()->first);
         eachKey(c_, v, "step",
                 {{"show", [&](const YAML::Node& n) { s = step::show(name(n, "'show'")); }},
@@ -173,17 +178,30 @@ class Reader {
                  {"call", [&](const YAML::Node& n) { s = step::call(name(n, "'call'")); }},
                  {"addComponent",
                   [&](const YAML::Node& n) { s = step::addComponent(name(n, "'addComponent'"), {}); }},
+                 {"scale", [&](const YAML::Node& n) { s = step::scale(name(n, "'scale'"), 1); }},
+                 {"settle", [&](const YAML::Node& n) { s = step::settle(name(n, "'settle'")); }},
+                 {"effect", [&](const YAML::Node& n) { s = step::effect(name(n, "'effect'")); }},
+                 {"note", [&](const YAML::Node& n) { s = step::note(name(n, "'note'")); }},
+                 {"together", [&](const YAML::Node& n) { s = step::together(steps(n, "'together'")); }},
+                 {"of", [&](const YAML::Node& n) { of = name(n, "'of'"); }},
                  {"look", [&](const YAML::Node& n) { look = hint(n, "'look'"); }},
-                 {"to", [&](const YAML::Node& n) { to = place(n, "'to'"), hasTo = true; }},
+                 {"to", [&](const YAML::Node& n) { to = n, hasTo = true; }},
                  {"seconds", [&](const YAML::Node& n) { m.seconds = readFloat(c_, n, "'seconds'"); }},
                  {"delay", [&](const YAML::Node& n) { m.delay = readFloat(c_, n, "'delay'"); }},
                  {"ease", [&](const YAML::Node& n) { m.ease = ease(n); }},
                  {"type", [&](const YAML::Node& n) { type = name(n, "'type'"); }}});
-        if (s.kind == StepKind::BringIn || s.kind == StepKind::Move) {
-            if (!hasTo) c_.fail(v, "'" + kind + "' wants 'to', the place it goes");
-            s.to = to;
+        if (s.kind == StepKind::BringIn || s.kind == StepKind::Move || s.kind == StepKind::Scale) {
+            if (!hasTo)
+                c_.fail(v, "'" + kind + "' wants 'to', " +
+                               (s.kind == StepKind::Scale ? "its new scale" : "the place it goes"));
+            if (s.kind == StepKind::Scale)
+                s.scale = readFloat(c_, to, "'to'");
+            else
+                s.to = place(to, "'to'");
             s.motion = m;
         }
+        if (!of.empty() && s.kind != StepKind::Note) c_.fail(v, "only a 'note' names an object 'of'");
+        if (s.kind == StepKind::Note) s.field = of;
         if (s.kind == StepKind::Hint || s.kind == StepKind::Wake) s.look = look;
         if (s.kind == StepKind::AddComponent) {
             if (type.empty()) c_.fail(v, "'addComponent' wants 'type', the component to add");
@@ -357,6 +375,21 @@ class Reader {
         if (!r.counter.empty() && r.pieces.empty()) c_.fail(v, "a counted task names the 'pieces' it counts");
         mark("task '" + std::string(r.report.empty() ? r.taps : r.report) + "'", v);
         l_.tasks.rows.push_back(std::move(r));
+    }
+
+    void container(const YAML::Node& v) {
+        ContainerRow r;
+        eachKey(c_, v, "container",
+                {{"report", [&](const YAML::Node& n) { r.report = name(n, "'report'"); }},
+                 {"container", [&](const YAML::Node& n) { r.container = name(n, "'container'"); }},
+                 {"counter", [&](const YAML::Node& n) { r.counter = name(n, "'counter'"); }},
+                 {"pieces", [&](const YAML::Node& n) { r.pieces = name(n, "'pieces'"); }},
+                 {"trip", [&](const YAML::Node& n) { r.trip = steps(n, "'trip'"); }},
+                 {"whenFull", [&](const YAML::Node& n) { r.whenFull = steps(n, "'whenFull'"); }}});
+        if (r.report.empty() || r.container.empty() || r.counter.empty() || r.pieces.empty())
+            c_.fail(v, "a container names its 'report', 'container', 'counter' and 'pieces'");
+        mark("container '" + std::string(r.report) + "'", v);
+        l_.tasks.containers.push_back(std::move(r));
     }
 };
 

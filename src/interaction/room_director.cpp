@@ -29,8 +29,8 @@ void RoomDirector::update(float dt) {
 
 std::string RoomDirector::validate() const {
     std::string problems = taskCountProblems(*this, table_.counts);
-    const std::string own = roomProblems();
-    if (!own.empty()) problems += (problems.empty() ? "" : "; ") + own;
+    for (const std::string& more : {childProblems(*this, table_), roomProblems()})
+        if (!more.empty()) problems += (problems.empty() ? "" : "; ") + more;
     return problems;
 }
 

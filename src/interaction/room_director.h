@@ -36,7 +36,7 @@ class RoomDirector : public Component {
 
     void start() override;
     void update(float dt) override;
-    // The table's counts, then the room's own problems.
+    // The table's counts, the children its rows bring to life, then the room's own problems.
     [[nodiscard]] std::string validate() const override;
 
   protected:

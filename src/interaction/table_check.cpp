@@ -133,7 +133,6 @@ std::vector<std::string> tableProblems(const Registry& registry, const DragTable
         if (const FieldInfo* f = z.outline.empty() ? nullptr : d->field(z.outline);
             !z.outline.empty() && (!f || f->kind != FieldKind::Object))
             out.push_back(where + ": " + d->name + " has no object field " + quoted(z.outline));
-        if (z.callWithItem) continue;
         const OpInfo* op = d->op(z.method);
         if (!op)
             out.push_back(where + ": " + d->name + " has no operation " + quoted(z.method));
@@ -210,7 +209,7 @@ std::vector<std::string> tableProblems(const Registry& registry, const DirtTable
     for (const DirtRow& r : table.rows) {
         const std::string where = "dirt of " + quoted(r.tool);
         const OpInfo* op = d->op(r.method);
-        if (!op || op->takesInt)
+        if (!op || op->takesInt || op->callWithItem)
             out.push_back(where + ": " + d->name + " has no operation " + quoted(r.method));
         const bool sound = r.enter == DirtEnter::LoopSound || r.enter == DirtEnter::OneShotSound;
         const FieldInfo* clip = sound ? d->field(r.clip) : nullptr;
@@ -236,28 +235,52 @@ std::vector<std::string> fieldProblems(const Registry& registry, std::string_vie
 
 namespace {
 
-// The names a named step gives, with what each must be; an operation it calls must exist.
-void stepNames(const Steps& steps, const std::string& where, std::vector<NamedField>& names,
-               std::vector<NamedField>& ops, std::vector<NamedField>& types) {
+// What the steps of a table name, to be checked against its director at the end.
+struct StepNames {
+    std::vector<NamedField> fields, ops, types;
+    std::vector<std::string> problems;
+};
+
+// The names a named step gives, with what each must be; an operation it calls must exist. Only
+// a container's steps have an item to act on.
+void stepNames(const Steps& steps, const std::string& where, bool hasItem, StepNames& out) {
     for (const Step& s : steps) {
+        if (s.field == kItem) {
+            if (!hasItem)
+                out.problems.push_back(where + ": only a container's steps have an " + quoted(kItem));
+            if (s.kind != StepKind::AddComponent) continue;
+        }
+        const auto field = [&](FieldUse use) {
+            if (s.field != kItem) out.fields.push_back({where, s.field, use});
+        };
         switch (s.kind) {
         case StepKind::StopLoop:
         case StepKind::Cheer:
         case StepKind::Celebrate:
             break;
         case StepKind::Call:
-            ops.push_back({where, s.name, FieldUse::Object});
+            out.ops.push_back({where, s.name, FieldUse::Object});
             break;
         case StepKind::AddComponent:
-            types.push_back({where, s.name, FieldUse::Object});
-            names.push_back({where, s.field, FieldUse::Object});
+            out.types.push_back({where, s.name, FieldUse::Object});
+            field(FieldUse::Object);
             break;
         case StepKind::BringIn:
         case StepKind::Move:
-            names.push_back({where, s.field, FieldUse::Object});
+        case StepKind::Scale:
+            field(FieldUse::Object);
+            break;
+        case StepKind::Effect:
+            field(FieldUse::Text);
+            break;
+        case StepKind::Note:
+            if (!s.field.empty()) field(FieldUse::Object);
+            break;
+        case StepKind::Together:
+            stepNames(s.together, where, hasItem, out);
             break;
         default:
-            names.push_back({where, s.field, FieldUse::ObjectOrList});
+            field(FieldUse::ObjectOrList);
         }
     }
 }
@@ -265,12 +288,12 @@ void stepNames(const Steps& steps, const std::string& where, std::vector<NamedFi
 } // namespace
 
 std::vector<std::string> tableProblems(const Registry& registry, const TaskTable& table) {
-    std::vector<NamedField> names;
-    std::vector<std::string> out;
-    std::vector<NamedField> ops, types;
+    StepNames named;
+    std::vector<NamedField>& names = named.fields;
+    std::vector<std::string>& out = named.problems;
     for (const PieceCount& c : table.counts)
         names.push_back({"counts", c.list, FieldUse::List});
-    stepNames(table.start, "start", names, ops, types);
+    stepNames(table.start, "start", false, named);
     for (const ViewTap& v : table.views) {
         const std::string where = "view " + quoted(v.view);
         for (const std::string_view f : {v.target, v.indicator, v.view})
@@ -290,19 +313,28 @@ std::vector<std::string> tableProblems(const Registry& registry, const TaskTable
         name(row.next, FieldUse::Object);
         name(row.dirt, FieldUse::ObjectOrList);
         for (const Steps* steps : {&row.atReport, &row.whenGone, &row.whenArrived})
-            stepNames(*steps, where, names, ops, types);
+            stepNames(*steps, where, false, named);
         if (!row.counter.empty() && table.countOf(row.pieces) <= 0)
             out.push_back(where + ": its counter counts to no size in the table's counts");
         if (row.report.empty() == row.taps.empty())
             out.push_back(where + ": a row is either a report or taps");
     }
+    for (const ContainerRow& row : table.containers) {
+        const std::string where = "container " + quoted(row.report);
+        names.push_back({where, row.container, FieldUse::Object});
+        names.push_back({where, row.counter, FieldUse::Count});
+        for (const Steps* steps : {&row.trip, &row.whenFull})
+            stepNames(*steps, where, true, named);
+        if (table.countOf(row.pieces) <= 0)
+            out.push_back(where + ": its counter counts to no size in the table's counts");
+    }
     std::vector<std::string> fields = fieldProblems(registry, table.director, names);
     if (const ComponentType* d = registry.find(table.director)) {
-        for (const NamedField& op : ops)
-            if (const OpInfo* info = d->op(op.name); !info || info->takesInt)
+        for (const NamedField& op : named.ops)
+            if (const OpInfo* info = d->op(op.name); !info || info->takesInt || info->callWithItem)
                 fields.push_back(op.where + ": " + d->name + " has no operation " + quoted(op.name) +
                                  " without an argument");
-        for (const NamedField& type : types)
+        for (const NamedField& type : named.types)
             if (!registry.find(type.name))
                 fields.push_back(type.where + ": component " + quoted(type.name) + " is not registered");
     }

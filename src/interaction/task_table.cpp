@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace sq {
@@ -47,6 +48,25 @@ std::string taskCountProblems(const Component& director, const std::vector<Piece
     return out;
 }
 
+std::string childProblems(const Component& director, const TaskTable& table) {
+    std::string out;
+    std::vector<std::string_view> seen;
+    for (const TaskRow& row : table.rows) {
+        if (row.part != Part::FirstChild || row.dirt.empty()) continue;
+        if (std::find(seen.begin(), seen.end(), row.dirt) != seen.end()) continue;
+        seen.push_back(row.dirt);
+        const std::vector<ObjRef> pieces = objectsField(director, row.dirt);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const GameObject* piece = pieces[i].get();
+            if (!piece || piece->child(0)) continue;
+            if (!out.empty()) out += "; ";
+            out += std::string(row.dirt) + "[" + std::to_string(i) + "] '" + piece->name() +
+                   "' has no child 0, which task '" + std::string(row.report) + "' brings to life";
+        }
+    }
+    return out;
+}
+
 std::int32_t TaskTable::countOf(std::string_view list) const {
     for (const PieceCount& c : counts)
         if (c.list == list) return c.count;
@@ -82,6 +102,19 @@ std::vector<ChainStep> taskSteps(Component& d, const TaskRow& row) {
 void reportTask(Component& d, const TaskTable& table, const TaskRow& row) {
     if (!row.counter.empty() && !countUp(d, row.counter, table.countOf(row.pieces))) return;
     runChain(d, taskSteps(d, row));
+}
+
+void landInContainer(Component& d, const TaskTable& table, const ContainerRow& row, GameObject& item) {
+    const ObjRef it(&item);
+    std::vector<ChainStep> steps;
+    appendSteps(steps, row.trip, it);
+    steps.push_back({[&table, &row, it](Component& director) {
+        GameObject* container = objectField(director, row.container).get();
+        if (GameObject* landed = it.get(); landed && container) landed->setParent(container);
+        return StepEnd{.stop = !countUp(director, row.counter, table.countOf(row.pieces))};
+    }});
+    appendSteps(steps, row.whenFull, it);
+    runChain(d, std::move(steps));
 }
 
 void tapGerms(Component& d, const TaskTable& table, std::string_view taps, const Vec3& at) {

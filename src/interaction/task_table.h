@@ -77,12 +77,28 @@ struct ViewTap {
     std::string_view target, indicator, view, germs;
 };
 
+// Items the child drops into a container (the bin, the tool box). The drop zone's report is an
+// operation told of the item (OpInfo::callWithItem). Each item then makes its `trip` on a chain
+// of its own (steps on `item`, room_steps.h's kItem: over the container, down into it), becomes
+// the container's child as it lands and is counted then. So exactly one landing fills the
+// container, however quickly the items come, and only that one goes on with `whenFull` (whose
+// `item` is the one that filled it).
+struct ContainerRow {
+    std::string_view report;    // the operation the drop zones of its items name
+    std::string_view container; // object field: the landed items become its children
+    std::string_view counter;   // int field raised per landing
+    std::string_view pieces;    // the list in `counts` whose size fills the container
+    Steps trip;                 // each item's way in
+    Steps whenFull;
+};
+
 struct TaskTable {
     std::string_view director; // the director's type name
     std::vector<PieceCount> counts;
     Steps start; // what the room does as it opens
     std::vector<ViewTap> views;
     std::vector<TaskRow> rows;
+    std::vector<ContainerRow> containers;
 
     // The size the level needs of a list, 0 for a list it does not count.
     [[nodiscard]] std::int32_t countOf(std::string_view list) const;
@@ -98,18 +114,31 @@ bool countUp(Component& director, std::string_view counter, std::int32_t thresho
 // The lists of the scene whose length does not fit, one clause each, joined; empty when all fit.
 [[nodiscard]] std::string taskCountProblems(const Component& director, const std::vector<PieceCount>& counts);
 
+// The pieces without the child 0 a row brings to life (`part: FirstChild`, a stain's spot), one
+// clause each, joined; empty when every such piece has one.
+[[nodiscard]] std::string childProblems(const Component& director, const TaskTable& table);
+
 // The chain of a row that has fired.
 [[nodiscard]] std::vector<ChainStep> taskSteps(Component& d, const TaskRow& row);
 
 // A report: counted when the row counts, and its chain once the task is done.
 void reportTask(Component& d, const TaskTable& table, const TaskRow& row);
 
-// The director's operations, one per row that has a report: the names the tools and dirt call.
+// An item dropped into the row's container: its trip, its landing, and what follows the one
+// that fills it.
+void landInContainer(Component& d, const TaskTable& table, const ContainerRow& row, GameObject& item);
+
+// The director's operations, one per row that has a report: the names the tools and dirt call;
+// and one per container, told of the item dropped into it.
 template <class D> void describeTasks(ComponentInfo<D>& c, const TaskTable& table) {
     for (const TaskRow& row : table.rows)
         if (!row.report.empty())
             c.op(std::string(row.report),
                  std::function<void(D&)>([&table, &row](D& d) { reportTask(d, table, row); }));
+    for (const ContainerRow& row : table.containers)
+        c.itemOp(std::string(row.report),
+                 std::function<void(D&, GameObject&)>(
+                     [&table, &row](D& d, GameObject& item) { landInContainer(d, table, row, item); }));
 }
 
 // A press at `at` over the germs of the tap row for `taps`: each germ under it squeaks, counts,

@@ -48,10 +48,6 @@ void hideSpoonHint(const ToolContext& c) {
     spoonHint(c, false);
 }
 
-void garbageInCan(Component& director, GameObject& item) {
-    if (auto* kitchen = dynamic_cast<KitchenMain*>(&director)) kitchen->GarbageInCan(item);
-}
-
 DropZone zone(std::string_view tool, float xMin, float xMax, float yMin, float yMax, std::string_view method,
               std::optional<int> arg = std::nullopt) {
     return {
@@ -120,8 +116,7 @@ const DragTable& kitchenDragTable() {
                  .xMax = -0.28f,
                  .yMin = -5.5f,
                  .yMax = -2.28f,
-                 .method = "GarbageInCan",
-                 .callWithItem = garbageInCan,
+                 .method = "GarbageInCan", // told of the piece itself
                  .after = {{ToolAction::Deactivate, "DustBinIndicator"}},
                  .target = "DustBin",
                  .targetAt = Vec2{KitchenMain::kBinIn.x, KitchenMain::kBinIn.y}},

@@ -146,7 +146,8 @@ void KitchenMain::describe(ComponentInfo<KitchenMain>& c) {
         .op(KITCHEN(AllSodaPlaced))
         .op(KITCHEN(SpoonPlaced))
         .op(KITCHEN(doughAppearInBowal))
-        .op(KITCHEN(doughMoveInOven));
+        .op(KITCHEN(doughMoveInOven))
+        .itemOp("GarbageInCan", std::function<void(KitchenMain&, GameObject&)>(&KitchenMain::GarbageInCan));
     describeRoom(c, kitchenTasks());
 }
 
