@@ -50,7 +50,6 @@ void logLine(const std::string& line) {
     std::fprintf(stderr, "squeaky: %s\n", line.c_str());
 }
 
-void markT(const char* what) { if (!std::getenv("SQ_MARKS")) return; timespec now{}; clock_gettime(CLOCK_REALTIME, &now); std::fprintf(stderr, "mark %s %lld.%06ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000); }
 // "WHAT SECONDS.MICROS LIBRARIES": when the first frame reached the screen or the late libraries were
 // in, on the wall clock, and which of those libraries were mapped then.
 void reportMoment(const char* what) {
@@ -231,9 +230,7 @@ GameRun::Parts::Step GameRun::Parts::findFirstScene() {
 // The signals, SDL, the game's font and what the machine lets the game do.
 GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::FontFile>>& fonts) {
     signals.emplace();
-    markT("signals");
     const sdl::SdlSession& sdl = session.emplace(o.headless);
-    markT("sdl-session");
     if (!o.headless && !sdl.videoUp()) return Failure{"cannot start video: " + sdl.error(), 1};
     if (answers) {
         fontFile = answers->fontFile;
@@ -421,18 +418,12 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     if (!p.answers)
         fonts = std::async(kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles,
                            sdl::kGameFontFamilies);
-    markT("start");
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
-    markT("found-scene");
     if (auto f = p.openMachine(fonts)) return failed(*f);
-    markT("machine");
     p.makeWorld();
-    markT("world");
     if (auto f = p.openDisplay()) return failed(*f);
-    markT("display");
     if (auto f = p.loadFirstScene()) return failed(*f);
-    markT("scene");
     p.prepareFrames();
     return run;
 }
@@ -485,7 +476,6 @@ bool GameRun::frame(int& status, bool shown) {
             return false;
         }
     }
-    if (p.frames == 1) markT("drawn");
     if (shown) display.present();
     if (p.frames == 1 && p.reportFirstFrame) reportMoment("first-frame");
     if (shown) p.afterShown();
