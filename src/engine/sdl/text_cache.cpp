@@ -46,6 +46,25 @@ std::vector<Uint32> codePoints(const std::string& s) {
     return out;
 }
 
+// A fitted size kept in the pixel store with the text, as a picture of one pixel holding it: a
+// start that finds it need not open the font to measure the words at size after size.
+RunArt sizeArt(int px) {
+    RunArt art;
+    art.w = 1;
+    const std::uint32_t pixel = 0xff000000u | static_cast<std::uint32_t>(px);
+    appendRow(art, &pixel);
+    return art;
+}
+
+std::optional<int> sizeOfArt(const std::optional<RunArt>& art) {
+    if (!art || art->w != 1 || art->h != 1) return std::nullopt;
+    std::uint32_t pixel = 0;
+    rowPixels(*art, 0, &pixel);
+    const int px = static_cast<int>(pixel & 0xffffffu);
+    if (pixel >> 24 != 0xff || px <= 0 || px > 512) return std::nullopt;
+    return px;
+}
+
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces,
@@ -157,6 +176,15 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
     if (text.empty() || pixelSize <= 0 || boxW <= 0 || boxH <= 0) return pixelSize;
     const auto key = std::make_tuple(text, pixelSize, wrapPx, boxW, boxH);
     if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
+    PixelKey stored;
+    if (!fontVersion_.empty()) {
+        stored = pixelKey(fontVersion_ + "fit " + std::to_string(pixelSize) + " " + std::to_string(wrapPx) + " " +
+                          std::to_string(boxW) + "x" + std::to_string(boxH) + "\n" + text);
+        std::optional<int> kept;
+        if (store_) kept = sizeOfArt(store_->load(stored));
+        if (!kept && baked_) kept = sizeOfArt(baked_->load(stored));
+        if (kept) return fits_[key] = *kept;
+    }
     const int smallest =
         std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
     const auto fitsAt = [&](int size, TextExtent& e) {
@@ -180,6 +208,8 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
     // Lines break where they will, so a size between the last two tried may fit as well.
     for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);)
         ++px;
+    // Only a size measured with the font: without it nothing was fitted.
+    if (store_ && !fontVersion_.empty() && !fontMissing_) store_->save(stored, sizeArt(px));
     fits_[key] = px;
     return px;
 }
