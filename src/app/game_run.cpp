@@ -14,6 +14,7 @@
 #include "engine/cache_dir.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
+#include "engine/scene_parse_ahead.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/font_lookup.h"
@@ -146,6 +147,8 @@ bool bakeText() {
 struct GameRun::Parts {
     CommandLine o;
     std::filesystem::path assetsDir;
+    // The level files and the first scene parsed on another core meanwhile, until it is loaded.
+    std::optional<ParseAhead> parseAhead;
     std::optional<ScriptPlayer> script;
     std::optional<SceneLibrary> library;
     std::optional<QuitSignals> signals; // before anything slow: a signal from here on ends the run as a quit
@@ -418,12 +421,15 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     if (!p.answers)
         fonts = std::async(kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles,
                            sdl::kGameFontFamilies);
+    p.parseAhead.emplace(assetsDir);
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
+    p.parseAhead->scene(p.firstScene->file);
     if (auto f = p.openMachine(fonts)) return failed(*f);
     p.makeWorld();
     if (auto f = p.openDisplay()) return failed(*f);
     if (auto f = p.loadFirstScene()) return failed(*f);
+    p.parseAhead.reset();
     p.prepareFrames();
     return run;
 }
