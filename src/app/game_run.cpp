@@ -301,6 +301,7 @@ GameRun::Parts::Step GameRun::Parts::openDisplay() {
         .cacheDir = artCacheDir(o.headless),
         .fontFile = fontFile,
         .picturesVersion = answers ? answers->picturesVersion : "",
+        .textVersion = answers ? answers->textVersion : "",
         .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
         .redrawChanges = !o.headless,
         .bakedDir = bakedArtDir(o.headless, assetsDir),
@@ -345,9 +346,6 @@ void GameRun::Parts::prepareFrames() {
         if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 
-    // bench/startup.sh asks when the first frame reached the screen, on the wall clock.
-    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
-    reportFirstFrame = report && *report == '1';
     fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
     endsWithScript = script && !o.seconds && !o.frames;
     last = std::chrono::steady_clock::now();
@@ -386,15 +384,17 @@ void GameRun::Parts::keepAnswers() {
 
 // What the libraries say now, kept for the next start when it is not what this one began with.
 void GameRun::Parts::checkAnswers() {
-    sdl::LibraryAnswers now{fontFamily, fontFile, sdl::picturesVersion()};
+    std::string family = fontFamily, file = fontFile;
     if (answers) {
         if (fontCheck.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
         const sdl::FoundFont font = sdl::chooseFont(fontCheck.get(), logLine);
-        now.fontFamily = font.family;
-        now.fontFile = font.file;
+        family = font.family;
+        file = font.file;
     }
     answersChecked = true;
-    if (now.fontFile.empty() || now.picturesVersion.empty() || (answers && *answers == now)) return;
+    if (file.empty()) return;
+    const sdl::LibraryAnswers now = sdl::askLibraries(family, file);
+    if (now.picturesVersion.empty() || now.textVersion.empty() || (answers && *answers == now)) return;
     if (!sdl::writeLibraryAnswers(artCacheDir(o.headless), now) && o.verbose)
         logLine("cannot keep the libraries' answers in " + artCacheDir(o.headless).string());
 }
@@ -421,14 +421,27 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     if (!p.answers)
         fonts = std::async(kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles,
                            sdl::kGameFontFamilies);
+    // bench/startup.sh asks when the first frame reached the screen, on the wall clock, and when
+    // each step of the start before it ended.
+    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
+    p.reportFirstFrame = report && *report == '1';
+    const auto ended = [&p](const char* step) {
+        if (p.reportFirstFrame) reportMoment(step);
+    };
+    ended("step-launch");
     p.parseAhead.emplace(assetsDir);
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
+    ended("step-index");
     p.parseAhead->scene(p.firstScene->file);
     if (auto f = p.openMachine(fonts)) return failed(*f);
+    ended("step-machine");
     p.makeWorld();
+    ended("step-world");
     if (auto f = p.openDisplay()) return failed(*f);
+    ended("step-display");
     if (auto f = p.loadFirstScene()) return failed(*f);
+    ended("step-scene");
     p.parseAhead.reset();
     p.prepareFrames();
     return run;

@@ -19,7 +19,9 @@ ParseAhead::ParseAhead(const std::filesystem::path& assetsDir) : scenes_(assetsD
     std::vector<std::filesystem::path> levels;
     for (const auto& dir : std::filesystem::directory_iterator(assetsDir / "levels", ec))
         if (std::filesystem::is_regular_file(dir.path() / "level.yaml", ec)) levels.push_back(dir.path() / "level.yaml");
-    std::sort(levels.begin(), levels.end()); // as the index reads them
+    // From the last the index reads to the first: the index, reading from the first, parses those
+    // the worker has not begun, and the two meet halfway.
+    std::sort(levels.rbegin(), levels.rend());
     queue_.assign(levels.begin(), levels.end());
     if (kHaveThreads) worker_ = JoiningThread([this] { work(); });
 }
@@ -84,8 +86,9 @@ void ParseAhead::parse(const std::filesystem::path& file, int depth) {
             for (const auto& item : kv.second)
                 follow(item);
     }
-    for (const auto& include : includes)
-        parse(include, depth + 1);
+    // The last first, for the same reason: the build reads them from the first.
+    for (auto include = includes.rbegin(); include != includes.rend(); ++include)
+        parse(*include, depth + 1);
 }
 
 } // namespace sq

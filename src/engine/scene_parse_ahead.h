@@ -19,14 +19,14 @@ namespace sq {
 
 class ParseAhead {
   public:
-    // Starts with every level file (assets/levels/NAME/level.yaml).
+    // Starts with every level file (assets/levels/NAME/level.yaml). Files are taken from the last
+    // their reader reads to the first, so that the reader and the worker each parse some.
     explicit ParseAhead(const std::filesystem::path& assetsDir);
     ~ParseAhead(); // waits for the file being parsed; then every text is parsed anew again
     ParseAhead(const ParseAhead&) = delete;
     ParseAhead& operator=(const ParseAhead&) = delete;
 
-    // Then `sceneFile` (a path under assets/scenes) and the pieces it includes, in the order a
-    // build reads them.
+    // Then `sceneFile` (a path under assets/scenes) and the pieces it includes.
     void scene(const std::string& sceneFile);
 
   private:
