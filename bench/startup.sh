@@ -12,7 +12,8 @@
 # program once per round, then every scene's three starts) so that all see the same machine;
 # the table shows medians and the ratios to the bare program's medians of the same rounds.
 # Every round runs everything twice, on all the machine's cores and pinned to two of them
-# (taskset -c 0,1, as on a cheap tablet or laptop); the two tables are printed side by side.
+# (taskset -c 0,1, as on a cheap tablet or laptop; SQUEAKY_TWO_CORES=11,12 names other two, to
+# keep clear of builds on a shared machine); the two tables are printed side by side.
 # A windowed start reads the art baked with the build; SQUEAKY_BAKED_ART= (empty) measures
 # without it.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]
@@ -25,6 +26,8 @@ for exe in "$build/squeaky" "$build/bare_sdl"; do
 done
 [ -x /usr/bin/time ] || { echo "startup.sh: /usr/bin/time is missing (scripts/setup installs package time)" >&2; exit 1; }
 command -v taskset > /dev/null || { echo "startup.sh: taskset is missing (package util-linux)" >&2; exit 1; }
+two_cores=${SQUEAKY_TWO_CORES:-0,1}
+[[ $two_cores =~ ^[0-9]+,[0-9]+$ ]] || { echo "startup.sh: SQUEAKY_TWO_CORES is two core numbers, as 0,1" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
@@ -64,7 +67,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 measure "${bare[@]}" > /dev/null # the file cache warmed for both
 measure $(game MainMenu) > /dev/null
 modes=(all two)
-pin() { [ "$1" = two ] && echo taskset -c 0,1; true; }
+pin() { [ "$1" = two ] && echo taskset -c "$two_cores"; true; }
 for _ in $(seq "$rounds"); do
   for mode in "${modes[@]}"; do
     p=$(pin "$mode")
@@ -87,7 +90,7 @@ side() { # FILE MODE
   awk -v f="$f" -v w="$w" -v m="$m" -v bf="$(col "bare.$2" 1)" -v bw="$(col "bare.$2" 2)" -v bm="$(col "bare.$2" 3)" \
     'BEGIN { printf "%7.1f ms %5.2fx %7.1f ms %5.2fx %7d KB %5.2fx", f, f / bf, w, w / bw, m, m / bm }'
 }
-printf 'medians of %d interleaved rounds  | %-53s | %s\n' "$rounds" "all $(nproc) cores" "two cores (taskset -c 0,1)"
+printf 'medians of %d interleaved rounds  | %-53s | %s\n' "$rounds" "all $(nproc) cores" "two cores (taskset -c $two_cores)"
 printf '%-32s  | %-17s %-17s %-17s | %-17s %-17s %s\n' "" "first frame" "whole process" "peak memory" \
   "first frame" "whole process" "peak memory"
 row() { # LABEL FILE
