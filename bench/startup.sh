@@ -12,7 +12,8 @@
 # program once per round, then every scene's three starts) so that all see the same machine;
 # the table shows medians and the ratios to the bare program's medians of the same rounds.
 # Every round runs everything twice, on all the machine's cores and pinned to two of them
-# (taskset -c 0,1, as on a cheap tablet or laptop); the two tables are printed side by side.
+# (taskset -c 0,1, as on a cheap tablet or laptop; SQUEAKY_TWO_CORES=11,12 names other two, to
+# keep clear of builds on a shared machine); the two tables are printed side by side.
 # A windowed start reads the art baked with the build; SQUEAKY_BAKED_ART= (empty) measures
 # without it.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]
@@ -25,22 +26,23 @@ for exe in "$build/squeaky" "$build/bare_sdl"; do
 done
 [ -x /usr/bin/time ] || { echo "startup.sh: /usr/bin/time is missing (scripts/setup installs package time)" >&2; exit 1; }
 command -v taskset > /dev/null || { echo "startup.sh: taskset is missing (package util-linux)" >&2; exit 1; }
+two_cores=${SQUEAKY_TWO_CORES:-0,1}
+[[ $two_cores =~ ^[0-9]+,[0-9]+$ ]] || { echo "startup.sh: SQUEAKY_TWO_CORES is two core numbers, as 0,1" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
 
-# The menu, then each level on the level choice: the cards written in selection.yaml, then the
-# levels whose level files bring their cards.
-scenes=(MainMenu)
-for name in $(sed -n 's/^ *- {scene: \([A-Za-z0-9]*\),.*/\1/p' assets/scenes/selection.yaml); do
-  scenes+=("$name")
-done
-for level in assets/levels/*/level.yaml; do
-  grep -q '^card:' "$level" || continue
-  scenes+=("$(sed -n 's/^scene: {index: [0-9]*, name: \([A-Za-z0-9]*\)}.*/\1/p' "$level")")
-done
-
 drivers=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+# The menu, then each level on the level choice, in the order of its cards: the game lays the
+# cards out, so it is asked for that scene's state once.
+scenes=(MainMenu)
+"${drivers[@]}" "$build/squeaky" --headless --scene Selection --frames 1 --offline --ads none \
+  --prefs "$work/cards-prefs.txt" --dump "$work/cards.json" > /dev/null
+mapfile -t -O 1 scenes < <(python3 -c '
+import json, sys
+for o in json.load(open(sys.argv[1]))["objects"]:
+    if o["path"].count("/") == 1 and o["path"].startswith("Levels/"):
+        print(o["name"])' "$work/cards.json")
 bare=("${drivers[@]}" "$build/bare_sdl" assets/art/demo/box.svg)
 game() { # SCENE: one windowed start, drawn once
   echo "${drivers[@]}" SQUEAKY_CACHE="$work/cache" "$build/squeaky" --scene "$1" --frames 1 --offline \
@@ -65,7 +67,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 measure "${bare[@]}" > /dev/null # the file cache warmed for both
 measure $(game MainMenu) > /dev/null
 modes=(all two)
-pin() { [ "$1" = two ] && echo taskset -c 0,1; true; }
+pin() { [ "$1" = two ] && echo taskset -c "$two_cores"; true; }
 for _ in $(seq "$rounds"); do
   for mode in "${modes[@]}"; do
     p=$(pin "$mode")
@@ -88,7 +90,7 @@ side() { # FILE MODE
   awk -v f="$f" -v w="$w" -v m="$m" -v bf="$(col "bare.$2" 1)" -v bw="$(col "bare.$2" 2)" -v bm="$(col "bare.$2" 3)" \
     'BEGIN { printf "%7.1f ms %5.2fx %7.1f ms %5.2fx %7d KB %5.2fx", f, f / bf, w, w / bw, m, m / bm }'
 }
-printf 'medians of %d interleaved rounds  | %-53s | %s\n' "$rounds" "all $(nproc) cores" "two cores (taskset -c 0,1)"
+printf 'medians of %d interleaved rounds  | %-53s | %s\n' "$rounds" "all $(nproc) cores" "two cores (taskset -c $two_cores)"
 printf '%-32s  | %-17s %-17s %-17s | %-17s %-17s %s\n' "" "first frame" "whole process" "peak memory" \
   "first frame" "whole process" "peak memory"
 row() { # LABEL FILE

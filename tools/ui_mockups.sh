@@ -3,6 +3,8 @@
 # to judge the art in place: tools/ui_mockups.sh [OUT_DIR] [PX_PER_UNIT...] (default 72 and 36)
 # Positions are world units, y up, design area x -8.89..8.89, y -5..5 (see assets/art/MANIFEST-ui.md).
 # Grey bars stand in for the text the game writes; they are not part of any art file.
+# The level choice's cards are placed where the game lays them out: the game ($SQUEAKY, default
+# build/squeaky) is asked for the scene's state once and the cards are read from it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/docs/mockups}
@@ -47,10 +49,20 @@ screen consent "${menu[@]}" "${veil[@]}" "$a/ads/consent_panel.svg@0,0" $(text_l
   "rect@-2.2,-2.45,1.6,0.3,#4A3B52,0.6" "rect@2.2,-2.45,1.6,0.3,#4A3B52,0.6"
 screen privacy_panel "${menu[@]}" "${veil[@]}" "$a/ads/privacy_panel.svg@0,0" $(text_lines 0 1.85 10.2 7) \
   "$a/ui/check.svg@0,-2.9"
-screen selection "$a/selection/background.svg@0,0" \
-  "$a/selection/card_bathroom.svg@-6.45,-0.1" "$a/selection/card_kitchen.svg@-2.15,-0.1" \
-  "$a/selection/card_train.svg@2.15,-0.1" "$a/selection/card_dressup.svg@6.45,-0.1" \
-  "$a/selection/card_locked_overlay.svg@6.45,-0.1" "$a/selection/back.svg@-7.9,-4" "${banner[@]}"
+game=${SQUEAKY:-$root/build/squeaky}
+[ -x "$game" ] || { echo "ui_mockups.sh: no game at $game: build it first (scripts/build build)" >&2; exit 1; }
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --headless --scene Selection --frames 1 --offline \
+  --ads none --prefs "$tmp/prefs.txt" --dump "$tmp/selection.json" > /dev/null
+mapfile -t cards < <(python3 - "$tmp/selection.json" "$a" <<'PY'
+import json, sys
+for o in json.load(open(sys.argv[1]))["objects"]:
+    if o["path"].count("/") == 1 and o["path"].startswith("Levels/") and "sprite" in o:
+        x, y, _ = o["position"]
+        print(f"{sys.argv[2]}/{o['sprite']['image']}@{x:g},{y:g},{o['scale'][0]:g}")
+PY
+)
+[ ${#cards[@]} -gt 0 ] || { echo "ui_mockups.sh: the level choice has no cards" >&2; exit 1; }
+screen selection "$a/selection/background.svg@0,0" "${cards[@]}" "$a/selection/back.svg@-7.9,-4" "${banner[@]}"
 loading=("$a/loading/background.svg@0,0" "$a/loading/traveller.svg@-4.2,0.33"
          "$a/loading/bar_frame.svg@0,-2.6" "$a/loading/bar_fill.svg@0,-2.6"
          "rect@2.41,-2.6,2.94,0.56,#FFF4E0" "rect@0,-1.6,2.6,0.3,#4A3B52,0.6")

@@ -17,6 +17,8 @@
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/font_lookup.h"
+#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_answers.h"
 #include "engine/sdl/machine_platform.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/sdl_session.h"
@@ -48,10 +50,14 @@ void logLine(const std::string& line) {
     std::fprintf(stderr, "squeaky: %s\n", line.c_str());
 }
 
-void reportPresent() {
+void markT(const char* what) { if (!std::getenv("SQ_MARKS")) return; timespec now{}; clock_gettime(CLOCK_REALTIME, &now); std::fprintf(stderr, "mark %s %lld.%06ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000); }
+// "WHAT SECONDS.MICROS LIBRARIES": when the first frame reached the screen or the late libraries were
+// in, on the wall clock, and which of those libraries were mapped then.
+void reportMoment(const char* what) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first-frame %lld.%06ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+    std::fprintf(stderr, "%s %lld.%06ld %s\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
+                 sdl::lateLibrariesMapped().c_str());
 }
 
 // Every file the run may write, checked before anything runs.
@@ -163,9 +169,15 @@ struct GameRun::Parts {
 
     // Found while starting: the first scene and the font the game's text is set in.
     const SceneEntry* firstScene = nullptr;
-    std::string fontFile;
+    std::string fontFile, fontFamily;
+    // A window starts from what the libraries it loads after its first frame answered last time,
+    // when that was kept; they are asked again once they are in, and what they say is kept.
+    std::optional<sdl::LibraryAnswers> answers;
+    std::future<std::vector<sdl::FontFile>> fontCheck;
+    bool answersChecked = false;
 
     bool reportFirstFrame = false;
+    bool soundOpened = false;
     float fixedDt = 0;
     bool endsWithScript = false;
     std::chrono::steady_clock::time_point last;
@@ -181,10 +193,13 @@ struct GameRun::Parts {
     Step readInputScript();
     Step findFirstScene();
     Step openMachine(std::future<std::vector<sdl::FontFile>>& fonts);
+    void checkAnswers();
+    void keepAnswers();
     void makeWorld();
     Step openDisplay();
     Step loadFirstScene();
     void prepareFrames();
+    void afterShown();
 };
 
 // Everything that can be checked before the game starts is checked first: a bad line writes
@@ -216,11 +231,19 @@ GameRun::Parts::Step GameRun::Parts::findFirstScene() {
 // The signals, SDL, the game's font and what the machine lets the game do.
 GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::FontFile>>& fonts) {
     signals.emplace();
+    markT("signals");
     const sdl::SdlSession& sdl = session.emplace(o.headless);
+    markT("sdl-session");
     if (!o.headless && !sdl.videoUp()) return Failure{"cannot start video: " + sdl.error(), 1};
-    const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
-    if (font.file.empty()) return Failure{font.error};
-    fontFile = font.file;
+    if (answers) {
+        fontFile = answers->fontFile;
+        fontFamily = answers->fontFamily;
+    } else {
+        const sdl::FoundFont font = sdl::chooseFont(fonts.get(), logLine);
+        if (font.file.empty()) return Failure{font.error};
+        fontFile = font.file;
+        fontFamily = font.family;
+    }
 
     platform.network = o.network;
     platform.onlineAfter = o.onlineAfter;
@@ -231,18 +254,27 @@ GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::Fo
 }
 
 #ifdef __EMSCRIPTEN__
-constexpr bool kSoundNow = false;   // page_run opens it after the first frame
 constexpr bool kWindowIcon = false; // the page has its own
 #else
-constexpr bool kSoundNow = true;
 constexpr bool kWindowIcon = true;
 #endif
+
+// Headless runs play every sound from the start. A window opens its sound once the mixer's library
+// is in, loaded after the first frame; the page, once the first frame is shown (page_run).
+sdl::MixerAudio::Opening soundOpening(bool headless) {
+#ifdef __EMSCRIPTEN__
+    (void)headless;
+    return sdl::MixerAudio::Opening::Later;
+#else
+    return headless ? sdl::MixerAudio::Opening::Now : sdl::MixerAudio::Opening::Soon;
+#endif
+}
 
 // The stores the world reads (preferences, ads, sound) and the world itself.
 void GameRun::Parts::makeWorld() {
     prefs.emplace(prefsPath(o), logLine);
     AdSdk::current = &ads.emplace(std::make_unique<HouseAds>(o.ads, assetsDir / "art"));
-    audio.emplace(assetsDir / "sounds", logLine, kSoundNow);
+    audio.emplace(assetsDir / "sounds", logLine, soundOpening(o.headless));
     for (const std::string& problem : registerGameComponents(registry, assetsDir))
         logLine(problem);
     World& w = world.emplace(registry, platform, *prefs);
@@ -268,6 +300,7 @@ GameRun::Parts::Step GameRun::Parts::openDisplay() {
         .throttleArt = !o.headless, // headless pictures are exact at every screenshot
         .cacheDir = artCacheDir(o.headless),
         .fontFile = fontFile,
+        .picturesVersion = answers ? answers->picturesVersion : "",
         .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
         .redrawChanges = !o.headless,
         .bakedDir = bakedArtDir(o.headless, assetsDir),
@@ -320,6 +353,52 @@ void GameRun::Parts::prepareFrames() {
     last = std::chrono::steady_clock::now();
 }
 
+// Once a window has shown its first frame: the libraries it was drawn without, then the sound that
+// waited for them. Headless runs load them at once; the page has them linked and opens its sound
+// itself.
+void GameRun::Parts::afterShown() {
+#ifndef __EMSCRIPTEN__
+    if (o.headless || answersChecked) return;
+    sdl::loadLateLibrariesSoon();
+    if (answers && !fontCheck.valid())
+        fontCheck = std::async(std::launch::async, sdl::fontFiles, sdl::kGameFontFamilies);
+    if (!sdl::lateLibrariesIn()) return;
+    if (!soundOpened) {
+        soundOpened = true;
+        audio->open();
+        display->lateLibrariesIn();
+        if (reportFirstFrame) reportMoment("late-libraries");
+    }
+    checkAnswers();
+#endif
+}
+
+// A run that ends before the libraries came in still keeps their answers for the next start.
+void GameRun::Parts::keepAnswers() {
+#ifndef __EMSCRIPTEN__
+    if (o.headless || answersChecked || frames == 0) return;
+    sdl::loadLateLibrariesNow();
+    if (answers && !fontCheck.valid()) fontCheck = std::async(std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
+    if (fontCheck.valid()) fontCheck.wait();
+    checkAnswers();
+#endif
+}
+
+// What the libraries say now, kept for the next start when it is not what this one began with.
+void GameRun::Parts::checkAnswers() {
+    sdl::LibraryAnswers now{fontFamily, fontFile, sdl::picturesVersion()};
+    if (answers) {
+        if (fontCheck.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+        const sdl::FoundFont font = sdl::chooseFont(fontCheck.get(), logLine);
+        now.fontFamily = font.family;
+        now.fontFile = font.file;
+    }
+    answersChecked = true;
+    if (now.fontFile.empty() || now.picturesVersion.empty() || (answers && *answers == now)) return;
+    if (!sdl::writeLibraryAnswers(artCacheDir(o.headless), now) && o.verbose)
+        logLine("cannot keep the libraries' answers in " + artCacheDir(o.headless).string());
+}
+
 GameRun::GameRun() : p_(std::make_unique<Parts>()) {}
 GameRun::~GameRun() = default;
 
@@ -334,15 +413,26 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
         status = fail(f.why, f.status);
         return nullptr;
     };
+#ifndef __EMSCRIPTEN__ // the page has its font in its own files
+    if (!o.headless) p.answers = sdl::readLibraryAnswers(artCacheDir(o.headless));
+#endif
     // fontconfig takes a few milliseconds to read its configuration: meanwhile the rest starts.
-    std::future<std::vector<sdl::FontFile>> fonts = std::async(
-        kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles, sdl::kGameFontFamilies);
+    std::future<std::vector<sdl::FontFile>> fonts;
+    if (!p.answers)
+        fonts = std::async(kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles,
+                           sdl::kGameFontFamilies);
+    markT("start");
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
+    markT("found-scene");
     if (auto f = p.openMachine(fonts)) return failed(*f);
+    markT("machine");
     p.makeWorld();
+    markT("world");
     if (auto f = p.openDisplay()) return failed(*f);
+    markT("display");
     if (auto f = p.loadFirstScene()) return failed(*f);
+    markT("scene");
     p.prepareFrames();
     return run;
 }
@@ -395,8 +485,10 @@ bool GameRun::frame(int& status, bool shown) {
             return false;
         }
     }
+    if (p.frames == 1) markT("drawn");
     if (shown) display.present();
-    if (p.frames == 1 && p.reportFirstFrame) reportPresent();
+    if (p.frames == 1 && p.reportFirstFrame) reportMoment("first-frame");
+    if (shown) p.afterShown();
     if (!world.lastError().empty()) {
         status = fail(world.lastError());
         return false;
@@ -426,6 +518,7 @@ void GameRun::openSound() {
 }
 
 int GameRun::finish() {
+    p_->keepAnswers();
     const Parts& p = *p_;
     if (!p.o.dumpFile.empty())
         if (auto err = writeDump(*p.world, p.o.dumpFile)) return fail(*err, 1);

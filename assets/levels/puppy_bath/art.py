@@ -299,9 +299,13 @@ def _bubbles(seed, count, rx, ry, rmin, rmax):
 
 
 def soap_spot():
-    """Where the shampoo goes: a ring of little bubbles, pale until sprayed, white after."""
+    """Where the shampoo goes: a ring of little bubbles, pale until sprayed, white after. The
+    dashes have a blue edge of their own, so the ring shows on the tan coat and on the cream
+    tummy alike, even on a small phone."""
     a = Art(110, 110)
-    a.add(circle(0, 0, 44, fill="none", stroke=WHITE, stroke_width=7, stroke_dasharray="12 10",
+    a.add(circle(0, 0, 44, fill="none", stroke=FOAM_EDGE, stroke_width=11, stroke_dasharray="12 10",
+                 stroke_linecap="round"),
+          circle(0, 0, 44, fill="none", stroke=WHITE, stroke_width=6, stroke_dasharray="12 10",
                  stroke_linecap="round"), *_bubbles(31, 6, 30, 30, 5, 9))
     return a
 
@@ -472,9 +476,9 @@ def card():
           path("M -174 40 Q -90 10 0 30 Q 90 50 174 20 L 174 102 A 26 26 0 0 1 148 128 L -148 128 "
                "A 26 26 0 0 1 -174 102 Z", fill=GRASS))
     pup = _puppy(True)
-    a.add(group([pup.inner()], transform="translate(0 -6) scale(0.42)"))
+    a.add(group([pup.inner()], transform="translate(0 -10) scale(0.5)"))
     tub = tub_front()
-    a.add(group([tub.inner()], transform="translate(0 36) scale(0.4)"))
+    a.add(group([tub.inner()], transform="translate(0 28) scale(0.46)"))
     for x, y, r in ((-120, -90, 16), (-146, -50, 10), (128, -96, 14), (150, -60, 9), (110, -30, 7)):
         a.add(circle(x, y, r, fill=WHITE, stroke=FOAM_EDGE, stroke_width=3), circle(x - r * 0.35, y - r * 0.35,
                                                                                       r * 0.3, fill=WHITE))

@@ -48,7 +48,7 @@ def puppy_dirt():
     # A soap spot is sprayed first: its ring turns white and its foam, clear until then, puffs up
     # over it. The shower rinses the foam away, the ring fading along with it.
     # The soap spots show once the mud is off, so the brush's task stays the only one in sight.
-    soap = [dirt(f"Soap{i}", p, "soap_spot.svg", "Sprayer", (1.0, 1.0), order=SOAP, color=[1, 1, 1, 0.5], active=False,
+    soap = [dirt(f"Soap{i}", p, "soap_spot.svg", "Sprayer", (1.0, 1.0), order=SOAP, color=[1, 1, 1, 0.8], active=False,
                  children=[dirt(f"Foam{i}", (0, 0), "foam.svg", "Shower", (0.9, 0.9), order=FOAM,
                                 color=[1, 1, 1, 0])])
             for i, p in enumerate(LAYOUT["soap"])]

@@ -1,12 +1,13 @@
 // art_cache.cpp: SVG and PNG art to textures (and surfaces), by drawn size, with an LRU cap.
 #include "engine/sdl/art_cache.h"
 
+#include "engine/sdl/late_libraries.h"
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/parallel_jobs.h"
 #include "engine/sdl/svg_bands.h"
 #include "engine/svg_structure.h"
 #include "engine/threads.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -158,10 +159,9 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
     text << in.rdbuf();
     f.svg = text.str();
     // The rasterizer's version and the way its pixels are prepared: a change to either is new art.
-    const SDL_version* img = IMG_Linked_Version();
-    f.version = "svg " + std::to_string(img->major) + "." + std::to_string(img->minor) + "." +
-                std::to_string(img->patch) + " argb-solid-ring 1 bands " + std::to_string(kArtBands) +
-                " of " + std::to_string(kBandPixels) + "\n";
+    if (picturesVersion_.empty()) picturesVersion_ = picturesVersion();
+    f.version = "svg " + (picturesVersion_.empty() ? "0.0.0" : picturesVersion_) + " argb-solid-ring 1 bands " +
+                std::to_string(kArtBands) + " of " + std::to_string(kBandPixels) + "\n";
     f.picture = pixelKey(f.version + f.svg);
     if (!in || f.svg.empty()) {
         f.missing = true;
@@ -174,7 +174,8 @@ ArtCache::FileArt& ArtCache::file(const std::string& image) {
 }
 
 void ArtCache::loadPng(FileArt& f, const std::string& image) {
-    SurfacePtr s(IMG_Load((artDir_ / image).string().c_str()));
+    const PictureLibrary* img = pictures();
+    SurfacePtr s(img ? img->Load((artDir_ / image).string().c_str()) : nullptr);
     if (!s) {
         f.missing = true;
         log_("art " + image + ": " + IMG_GetError());

@@ -43,6 +43,9 @@ class ArtCache {
     ~ArtCache(); // waits for the late art still being made
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
+    // The picture library's version as the last start found it (library_answers.h), so that art
+    // is looked up in the stores before the library is in; otherwise the library is asked.
+    void setPicturesVersion(std::string version) { picturesVersion_ = std::move(version); }
 
     struct Art {
         int w = 0, h = 0;    // the size asked for
@@ -87,6 +90,7 @@ class ArtCache {
     static constexpr int kRunArtPixels = 256 * 256;
 
   private:
+    std::string picturesVersion_;
     struct FileArt {
         bool loaded = false, missing = false, png = false;
         std::string svg;     // file text, rasterized again for each new size

@@ -2,10 +2,9 @@
 #include "engine/sdl/asset_check.h"
 
 #include "engine/scene_files.h"
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/svg_structure.h"
-
-#include <SDL_image.h>
 
 namespace sq::sdl {
 
@@ -14,13 +13,15 @@ std::optional<std::string> artProblem(const std::filesystem::path& file, int w, 
     const auto text = readSmallFile(file, why);
     if (!text) return why;
     if (file.extension() == ".png") {
-        const SurfacePtr png(IMG_Load(file.c_str()));
+        const PictureLibrary* img = pictures();
+        const SurfacePtr png(img ? img->Load(file.c_str()) : nullptr);
         if (!png) return std::string(IMG_GetError());
         return std::nullopt;
     }
     if (auto err = svgStructureError(*text)) return err;
+    const PictureLibrary* img = pictures();
     SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-    const SurfacePtr drawn(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    const SurfacePtr drawn(rw && img ? img->LoadSizedSVG_RW(rw, w, h) : nullptr);
     if (rw) SDL_RWclose(rw);
     if (!drawn) return std::string("cannot be rasterized: ") + IMG_GetError();
     return std::nullopt;
@@ -33,10 +34,16 @@ SoundDecoder::SoundDecoder() {
         error_ = SDL_GetError();
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    mix_ = sound();
+    if (!mix_) {
         error_ = Mix_GetError();
-        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mix_->Init(MIX_INIT_OGG);
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+        error_ = Mix_GetError();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -45,8 +52,8 @@ SoundDecoder::SoundDecoder() {
 
 SoundDecoder::~SoundDecoder() {
     if (!open_) return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -56,7 +63,7 @@ std::optional<std::string> SoundDecoder::problem(const std::filesystem::path& fi
     if (!std::filesystem::exists(status)) return std::string("no such file");
     if (!std::filesystem::is_regular_file(status)) return std::string("not a regular file");
     if (!open_) return "cannot be decoded: no mixer (" + error_ + ")";
-    const ChunkPtr chunk(Mix_LoadWAV(file.c_str()));
+    const ChunkPtr chunk(mix_->LoadWAV(file.c_str()));
     if (!chunk) return std::string("cannot be decoded: ") + Mix_GetError();
     return std::nullopt;
 }

@@ -8,6 +8,8 @@
 
 namespace sq::sdl {
 
+struct SoundLibrary;
+
 // Why the art file cannot be drawn at about w x h pixels, or nothing.
 [[nodiscard]] std::optional<std::string> artProblem(const std::filesystem::path& file, int w, int h);
 
@@ -22,6 +24,7 @@ class SoundDecoder {
     [[nodiscard]] std::optional<std::string> problem(const std::filesystem::path& file) const;
 
   private:
+    const SoundLibrary* mix_ = nullptr;
     bool open_ = false;
     std::string error_;
 };

@@ -1,12 +1,12 @@
 // display.cpp: window, renderer, HiDPI output size, fullscreen and screenshots.
 #include "engine/sdl/display.h"
 
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/scene_painter.h"
 #include "engine/sdl/window_watch.h"
 #include "engine/world.h"
 
-#include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -39,6 +39,7 @@ struct Display::Impl {
     std::unique_ptr<ParticleArt> particles;
     std::unique_ptr<ScenePainter> painter;
     bool fullscreen = false;
+    bool iconSet = false;
     bool software = false; // the software renderer: art can be copied onto its surface directly
     // In the page, the software renderer draws on a surface at the canvas's own pixels (the
     // window's surface would be at CSS pixels, a quarter of the canvas at a pixel ratio of 2),
@@ -50,9 +51,11 @@ namespace {
 
 // The game's icon in the title bar and the task switcher; a window without one still plays.
 void setIcon(Display::Impl& d) {
-    if (d.settings.iconFile.empty()) return;
+    d.iconSet = true;
+    if (d.settings.iconFile.empty() || !d.window) return;
+    const PictureLibrary* img = pictures();
     SDL_RWops* rw = SDL_RWFromFile(d.settings.iconFile.c_str(), "rb");
-    const SurfacePtr icon(rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr);
+    const SurfacePtr icon(rw && img ? img->LoadSizedSVG_RW(rw, 128, 128) : nullptr);
     if (rw) SDL_RWclose(rw);
     if (icon)
         SDL_SetWindowIcon(d.window.get(), icon.get());
@@ -96,7 +99,7 @@ bool openWindow(Display::Impl& d, std::string& error) {
     }
     d.watch = std::make_unique<WindowWatch>(d.window.get());
     SDL_SetWindowMinimumSize(d.window.get(), 320, 180);
-    setIcon(d);
+    if (pictureLibraryIfIn()) setIcon(d); // otherwise once the picture library is in
     return true;
 }
 
@@ -216,6 +219,7 @@ void makeDrawing(Display::Impl& d) {
     d.art = std::make_unique<ArtCache>(d.renderer.get(), d.settings.artDir, d.log, d.software, artStore,
                                        d.baked.get());
     d.art->setThrottle(d.settings.throttleArt);
+    if (!d.settings.picturesVersion.empty()) d.art->setPicturesVersion(d.settings.picturesVersion);
     d.art->setLateArt(!d.settings.headless);
     if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
     d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore,
@@ -271,7 +275,8 @@ bool encodePng(SDL_Surface& surface, std::string& png) {
         SDL_FreeRW(s);
         return 0;
     };
-    const bool saved = IMG_SavePNG_RW(&surface, rw, 0) == 0;
+    const PictureLibrary* img = pictures();
+    const bool saved = img && img->SavePNG_RW(&surface, rw, 0) == 0;
     SDL_RWclose(rw);
     return saved;
 }
@@ -471,6 +476,10 @@ void Display::present() {
     if (damage.rects.empty()) return;
     SDL_UpdateWindowSurfaceRects(impl_->window.get(), damage.rects.data(),
                                  static_cast<int>(damage.rects.size()));
+}
+
+void Display::lateLibrariesIn() {
+    if (!impl_->iconSet) setIcon(*impl_);
 }
 
 void Display::invalidate() {

@@ -27,6 +27,9 @@ struct DisplaySettings {
     // Where art and text rasterized at start-up are kept for the next run; empty: nowhere.
     std::filesystem::path cacheDir;
     std::string fontFile;           // the game's font (font_lookup.h)
+    // The picture library's version as the last start found it (library_answers.h); empty: the
+    // library is asked.
+    std::string picturesVersion;
     std::filesystem::path iconFile; // the window's icon, an SVG; empty or unreadable: none
     // With the software renderer, a frame draws and presents only what changed since the last
     // one (scene_painter.h). Headless pictures are drawn whole each time.
@@ -91,6 +94,9 @@ class Display {
     void present();
     // The window lost what was shown (uncovered, resized): the next frame is drawn whole.
     void invalidate();
+    // The libraries loaded after the first frame are in (late_libraries.h): the window's icon,
+    // which waited for the picture library, is set.
+    void lateLibrariesIn();
     // What the last draw drew anew, for the benchmarks: output pixels, all of them when whole.
     [[nodiscard]] long long lastDrawnPixels() const;
     // How many pictures the art store has written (or tried to) so far.

@@ -2,11 +2,11 @@
 // another family in its place.
 #include "engine/sdl/font_lookup.h"
 
+#include "engine/sdl/library_tables.h"
 #include "engine/sdl/sdl_handles.h"
 
 #include <memory>
 #ifndef __EMSCRIPTEN__
-#include <fontconfig/fontconfig.h>
 #include <strings.h>
 #endif
 
@@ -17,26 +17,26 @@ namespace sq::sdl {
 namespace {
 
 struct PatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+    void operator()(FcPattern* p) const { fontconfigLibrary().table.PatternDestroy(p); }
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
 // The file of `family`'s regular face, or empty when fontconfig only has a stand-in for it.
-std::string fileOfFamily(const std::string& family) {
-    const PatternPtr wanted(FcPatternCreate());
+std::string fileOfFamily(const FontconfigLibrary& fc, const std::string& family) {
+    const PatternPtr wanted(fc.PatternCreate());
     if (!wanted) return {};
-    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
+    fc.PatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    fc.PatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+    fc.PatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
+    fc.ConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    fc.DefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
-    const PatternPtr match(FcFontMatch(nullptr, wanted.get(), &result));
+    const PatternPtr match(fc.FontMatch(nullptr, wanted.get(), &result));
     if (!match) return {};
     FcChar8* gotFamily = nullptr;
     FcChar8* file = nullptr;
-    if (FcPatternGetString(match.get(), FC_FAMILY, 0, &gotFamily) != FcResultMatch ||
-        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+    if (fc.PatternGetString(match.get(), FC_FAMILY, 0, &gotFamily) != FcResultMatch ||
+        fc.PatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
         return {};
     if (strcasecmp(reinterpret_cast<const char*>(gotFamily), family.c_str()) != 0) return {};
     return reinterpret_cast<const char*>(file);
@@ -44,12 +44,14 @@ std::string fileOfFamily(const std::string& family) {
 
 // fontconfig's configuration, loaded for the lookup and freed after it: nothing else needs it.
 struct FontconfigSession {
-    FontconfigSession() : up(FcInit() == FcTrue) {}
+    explicit FontconfigSession(const FontconfigLibrary* library)
+        : fc(library), up(fc && fc->Init() == FcTrue) {}
     ~FontconfigSession() {
-        if (up) FcFini();
+        if (up) fc->Fini();
     }
     FontconfigSession(const FontconfigSession&) = delete;
     FontconfigSession& operator=(const FontconfigSession&) = delete;
+    const FontconfigLibrary* fc;
     bool up;
 };
 
@@ -58,9 +60,11 @@ struct FontconfigSession {
 std::vector<FontFile> fontFiles(const std::vector<std::string>& families) {
     std::vector<FontFile> out;
     out.reserve(families.size());
-    const FontconfigSession fontconfig;
+    const Loaded<FontconfigLibrary>& library = fontconfigLibrary();
+    const FontconfigSession fontconfig(library.functions());
     for (const std::string& family : families)
-        out.push_back({family, fontconfig.up ? fileOfFamily(family) : std::string()});
+        out.push_back({family, fontconfig.up ? fileOfFamily(*fontconfig.fc, family) : std::string(),
+                       library.in ? std::string() : "fontconfig: " + library.missing});
     return out;
 }
 #endif
@@ -68,8 +72,9 @@ std::vector<FontFile> fontFiles(const std::vector<std::string>& families) {
 FoundFont chooseFont(const std::vector<FontFile>& candidates,
                      const std::function<void(const std::string&)>& log) {
     FoundFont out;
-    std::string passedOver, names; // said only when another family stands in
+    std::string passedOver, names, lookUpFailed; // the first said only when another family stands in
     for (const FontFile& c : candidates) {
+        if (!c.lookUpFailed.empty()) lookUpFailed = c.lookUpFailed;
         names += (names.empty() ? "" : &c == &candidates.back() ? " nor " : ", ") + c.family;
         if (c.file.empty()) {
             passedOver += (passedOver.empty() ? "" : "; ") + c.family + " is not installed";
@@ -86,7 +91,8 @@ FoundFont chooseFont(const std::vector<FontFile>& candidates,
         return out;
     }
     out.error = "no font for the game's words: neither " + names +
-                " is installed and readable (Debian: fonts-sil-andika)";
+                " is installed and readable (Debian: fonts-sil-andika)" +
+                (lookUpFailed.empty() ? "" : "; " + lookUpFailed);
     return out;
 }
 

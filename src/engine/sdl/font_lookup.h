@@ -15,6 +15,7 @@ inline const std::vector<std::string> kGameFontFamilies = {"Andika", "DejaVu San
 struct FontFile {
     std::string family;
     std::string file; // empty: fontconfig knows no font of that very family
+    std::string lookUpFailed; // why fontconfig could not be asked (its library is missing)
 };
 
 // Each family's regular face as fontconfig finds it. Needs nothing of SDL, so it may run on

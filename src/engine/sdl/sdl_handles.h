@@ -3,7 +3,8 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include "engine/sdl/library_tables.h"
+
 #include <SDL_ttf.h>
 #include <memory>
 
@@ -25,10 +26,10 @@ struct FontDeleter {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    void operator()(Mix_Chunk* c) const { soundLibrary().table.FreeChunk(c); } // made by it, so it is in
 };
 struct MusicDeleter {
-    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+    void operator()(Mix_Music* m) const { soundLibrary().table.FreeMusic(m); }
 };
 struct RWopsDeleter {
     void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }

@@ -2,7 +2,8 @@
 #include "engine/sdl/sdl_session.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include "engine/sdl/library_tables.h"
+
 #include <SDL_ttf.h>
 #include <cstdlib>
 #include <string_view>
@@ -47,13 +48,17 @@ SdlSession::SdlSession(bool headless) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
-    IMG_Init(IMG_INIT_PNG);
+    // A window loads the picture and sound libraries after its first frame; headless runs at once.
+    if (headless) {
+        (void)pictureLibrary();
+        (void)soundLibrary();
+    }
     TTF_Init();
 }
 
 SdlSession::~SdlSession() {
     TTF_Quit();
-    IMG_Quit();
+    if (const PictureLibrary* img = pictureLibraryIfIn()) img->Quit();
     SDL_Quit();
 }
 

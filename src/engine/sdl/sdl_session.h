@@ -1,4 +1,5 @@
-// sdl_session.h: SDL, SDL2_image and SDL2_ttf started once for the process and stopped in order,
+// sdl_session.h: SDL and SDL2_ttf started once for the process and stopped in order (and, headless,
+// the picture and sound libraries loaded at once: late_libraries.h),
 // with the hints the game relies on: one touch never counts as a mouse press too, and headless
 // runs use the offscreen video and dummy audio drivers. A windowed run never falls back to them by
 // itself: with no display there is no video, and the reason says why.

@@ -4,7 +4,6 @@
 #include "engine/float_chars.h"
 #include "engine/sdl/parallel_jobs.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -112,7 +111,8 @@ std::string number(double v) {
 
 SurfacePtr rasterizeWhole(std::string_view svg, int w, int h) {
     RWopsPtr rw(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-    return SurfacePtr(rw ? IMG_LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
+    const PictureLibrary* img = pictures();
+    return SurfacePtr(rw && img ? img->LoadSizedSVG_RW(rw.get(), w, h) : nullptr);
 }
 
 } // namespace
