@@ -106,6 +106,43 @@ TEST_F(WorldTest, CallableOperationsAreCalledByNameLikeMethods) {
     EXPECT_TRUE(k.type().op("By")->takesInt);
 }
 
+// Describes itself with one field, counting how often it was asked to.
+struct Described : Component {
+    static constexpr const char* kTypeName = "Described";
+    static inline int describes = 0;
+    static void describe(ComponentInfo<Described>& c) {
+        ++describes;
+        c.field("Size", &Described::size);
+    }
+    int size = 0;
+};
+struct AlsoDescribed : Component {
+    static constexpr const char* kTypeName = "AlsoDescribed";
+    static inline int describes = 0;
+    static void describe(ComponentInfo<AlsoDescribed>& c) {
+        ++describes;
+        c.field("Size", &AlsoDescribed::size);
+    }
+    int size = 0;
+};
+
+TEST(Registry, DescribesATypeOnceWhenItIsFirstLookedUpOrListed) {
+    Described::describes = AlsoDescribed::describes = 0;
+    Registry r;
+    r.add<Described>();
+    r.add<AlsoDescribed>();
+    EXPECT_EQ(Described::describes + AlsoDescribed::describes, 0);
+    ASSERT_NE(r.find("Described"), nullptr);
+    EXPECT_NE(r.find("Described")->field("Size"), nullptr);
+    EXPECT_EQ(Described::describes, 1);
+    EXPECT_EQ(AlsoDescribed::describes, 0);
+    EXPECT_EQ(r.find("Nobody"), nullptr);
+    for (const auto& t : r.types())
+        EXPECT_NE(t->field("Size"), nullptr) << t->name;
+    EXPECT_EQ(Described::describes, 1);
+    EXPECT_EQ(AlsoDescribed::describes, 1);
+}
+
 TEST(RegistryDeathTest, ATypeNameRegisteredTwiceStopsTheProgram) {
     EXPECT_DEATH(
         {

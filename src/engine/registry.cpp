@@ -28,7 +28,23 @@ void Registry::add(std::unique_ptr<ComponentType> type) {
 
 const ComponentType* Registry::find(std::string_view name) const {
     const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
+    if (it == byName_.end()) return nullptr;
+    describe(*it->second);
+    return it->second;
+}
+
+const std::vector<std::unique_ptr<ComponentType>>& Registry::types() const {
+    for (const auto& t : types_)
+        describe(*t);
+    return types_;
+}
+
+void Registry::describe(ComponentType& type) const {
+    const auto it = undescribed_.find(&type);
+    if (it == undescribed_.end()) return;
+    const auto describeType = it->second;
+    undescribed_.erase(it);
+    describeType(type);
 }
 
 void Registry::failTwice(std::string_view name) {
@@ -40,7 +56,7 @@ void Registry::failTwice(std::string_view name) {
 std::vector<std::string> Registry::closest(std::string_view name, std::size_t most) const {
     std::vector<std::string> names;
     names.reserve(types_.size());
-    for (const auto& t : types_) names.push_back(t->name);
+    for (const auto& t : types_) names.push_back(t->name); // names only: nothing to describe
     return closestNames(name, names, most);
 }
 

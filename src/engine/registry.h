@@ -126,10 +126,9 @@ public:
     }
     // An operation told of the item dropped on a zone (OpInfo::callWithItem).
     ComponentInfo& itemOp(std::string name, std::function<void(C&, GameObject&)> fn) {
-        t_.ops.push_back({.name = std::move(name),
-                          .callWithItem = [fn = std::move(fn)](Component& c, GameObject& item) {
-                              fn(static_cast<C&>(c), item);
-                          }});
+        OpInfo op{std::move(name)};
+        op.callWithItem = [fn = std::move(fn)](Component& c, GameObject& item) { fn(static_cast<C&>(c), item); };
+        t_.ops.push_back(std::move(op));
         return *this;
     }
     ComponentInfo& op(std::string name, std::function<void(C&, int)> fn) {
@@ -146,28 +145,39 @@ class Registry {
 public:
     // T has `static constexpr const char* kTypeName` and `static void describe(ComponentInfo<T>&)`.
     // A name registered twice is a programming error: the second class would silently win.
+    // Its describe() runs when the type is first looked up (or listed): a start that describes
+    // every class runs, and in the browser first compiles, the code of classes the first screen
+    // never shows.
     template <class T> void add() {
         if (find(T::kTypeName)) failTwice(T::kTypeName);
         auto t = std::make_unique<ComponentType>();
         t->name = T::kTypeName;
         t->make = [] { return std::make_unique<T>(); };
-        ComponentInfo<T> info(*t);
-        T::describe(info);
+        undescribed_[t.get()] = [](ComponentType& type) {
+            ComponentInfo<T> info(type);
+            T::describe(info);
+        };
         byName_[t->name] = t.get();
         types_.push_back(std::move(t));
     }
     // A type made while the game runs (a room read from its level file), its fields, operations
     // and maker already filled in. Its name must be new, as with add().
     void add(std::unique_ptr<ComponentType> type);
+    // The type, described; null for a name nobody registered. The world is single-threaded, and
+    // so are look-ups, which may run a describe().
     [[nodiscard]] const ComponentType* find(std::string_view name) const;
     // The known names closest to a misspelt one, best first.
     [[nodiscard]] std::vector<std::string> closest(std::string_view name, std::size_t most = 3) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+    // Every type, each described.
+    [[nodiscard]] const std::vector<std::unique_ptr<ComponentType>>& types() const;
 
 private:
     [[noreturn]] static void failTwice(std::string_view name);
+    void describe(ComponentType& type) const;
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::map<std::string, ComponentType*, std::less<>> byName_;
+    // The describe() of each type not looked up yet.
+    mutable std::map<const ComponentType*, void (*)(ComponentType&)> undescribed_;
 };
 
 // Edit distance, used for "did you mean" suggestions in scene-file errors.

@@ -49,7 +49,10 @@ EM_JS(char*, page_languages, (), {
 });
 EM_JS(void, page_set_language, (const char* code),
       { document.documentElement.lang = UTF8ToString(code).replace("_", "-"); });
-EM_JS(void, page_first_frame, (), { Module.firstFrameAt = performance.now(); });
+EM_JS(void, page_first_frame, (), {
+    Module.firstFrameAt = performance.now();
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
 EM_JS(void, page_mark, (const char* name), { performance.mark(UTF8ToString(name)); });
 EM_JS(void, page_pictures_stored, (double count), { Module.picturesStored = count; });
 EM_JS(void, page_ended, (int status), {

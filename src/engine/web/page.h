@@ -36,7 +36,8 @@ void openInNewTab(const std::string& url);
 // browser's translation offer.
 void setPageLanguage(const std::string& code);
 
-// For the page's tests and its start-up figures: when the first frame was drawn, a named moment
+// For the page's tests and its start-up figures: when the first frame was drawn (the page's
+// Module.onFirstFrame, when set, hears it too: what can wait comes then), a named moment
 // on its performance timeline, how many pictures the art store wrote in this visit, how the run
 // ended (Module.onEnded).
 void markFirstFrame();
