@@ -7,37 +7,12 @@
 #include <algorithm>
 #include <optional>
 #include <vector>
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sched.h>
-#endif
 
 namespace sq {
 
 namespace {
 constexpr int kMaxDepth = 64; // as the scene builder nests includes
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-// The cores the process may run on but the one the calling thread is on: a new thread is often
-// put on its parent's core and moved only at the scheduler's next tick, milliseconds that the
-// start waits for. Empty where there is no other core.
-std::optional<cpu_set_t> besideThisCore() {
-    cpu_set_t allowed;
-    const int here = sched_getcpu();
-    if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(here, &allowed) ||
-        CPU_COUNT(&allowed) < 2)
-        return std::nullopt;
-    CPU_CLR(here, &allowed);
-    return allowed;
-}
-void keepTo(const std::optional<cpu_set_t>& cores) {
-    if (cores) (void)sched_setaffinity(0, sizeof *cores, &*cores);
-}
-#else
-std::optional<int> besideThisCore() {
-    return std::nullopt;
-}
-void keepTo(const std::optional<int>&) {}
-#endif
 } // namespace
 
 ParseAhead::ParseAhead(const std::filesystem::path& assetsDir, std::string wanted)
@@ -52,8 +27,8 @@ ParseAhead::ParseAhead(const std::filesystem::path& assetsDir, std::string wante
     std::sort(levels.rbegin(), levels.rend());
     queue_.push_back(scenes_ / "index.yaml");
     queue_.insert(queue_.end(), levels.begin(), levels.end());
-    if (kHaveThreads) worker_ = JoiningThread([this, beside = besideThisCore()] {
-        keepTo(beside);
+    if (kHaveThreads) worker_ = JoiningThread([this, beside = coresBesideThisOne()] {
+        keepToCores(beside);
         work();
     });
 }
