@@ -175,9 +175,9 @@ void buildCardRow(const ValueContext& c, const YAML::Node& cards, const std::vec
              {"card", [&](const YAML::Node& v) { card = v; }}});
     if (!card.IsMap())
         c.fail(card.IsDefined() ? card : cards, "cards want a 'card', the object each card is");
-    for (const char* placed : {"position", "scale"})
-        if (card[placed].IsDefined())
-            c.fail(card[placed], std::string("the row places its cards: a card has no '") + placed + "'");
+    for (const char* placed : {"position", "scale"}) // read through const: a lookup adds nothing
+        if (const YAML::Node at = std::as_const(card)[placed]; at.IsDefined())
+            c.fail(at, std::string("the row places its cards: a card has no '") + placed + "'");
     for (const SceneEntry& e : scenes)
         if (e.card) list.push_back({&e, e.card->picture, e.card->sticker});
     std::stable_sort(list.begin(), list.end(),
