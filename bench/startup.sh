@@ -32,18 +32,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
 
-# The menu, then each level on the level choice: the cards written in selection.yaml, then the
-# levels whose level files bring their cards.
-scenes=(MainMenu)
-for name in $(sed -n 's/^ *- {scene: \([A-Za-z0-9]*\),.*/\1/p' assets/scenes/selection.yaml); do
-  scenes+=("$name")
-done
-for level in assets/levels/*/level.yaml; do
-  grep -q '^card:' "$level" || continue
-  scenes+=("$(sed -n 's/^scene: {index: [0-9]*, name: \([A-Za-z0-9]*\)}.*/\1/p' "$level")")
-done
-
 drivers=(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+# The menu, then each level on the level choice, in the order of its cards: the game lays the
+# cards out, so it is asked for that scene's state once.
+scenes=(MainMenu)
+"${drivers[@]}" "$build/squeaky" --headless --scene Selection --frames 1 --offline --ads none \
+  --prefs "$work/cards-prefs.txt" --dump "$work/cards.json" > /dev/null
+mapfile -t -O 1 scenes < <(python3 -c '
+import json, sys
+for o in json.load(open(sys.argv[1]))["objects"]:
+    if o["path"].count("/") == 1 and o["path"].startswith("Levels/"):
+        print(o["name"])' "$work/cards.json")
 bare=("${drivers[@]}" "$build/bare_sdl" assets/art/demo/box.svg)
 game() { # SCENE: one windowed start, drawn once
   echo "${drivers[@]}" SQUEAKY_CACHE="$work/cache" "$build/squeaky" --scene "$1" --frames 1 --offline \

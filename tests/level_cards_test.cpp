@@ -159,7 +159,19 @@ TEST(LevelCards, TheRowLaysItselfOutFromHowManyCardsThereAre) {
     }
 }
 
+// "        bN: &bN [*bM, ... ten times]\n", M = N - 1, in a card's template.
+std::string aliasesOf(int n) {
+    std::string line = "        b" + std::to_string(n) + ": &b" + std::to_string(n) + " [";
+    for (int i = 0; i < 10; ++i)
+        line += (i ? ", *b" : "*b") + std::to_string(n - 1);
+    return line + "]\n";
+}
+
 TEST(LevelCards, MistakesAreToldAtTheirLines) {
+    // Ten aliases of ten aliases of ...: a few lines asking for a million parts of every card.
+    std::string bomb = "name: $scene\n        b0: &b0 [x]\n";
+    for (int n = 1; n <= 6; ++n)
+        bomb += aliasesOf(n);
     const struct {
         const char* what;
         const char* levelFile;                          // for a level "puppy" at index 7, or none
@@ -195,6 +207,10 @@ TEST(LevelCards, MistakesAreToldAtTheirLines) {
          "card: {picture: puppy.svg}\n",
          {},
          "levels/puppy/level.yaml:1: a level's 'card' opens its scene: it wants 'scene' too"},
+        {"a card that asks for a million parts",
+         nullptr,
+         {"name: $scene\n", bomb.c_str()},
+         "object 'Levels': a card is too large (more than 200000 parts)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -126,10 +126,9 @@ public:
     }
     // An operation told of the item dropped on a zone (OpInfo::callWithItem).
     ComponentInfo& itemOp(std::string name, std::function<void(C&, GameObject&)> fn) {
-        t_.ops.push_back({.name = std::move(name),
-                          .callWithItem = [fn = std::move(fn)](Component& c, GameObject& item) {
-                              fn(static_cast<C&>(c), item);
-                          }});
+        OpInfo op{std::move(name)};
+        op.callWithItem = [fn = std::move(fn)](Component& c, GameObject& item) { fn(static_cast<C&>(c), item); };
+        t_.ops.push_back(std::move(op));
         return *this;
     }
     ComponentInfo& op(std::string name, std::function<void(C&, int)> fn) {

@@ -23,6 +23,10 @@ struct Row {
 };
 
 constexpr const char* kBlanks[] = {"scene", "index", "picture", "sticker"};
+// Bounds on what the template may ask of the filling, as the scene builder bounds a build: YAML
+// aliases can repeat one node many times without making the file any larger.
+constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxParts = 200000;
 
 // Fills the template's blanks in place for one card and puts the template back as it was when it
 // goes. In place, because the nodes keep their lines for messages (a copy would lose them), and
@@ -44,13 +48,15 @@ class FilledTemplate {
     FilledTemplate& operator=(const FilledTemplate&) = delete;
 
   private:
-    void fill(YAML::Node n) {
+    void fill(YAML::Node n, int depth = 1) {
+        if (depth > kMaxDepth) c_.fail(n, "a card is nested deeper than 64 levels");
+        if (++parts_ > kMaxParts) c_.fail(n, "a card is too large (more than 200000 parts)");
         if (n.IsMap()) {
             for (auto kv : n)
-                fill(kv.second);
+                fill(kv.second, depth + 1);
         } else if (n.IsSequence()) {
             for (auto item : n)
-                fill(item);
+                fill(item, depth + 1);
         } else if (n.IsScalar() && n.Scalar().find('$') != std::string::npos) {
             std::string text = n.Scalar();
             const std::string filled = fillText(n, text);
@@ -89,6 +95,7 @@ class FilledTemplate {
     const ValueContext& c_;
     const std::map<std::string, std::string>& blanks_;
     std::vector<std::pair<YAML::Node, std::string>> kept_;
+    std::size_t parts_ = 0;
 };
 
 Row readRow(const ValueContext& c, const YAML::Node& n) {
@@ -168,9 +175,9 @@ void buildCardRow(const ValueContext& c, const YAML::Node& cards, const std::vec
              {"card", [&](const YAML::Node& v) { card = v; }}});
     if (!card.IsMap())
         c.fail(card.IsDefined() ? card : cards, "cards want a 'card', the object each card is");
-    for (const char* placed : {"position", "scale"})
-        if (card[placed].IsDefined())
-            c.fail(card[placed], std::string("the row places its cards: a card has no '") + placed + "'");
+    for (const char* placed : {"position", "scale"}) // read through const: a lookup adds nothing
+        if (const YAML::Node at = std::as_const(card)[placed]; at.IsDefined())
+            c.fail(at, std::string("the row places its cards: a card has no '") + placed + "'");
     for (const SceneEntry& e : scenes)
         if (e.card) list.push_back({&e, e.card->picture, e.card->sticker});
     std::stable_sort(list.begin(), list.end(),

@@ -2,9 +2,10 @@
 // same tables a room's director plays (task_table.h, drag_table.h, dirt_table.h). The file names
 // the room's three component types, its place in the scene index, the fields its scene sets
 // (objects, lists, counters, clips), the sizes of its lists, the chain at the start, its close-up
-// views, its tools' press and release steps and drop zones, its dirt and its task rows. Reading
-// it fails the way a scene file does: "levels/NAME/level.yaml:LINE: what is wrong", with the
-// closest known key where a key is misspelt. docs/levels.md describes every key.
+// views, its tools' press and release steps and drop zones, its dirt, its task rows and the
+// containers items are dropped into. Reading it fails the way a scene file does:
+// "levels/NAME/level.yaml:LINE: what is wrong", with the closest known key where a key is
+// misspelt. docs/levels.md describes every key.
 //
 // Every name a table holds points into the file's own storage, so the tables live exactly as
 // long as the LevelFile.

@@ -45,13 +45,13 @@ inline constexpr std::string_view kItem = "item";
 
 struct Step {
     StepKind kind = StepKind::Call;
-    std::string_view field; // the director field it acts on, for the kinds that name one
-    std::string_view name;  // Call: the operation; AddComponent: the component type
-    Vec3 to{};              // BringIn, Move
-    Motion motion{};        // BringIn, Move
-    Hint look{};            // Hint, Wake
-    float scale = 1;        // Scale
-    std::vector<Step> together;
+    std::string_view field;     // the director field it acts on, for the kinds that name one
+    std::string_view name;      // Call: the operation; AddComponent: the component type; Note: its text
+    Vec3 to{};                  // BringIn, Move
+    Motion motion{};            // BringIn, Move, Scale
+    Hint look{};                // Hint, Wake
+    float scale = 1;            // Scale
+    std::vector<Step> together; // Together
 };
 
 using Steps = std::vector<Step>;
