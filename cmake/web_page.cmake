@@ -31,6 +31,28 @@ target_link_options(squeaky PRIVATE ${web_link_options}
   # The texts' translations, as the desktop build has them (cmake/texts.cmake).
   "SHELL:--preload-file ${SQUEAKY_LOCALE_BUILD}@/locale")
 set_target_properties(squeaky PROPERTIES SUFFIX .js)
+# The rooms' pictures come after the first screen, in a package of their own (rooms.data and the
+# .js that unpacks it), which the page fetches once its first frame is up, or before the game
+# starts when its address names a scene to start in. The package brings /assets/rooms-in last; a
+# level chosen before it is there waits for it. A room left off this list (the puppy's bath, whose
+# card is on the level choice) keeps its pictures in squeaky.data.
+set(page_later_rooms bathroom dressup kitchen train)
+set(rooms_preload)
+set(rooms_art)
+foreach(room ${page_later_rooms})
+  target_link_options(squeaky PRIVATE "SHELL:--exclude-file ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/${room}")
+  list(APPEND rooms_preload ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/${room}@/assets/art/${room})
+  file(GLOB_RECURSE room_art CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/${room}/*)
+  list(APPEND rooms_art ${room_art})
+endforeach()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/rooms-in "The rooms' pictures are in.\n")
+add_custom_command(OUTPUT rooms.data rooms.js
+  COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager rooms.data --preload ${rooms_preload}
+          ${CMAKE_CURRENT_BINARY_DIR}/rooms-in@/assets/rooms-in --exclude *.md --js-output=rooms.js
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  DEPENDS ${rooms_art}
+  COMMENT "Packing the rooms' pictures" VERBATIM)
+add_custom_target(page_rooms ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/rooms.data ${CMAKE_CURRENT_BINARY_DIR}/rooms.js)
 # The menu's pictures (not its text: the page's font is its own) baked at the page's usual canvas
 # sizes (tools/bake_art.sh) by a desktop build of the game, one small package a size beside the
 # page (baked-WxH.data and the .js that unpacks it at /assets/baked, where the page's game looks
@@ -80,9 +102,11 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js
           ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js
   DEPENDS squeaky ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp_worker.py ${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js
           ${CMAKE_CURRENT_BINARY_DIR}/index.html ${CMAKE_CURRENT_BINARY_DIR}/manifest.webmanifest
-          ${CMAKE_CURRENT_BINARY_DIR}/icon.svg ${page_packages}
+          ${CMAKE_CURRENT_BINARY_DIR}/icon.svg ${page_packages} ${CMAKE_CURRENT_BINARY_DIR}/rooms.data
+          ${CMAKE_CURRENT_BINARY_DIR}/rooms.js
   COMMENT "The page's service worker for this build")
 add_custom_target(squeaky_page_worker ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js)
+add_dependencies(squeaky_page_worker page_rooms)
 if(TARGET page_baked_art) # the worker keeps every baked size too
   add_dependencies(squeaky_page_worker page_baked_art)
 endif()

@@ -1,5 +1,5 @@
-// e2e_late_libraries_test.cpp: a window's first frame is drawn before the picture, sound and
-// font-finding libraries are loaded, which come a moment later, once the window has started with
+// e2e_late_libraries_test.cpp: a window's first frame is drawn before the picture, text, sound
+// and font-finding libraries are loaded, which come a moment later, once the window has started with
 // them once (what they answered is kept with the art store); a headless run has them from the start.
 #include "run_binary.h"
 
@@ -21,14 +21,17 @@ std::optional<std::string> mappedAt(const std::string& err, const std::string& m
 }
 
 TEST(LateLibraries, AWindowDrawsItsFirstFrameWithoutThemAndHasThemSoonAfter) {
-    const std::vector<std::string> all = {"libSDL2_image-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libfontconfig.so.1"};
+    const std::vector<std::string> all = {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_mixer-2.0.so.0",
+                                          "libfontconfig.so.1"};
     const struct {
         const char* what;
         bool headless;
         std::vector<std::string> atFirstFrame, notAtFirstFrame;
     } starts[] = {
-        // The first start asks fontconfig for the font and the picture library for its version.
-        {"first windowed start", false, {"libSDL2_image-2.0.so.0", "libfontconfig.so.1"}, {"libSDL2_mixer-2.0.so.0"}},
+        // The first start asks fontconfig for the font, and the picture and text libraries for
+        // their versions.
+        {"first windowed start", false, {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libfontconfig.so.1"},
+         {"libSDL2_mixer-2.0.so.0"}},
         {"next windowed start", false, {}, all},
         {"headless", true, all, {}},
     };

@@ -1,5 +1,6 @@
 // The level choice as its scene file lays it out: the first level press wins and loads 0.2 s
-// later, directly; each card opens its level; levels the game does not hold do nothing.
+// later, directly, or once the level's files are in; each card opens its level; levels the game
+// does not hold do nothing.
 #include "front_end_fixture.h"
 #include "frontend/selection.h"
 
@@ -40,6 +41,16 @@ TEST_F(SelectionTest, EachCardLeadsIntoItsLevel) {
         frames(14);
         EXPECT_EQ(world.scene().index, index) << card;
     }
+}
+
+TEST_F(SelectionTest, ALevelChosenBeforeItsFilesAreInOpensOnceTheyAre) {
+    platform.allFilesIn = false;
+    tap("Levels/Kitchen");
+    frames(60);
+    EXPECT_EQ(world.scene().name, "Selection") << "its pictures are still on their way";
+    platform.allFilesIn = true;
+    frames(8);
+    EXPECT_EQ(world.scene().index, 4);
 }
 
 TEST_F(SelectionTest, LevelsNotInTheGameDoNothing) {

@@ -11,8 +11,8 @@ import sys
 
 # What a visit loads; the page is index.html. The worker itself is not among them: the browser
 # checks it against the server at every visit with a network.
-FILES = ["index.html", "squeaky.js", "squeaky.wasm", "squeaky.data", "manifest.webmanifest",
-         "icon.svg", "icons/icon-192.png", "icons/icon-512.png"]
+FILES = ["index.html", "squeaky.js", "squeaky.wasm", "squeaky.data", "rooms.js", "rooms.data",
+         "manifest.webmanifest", "icon.svg", "icons/icon-192.png", "icons/icon-512.png"]
 
 
 def main():

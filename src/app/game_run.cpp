@@ -14,6 +14,7 @@
 #include "engine/cache_dir.h"
 #include "engine/dump.h"
 #include "engine/scene_library.h"
+#include "engine/scene_parse_ahead.h"
 #include "engine/sdl/display.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/font_lookup.h"
@@ -50,7 +51,6 @@ void logLine(const std::string& line) {
     std::fprintf(stderr, "squeaky: %s\n", line.c_str());
 }
 
-void markT(const char* what) { if (!std::getenv("SQ_MARKS")) return; timespec now{}; clock_gettime(CLOCK_REALTIME, &now); std::fprintf(stderr, "mark %s %lld.%06ld\n", what, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000); }
 // "WHAT SECONDS.MICROS LIBRARIES": when the first frame reached the screen or the late libraries were
 // in, on the wall clock, and which of those libraries were mapped then.
 void reportMoment(const char* what) {
@@ -147,6 +147,8 @@ bool bakeText() {
 struct GameRun::Parts {
     CommandLine o;
     std::filesystem::path assetsDir;
+    // The level files and the first scene parsed on another core meanwhile, until it is loaded.
+    std::optional<ParseAhead> parseAhead;
     std::optional<ScriptPlayer> script;
     std::optional<SceneLibrary> library;
     std::optional<QuitSignals> signals; // before anything slow: a signal from here on ends the run as a quit
@@ -231,9 +233,7 @@ GameRun::Parts::Step GameRun::Parts::findFirstScene() {
 // The signals, SDL, the game's font and what the machine lets the game do.
 GameRun::Parts::Step GameRun::Parts::openMachine(std::future<std::vector<sdl::FontFile>>& fonts) {
     signals.emplace();
-    markT("signals");
     const sdl::SdlSession& sdl = session.emplace(o.headless);
-    markT("sdl-session");
     if (!o.headless && !sdl.videoUp()) return Failure{"cannot start video: " + sdl.error(), 1};
     if (answers) {
         fontFile = answers->fontFile;
@@ -301,6 +301,7 @@ GameRun::Parts::Step GameRun::Parts::openDisplay() {
         .cacheDir = artCacheDir(o.headless),
         .fontFile = fontFile,
         .picturesVersion = answers ? answers->picturesVersion : "",
+        .textVersion = answers ? answers->textVersion : "",
         .iconFile = kWindowIcon ? assetsDir / "art/icon/squeaky.svg" : "",
         .redrawChanges = !o.headless,
         .bakedDir = bakedArtDir(o.headless, assetsDir),
@@ -345,9 +346,6 @@ void GameRun::Parts::prepareFrames() {
         if (!autoplayer) logLine("--autoplay: this build has no player yet; running without one");
     }
 
-    // bench/startup.sh asks when the first frame reached the screen, on the wall clock.
-    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
-    reportFirstFrame = report && *report == '1';
     fixedDt = o.fixedDt.value_or(o.headless ? 1.0f / 60 : 0.0f);
     endsWithScript = script && !o.seconds && !o.frames;
     last = std::chrono::steady_clock::now();
@@ -386,15 +384,17 @@ void GameRun::Parts::keepAnswers() {
 
 // What the libraries say now, kept for the next start when it is not what this one began with.
 void GameRun::Parts::checkAnswers() {
-    sdl::LibraryAnswers now{fontFamily, fontFile, sdl::picturesVersion()};
+    std::string family = fontFamily, file = fontFile;
     if (answers) {
         if (fontCheck.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
         const sdl::FoundFont font = sdl::chooseFont(fontCheck.get(), logLine);
-        now.fontFamily = font.family;
-        now.fontFile = font.file;
+        family = font.family;
+        file = font.file;
     }
     answersChecked = true;
-    if (now.fontFile.empty() || now.picturesVersion.empty() || (answers && *answers == now)) return;
+    if (file.empty()) return;
+    const sdl::LibraryAnswers now = sdl::askLibraries(family, file);
+    if (now.picturesVersion.empty() || now.textVersion.empty() || (answers && *answers == now)) return;
     if (!sdl::writeLibraryAnswers(artCacheDir(o.headless), now) && o.verbose)
         logLine("cannot keep the libraries' answers in " + artCacheDir(o.headless).string());
 }
@@ -421,18 +421,28 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
     if (!p.answers)
         fonts = std::async(kHaveThreads ? std::launch::async : std::launch::deferred, sdl::fontFiles,
                            sdl::kGameFontFamilies);
-    markT("start");
+    // bench/startup.sh asks when the first frame reached the screen, on the wall clock, and when
+    // each step of the start before it ended.
+    const char* report = std::getenv("SQUEAKY_REPORT_FIRST_FRAME");
+    p.reportFirstFrame = report && *report == '1';
+    const auto ended = [&p](const char* step) {
+        if (p.reportFirstFrame) reportMoment(step);
+    };
+    ended("step-launch");
+    p.parseAhead.emplace(assetsDir, o.scene);
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
-    markT("found-scene");
+    ended("step-index");
+    p.parseAhead->scene(p.firstScene->file);
     if (auto f = p.openMachine(fonts)) return failed(*f);
-    markT("machine");
+    ended("step-machine");
     p.makeWorld();
-    markT("world");
+    ended("step-world");
     if (auto f = p.openDisplay()) return failed(*f);
-    markT("display");
+    ended("step-display");
     if (auto f = p.loadFirstScene()) return failed(*f);
-    markT("scene");
+    ended("step-scene");
+    p.parseAhead.reset();
     p.prepareFrames();
     return run;
 }
@@ -485,7 +495,6 @@ bool GameRun::frame(int& status, bool shown) {
             return false;
         }
     }
-    if (p.frames == 1) markT("drawn");
     if (shown) display.present();
     if (p.frames == 1 && p.reportFirstFrame) reportMoment("first-frame");
     if (shown) p.afterShown();

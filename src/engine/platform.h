@@ -17,6 +17,9 @@ class Platform {
     virtual void setScreenSleep(bool allowed) = 0;
     virtual void setMultiTouch(bool on) = 0;
     virtual void log(const std::string& line) = 0;
+    // False while some of the game's files are still on their way: the page fetches the rooms'
+    // pictures once its first screen is up, and a room chosen before they are in waits for them.
+    [[nodiscard]] virtual bool filesIn() const { return true; }
     // Days since 1970-01-01 by the wall clock (for things counted in days, like the rate prompt).
     [[nodiscard]] virtual std::int32_t today() const;
 };
@@ -34,7 +37,7 @@ class RecordingPlatform : public Platform {
     Network network = Network::Online;
     double onlineAfter = -1; // >= 0: offline until this many seconds of unscaled time
     std::vector<std::string> links, logs;
-    bool quitRequested = false, screenSleepAllowed = true, multiTouch = true;
+    bool quitRequested = false, screenSleepAllowed = true, multiTouch = true, allFilesIn = true;
     std::int32_t day = 20000; // what today() answers: tests move the calendar by hand
 
     [[nodiscard]] bool networkReachable(double t) const override {
@@ -46,6 +49,7 @@ class RecordingPlatform : public Platform {
     void setScreenSleep(bool allowed) override { screenSleepAllowed = allowed; }
     void setMultiTouch(bool on) override { multiTouch = on; }
     void log(const std::string& line) override { logs.push_back(line); }
+    [[nodiscard]] bool filesIn() const override { return allFilesIn; }
     [[nodiscard]] std::int32_t today() const override { return day; }
 };
 

@@ -7,7 +7,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace sq {
 
@@ -26,7 +29,35 @@ std::optional<float> parseFloat(std::string_view& text) {
     return v;
 }
 
+// The texts parsed while a start shares them, each the document or nothing when it did not parse.
+struct SharedTexts {
+    std::mutex mutex;
+    bool on = false;
+    std::unordered_map<std::string, std::shared_future<std::optional<YAML::Node>>> parsed;
+};
+
+SharedTexts& sharedTexts() {
+    static SharedTexts texts; // the process's own, as parsing is
+    return texts;
+}
+
+YAML::Node parseAnew(const std::string& text, const std::string& display) {
+    try {
+        return YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+        const int line = e.mark.is_null() ? 1 : e.mark.line + 1;
+        failAt(display, line, "YAML syntax error: " + e.msg);
+    }
+}
+
 } // namespace
+
+void SceneFiles::shareParsedTexts(bool on) {
+    SharedTexts& shared = sharedTexts();
+    const std::lock_guard lock(shared.mutex);
+    shared.on = on;
+    if (!on) shared.parsed.clear();
+}
 
 int lineOf(const YAML::Node& node, const YAML::Node& fallback) {
     if (node.IsDefined() && !node.Mark().is_null()) return node.Mark().line + 1;
@@ -102,11 +133,28 @@ std::string SceneFiles::fileKey(const std::filesystem::path& path) {
 }
 
 YAML::Node SceneFiles::parse(const std::string& text, const std::string& display) {
+    SharedTexts& shared = sharedTexts();
+    std::promise<std::optional<YAML::Node>> mine;
+    std::shared_future<std::optional<YAML::Node>> theirs;
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (!shared.on) return parseAnew(text, display);
+        if (const auto it = shared.parsed.find(text); it != shared.parsed.end())
+            theirs = it->second;
+        else
+            shared.parsed.emplace(text, mine.get_future().share());
+    }
+    if (theirs.valid()) {
+        if (const std::optional<YAML::Node>& doc = theirs.get()) return *doc;
+        return parseAnew(text, display); // to say why, under this reader's name for it
+    }
     try {
-        return YAML::Load(text);
-    } catch (const YAML::Exception& e) {
-        const int line = e.mark.is_null() ? 1 : e.mark.line + 1;
-        failAt(display, line, "YAML syntax error: " + e.msg);
+        YAML::Node doc = parseAnew(text, display);
+        mine.set_value(doc);
+        return doc;
+    } catch (...) {
+        mine.set_value(std::nullopt);
+        throw;
     }
 }
 

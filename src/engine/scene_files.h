@@ -34,8 +34,12 @@ class SceneFiles {
 
     // Parses a file once and keeps it. Throws SceneError naming `display` on a read or syntax error.
     [[nodiscard]] const YAML::Node& load(const std::filesystem::path& path, const std::string& display);
-    // Parses text that is not kept (scene text handed in directly).
+    // Parses text that is not kept (scene text handed in directly). While texts are shared, a text
+    // parsed before (or being parsed on another thread) gives the same document.
     [[nodiscard]] static YAML::Node parse(const std::string& text, const std::string& display);
+    // Turns the sharing of parsed texts on or off for the process (scene_parse_ahead.h); off, every
+    // text is parsed anew and what was kept is let go.
+    static void shareParsedTexts(bool on);
     [[nodiscard]] const ArtInfo& art(const std::string& image);
     // Every art file asked about so far, by its path under assets/art.
     [[nodiscard]] const std::map<std::string, ArtInfo>& arts() const { return arts_; }

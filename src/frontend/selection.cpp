@@ -11,6 +11,7 @@ namespace sq {
 
 namespace {
 constexpr float kLoadDelaySeconds = 0.2f; // the click is heard before the level replaces the screen
+constexpr float kFilesWaitSeconds = 0.1f; // how often a chosen level looks again for its files
 } // namespace
 
 void Selection::describe(ComponentInfo<Selection>& c) {
@@ -37,6 +38,12 @@ void Selection::LevelSelection(int x) {
 }
 
 void Selection::Loading() {
+    // In the page the rooms' pictures come after the first screen: a level chosen before they
+    // are in opens once they are.
+    if (!world().platform().filesIn()) {
+        world().invoke(*this, "Loading", kFilesWaitSeconds);
+        return;
+    }
     world().loadScene(GameManager::Instance().SelectedLevel);
 }
 

@@ -94,7 +94,7 @@ LevelRoom::LevelRoom(std::shared_ptr<const LevelFile> level)
     : RoomDirector(level->tasks), level_(std::move(level)) {}
 
 std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
-                                                    const std::shared_ptr<const LevelFile>& level) {
+                                                    std::shared_ptr<const LevelFile> level) {
     for (const std::string* name : {&level->directorType, &level->toolType, &level->dirtType})
         if (registry.find(*name)) return level->file + ": the type name '" + *name + "' is already taken";
 
@@ -149,7 +149,7 @@ std::vector<std::string> registerLevelRooms(Registry& registry, const std::files
             problems.push_back(why);
             continue;
         }
-        if (auto taken = LevelRoom::registerTypes(registry, level)) problems.push_back(*taken);
+        if (auto taken = LevelRoom::registerTypes(registry, std::move(level))) problems.push_back(*taken);
     }
     return problems;
 }

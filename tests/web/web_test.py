@@ -534,6 +534,26 @@ class Served:
         self.proc.wait(timeout=10)
 
 
+def rooms_come_later(server):
+    """Started at the menu, the page asks for the rooms' pictures only once its first frame is up,
+    and they arrive in the game's folders."""
+    with Browser() as b:
+        b.open(server.url + "index.html?trace=1")
+        b.wait_for("Module.firstFrameAt > 0", 60)
+        try:
+            b.wait_for("FS.analyzePath('/assets/rooms-in').exists && FS.analyzePath('/assets/art/kitchen').exists", 30)
+        except BrowserError as e:
+            return "the rooms' pictures did not arrive: %s" % e
+        asked = b.evaluate("(performance.getEntriesByType('resource').find(e => /rooms\\.data$/.test(e.name)) || {})"
+                           ".startTime")
+        shown = b.evaluate("Module.firstFrameAt")
+        if asked is None:
+            return "rooms.data was never asked for"
+        if asked < shown:
+            return "rooms.data was asked for at %.0f ms, before the first frame at %.0f ms" % (asked, shown)
+        return None
+
+
 def serve_sends(folder):
     """scripts/serve on 127.0.0.1: the page's files compressed where that helps, with their types,
     and nothing outside the folder."""
@@ -621,6 +641,10 @@ def main():
                             check("Escape is the back key; the exit card ends the game", back_and_exit(b))
             except BrowserError as e:
                 check("pictures at %dx%d" % (width, height), str(e))
+        try:
+            check("the rooms' pictures come after the menu's first frame", rooms_come_later(server))
+        except BrowserError as e:
+            check("the rooms' pictures", str(e))
 
         try:
             with Browser() as b:

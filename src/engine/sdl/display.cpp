@@ -223,7 +223,7 @@ void makeDrawing(Display::Impl& d) {
     d.art->setLateArt(!d.settings.headless);
     if (d.bakeStore) d.art->setBakeList(&d.bakedSizes);
     d.text = std::make_unique<TextCache>(d.renderer.get(), d.settings.fontFile, d.log, d.software, textStore,
-                                         d.baked.get());
+                                         d.baked.get(), d.settings.textVersion);
     d.particles = std::make_unique<ParticleArt>(d.renderer.get());
     d.painter = std::make_unique<ScenePainter>(d.renderer.get(), *d.art, *d.text, *d.particles);
     d.painter->setRedrawChanges(d.settings.redrawChanges && d.software);

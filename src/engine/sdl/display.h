@@ -30,6 +30,7 @@ struct DisplaySettings {
     // The picture library's version as the last start found it (library_answers.h); empty: the
     // library is asked.
     std::string picturesVersion;
+    std::string textVersion; // and the text's (text_cache.h's textVersionOf)
     std::filesystem::path iconFile; // the window's icon, an SVG; empty or unreadable: none
     // With the software renderer, a frame draws and presents only what changed since the last
     // one (scene_painter.h). Headless pictures are drawn whole each time.

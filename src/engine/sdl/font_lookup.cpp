@@ -80,7 +80,8 @@ FoundFont chooseFont(const std::vector<FontFile>& candidates,
             passedOver += (passedOver.empty() ? "" : "; ") + c.family + " is not installed";
             continue;
         }
-        const FontPtr probe(TTF_OpenFont(c.file.c_str(), 16));
+        const TextLibrary* ttf = text();
+        const FontPtr probe(ttf ? ttf->OpenFont(c.file.c_str(), 16) : nullptr);
         if (!probe) {
             passedOver += (passedOver.empty() ? "" : "; ") + c.file + ": " + TTF_GetError();
             continue;

@@ -28,7 +28,7 @@ struct FoundFont {
     std::string error;  // why there is none
 };
 
-// The first of `candidates` that SDL2_ttf opens (call after TTF_Init). When a later family
+// The first of `candidates` that SDL2_ttf opens (loaded if need be). When a later family
 // stands in, `log` hears why the earlier ones did not.
 [[nodiscard]] FoundFont chooseFont(const std::vector<FontFile>& candidates,
                                    const std::function<void(const std::string&)>& log);

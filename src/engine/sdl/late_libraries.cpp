@@ -22,6 +22,7 @@ struct LibraryFile {
 };
 constexpr LibraryFile kPictureFile{"libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0"};
 constexpr LibraryFile kSoundFile{"libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0"};
+constexpr LibraryFile kTextFile{"libSDL2_ttf-2.0.so.0", "libsdl2-ttf-2.0-0"};
 #ifndef __EMSCRIPTEN__
 constexpr LibraryFile kFontconfigFile{"libfontconfig.so.1", "libfontconfig1"};
 #endif
@@ -46,6 +47,22 @@ void fill([[maybe_unused]] void* handle, PictureLibrary& t, [[maybe_unused]] std
     SQ_TAKE(Load, IMG_Load);
     SQ_TAKE(LoadSizedSVG_RW, IMG_LoadSizedSVG_RW);
     SQ_TAKE(SavePNG_RW, IMG_SavePNG_RW);
+}
+
+void fill([[maybe_unused]] void* handle, TextLibrary& t, [[maybe_unused]] std::string& why) {
+    SQ_TAKE(Init, TTF_Init);
+    SQ_TAKE(Quit, TTF_Quit);
+    SQ_TAKE(Linked_Version, TTF_Linked_Version);
+    SQ_TAKE(GetFreeTypeVersion, TTF_GetFreeTypeVersion);
+    SQ_TAKE(OpenFont, TTF_OpenFont);
+    SQ_TAKE(CloseFont, TTF_CloseFont);
+    SQ_TAKE(SetFontWrappedAlign, TTF_SetFontWrappedAlign);
+    SQ_TAKE(RenderUTF8_Blended_Wrapped, TTF_RenderUTF8_Blended_Wrapped);
+    SQ_TAKE(SizeUTF8, TTF_SizeUTF8);
+    SQ_TAKE(MeasureUTF8, TTF_MeasureUTF8);
+    SQ_TAKE(FontHeight, TTF_FontHeight);
+    SQ_TAKE(FontLineSkip, TTF_FontLineSkip);
+    SQ_TAKE(GlyphIsProvided32, TTF_GlyphIsProvided32);
 }
 
 void fill([[maybe_unused]] void* handle, SoundLibrary& t, [[maybe_unused]] std::string& why) {
@@ -115,6 +132,7 @@ struct Slot {
 struct Libraries {
     Slot<PictureLibrary> pictures;
     Slot<SoundLibrary> sound;
+    Slot<TextLibrary> text;
 #ifndef __EMSCRIPTEN__
     Slot<FontconfigLibrary> fontconfig;
 #endif
@@ -176,6 +194,30 @@ const Loaded<SoundLibrary>& soundLibrary() {
     return get(libraries().sound, kSoundFile);
 }
 
+const Loaded<TextLibrary>& textLibrary() {
+    Slot<TextLibrary>& slot = libraries().text;
+    std::call_once(slot.once, [&] {
+        slot.loaded = load<TextLibrary>(kTextFile);
+        if (slot.loaded.in && slot.loaded.table.Init() != 0) {
+            slot.loaded.in = false;
+            slot.loaded.missing = std::string(kTextFile.file) + " does not start: " + SDL_GetError();
+        }
+        slot.done = true;
+    });
+    return slot.loaded;
+}
+
+const TextLibrary* text() {
+    const Loaded<TextLibrary>& lib = textLibrary();
+    if (!lib.in) SDL_SetError("%s", lib.missing.c_str());
+    return lib.functions();
+}
+
+const TextLibrary* textLibraryIfIn() {
+    const Slot<TextLibrary>& slot = libraries().text;
+    return slot.done ? slot.loaded.functions() : nullptr;
+}
+
 #ifndef __EMSCRIPTEN__
 const Loaded<FontconfigLibrary>& fontconfigLibrary() {
     return get(libraries().fontconfig, kFontconfigFile);
@@ -188,6 +230,7 @@ Loaded<SoundLibrary> loadSoundLibrary(const char* file) {
 
 void loadLateLibrariesNow() {
     (void)pictureLibrary();
+    (void)textLibrary();
     (void)soundLibrary();
 #ifndef __EMSCRIPTEN__
     (void)fontconfigLibrary();
@@ -227,7 +270,7 @@ std::string lateLibrariesMapped() {
         [](dl_phdr_info* info, std::size_t, void* data) {
             const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
             const std::string_view name = path.substr(path.rfind('/') + 1);
-            for (const LibraryFile& lib : {kPictureFile, kSoundFile, kFontconfigFile})
+            for (const LibraryFile& lib : {kPictureFile, kTextFile, kSoundFile, kFontconfigFile})
                 if (name == lib.file) {
                     auto& found = *static_cast<std::string*>(data);
                     found += (found.empty() ? "" : " ") + std::string(name);

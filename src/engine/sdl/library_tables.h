@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
 #endif
@@ -19,6 +20,22 @@ struct PictureLibrary {
     decltype(&IMG_Load) Load = nullptr;
     decltype(&IMG_LoadSizedSVG_RW) LoadSizedSVG_RW = nullptr;
     decltype(&IMG_SavePNG_RW) SavePNG_RW = nullptr;
+};
+
+struct TextLibrary {
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_Linked_Version) Linked_Version = nullptr;
+    decltype(&TTF_GetFreeTypeVersion) GetFreeTypeVersion = nullptr;
+    decltype(&TTF_OpenFont) OpenFont = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign = nullptr;
+    decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped = nullptr;
+    decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+    decltype(&TTF_MeasureUTF8) MeasureUTF8 = nullptr;
+    decltype(&TTF_FontHeight) FontHeight = nullptr;
+    decltype(&TTF_FontLineSkip) FontLineSkip = nullptr;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
 };
 
 struct SoundLibrary {
@@ -68,6 +85,7 @@ struct Loaded {
 // load under way). Safe from any thread.
 [[nodiscard]] const Loaded<PictureLibrary>& pictureLibrary();
 [[nodiscard]] const Loaded<SoundLibrary>& soundLibrary();
+[[nodiscard]] const Loaded<TextLibrary>& textLibrary();
 #ifndef __EMSCRIPTEN__
 [[nodiscard]] const Loaded<FontconfigLibrary>& fontconfigLibrary();
 #endif
@@ -75,8 +93,10 @@ struct Loaded {
 // Mix_GetError read), for the calls that report through it.
 [[nodiscard]] const PictureLibrary* pictures();
 [[nodiscard]] const SoundLibrary* sound();
+[[nodiscard]] const TextLibrary* text();
 // Without waiting: the picture library's table if it is in already.
 [[nodiscard]] const PictureLibrary* pictureLibraryIfIn();
+[[nodiscard]] const TextLibrary* textLibraryIfIn();
 
 // The sound library loaded from `file` (another than the process-wide one: for a test); it stays
 // mapped for the rest of the process.

@@ -32,6 +32,9 @@ class MachinePlatform : public Platform {
     void setScreenSleep(bool allowed) override;
     void setMultiTouch(bool on) override { multiTouch = on; }
     void log(const std::string& line) override;
+#ifdef __EMSCRIPTEN__
+    [[nodiscard]] bool filesIn() const override; // the page's later files; on the desktop all are in
+#endif
 
   private:
     void reapChildren();

@@ -7,13 +7,26 @@
 #include <atomic>
 #include <thread>
 #include <vector>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#endif
 
 namespace sq::sdl {
 
 unsigned workerThreads() {
     if (!kHaveThreads) return 1;
     // Asked once: the C library reads a file under /sys for it each time, and frames ask often.
-    static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // The cores this process may run on, where it is held to some (more threads than those only
+    // take turns on them).
+    static const unsigned threads = [] {
+        unsigned n = std::thread::hardware_concurrency();
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+            n = std::min(n == 0 ? 8u : n, static_cast<unsigned>(CPU_COUNT(&allowed)));
+#endif
+        return std::clamp(n, 1u, 8u);
+    }();
     return threads;
 }
 
@@ -39,8 +52,12 @@ void runJobs(std::size_t count, const std::function<void(std::size_t)>& job,
                                           : std::min(count, cores) - (count > 0 ? 1 : 0);
     std::vector<JoiningThread> threads;
     threads.reserve(helpers);
+    const std::optional<CoreSet> beside = coresBesideThisOne();
     for (std::size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
+        threads.emplace_back([&work, &beside] {
+            keepToCores(beside);
+            work();
+        });
     if (meanwhile) meanwhile();
     work();
 }

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include "engine/sdl/library_tables.h"
 
-#include <SDL_ttf.h>
 #include <memory>
 
 namespace sq::sdl {
@@ -23,7 +22,7 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 struct FontDeleter {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(TTF_Font* f) const { textLibrary().table.CloseFont(f); } // opened by it, so it is in
 };
 struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { soundLibrary().table.FreeChunk(c); } // made by it, so it is in

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include "engine/sdl/library_tables.h"
 
-#include <SDL_ttf.h>
 #include <cstdlib>
 #include <string_view>
 #include <sys/stat.h>
@@ -48,17 +47,17 @@ SdlSession::SdlSession(bool headless) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
-    // A window loads the picture and sound libraries after its first frame; headless runs at once.
+    // A window loads the picture, text and sound libraries after its first frame; headless runs at once.
     if (headless) {
         (void)pictureLibrary();
+        (void)textLibrary();
         (void)soundLibrary();
     }
-    TTF_Init();
 }
 
 SdlSession::~SdlSession() {
-    TTF_Quit();
-    if (const PictureLibrary* img = pictureLibraryIfIn()) img->Quit();
+    // The picture and text libraries stay started: they are the process's, and a later session of
+    // the same process (the tests make many) finds them so.
     SDL_Quit();
 }
 

@@ -46,35 +46,61 @@ std::vector<Uint32> codePoints(const std::string& s) {
     return out;
 }
 
+// A fitted size kept in the pixel store with the text, as a picture of one pixel holding it: a
+// start that finds it need not open the font to measure the words at size after size.
+RunArt sizeArt(int px) {
+    RunArt art;
+    art.w = 1;
+    const std::uint32_t pixel = 0xff000000u | static_cast<std::uint32_t>(px);
+    appendRow(art, &pixel);
+    return art;
+}
+
+std::optional<int> sizeOfArt(const std::optional<RunArt>& art) {
+    if (!art || art->w != 1 || art->h != 1) return std::nullopt;
+    std::uint32_t pixel = 0;
+    rowPixels(*art, 0, &pixel);
+    const int px = static_cast<int>(pixel & 0xffffffu);
+    if (pixel >> 24 != 0xff || px <= 0 || px > 512) return std::nullopt;
+    return px;
+}
+
 } // namespace
 
+std::string textVersionOf(const std::string& fontFile) {
+    struct stat st {};
+    const TextLibrary* ttf = text();
+    if (!ttf || ::stat(fontFile.c_str(), &st) != 0) return {};
+    const SDL_version* v = ttf->Linked_Version();
+    int ftMajor = 0, ftMinor = 0, ftPatch = 0;
+    ttf->GetFreeTypeVersion(&ftMajor, &ftMinor, &ftPatch);
+    return "text " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) +
+           " freetype " + std::to_string(ftMajor) + "." + std::to_string(ftMinor) + "." + std::to_string(ftPatch) +
+           " " + fontFile + " " + std::to_string(st.st_size) + " " + fileIdentity(fontFile, st);
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces,
-                     PixelStore* store, const BakedArt* baked)
+                     PixelStore* store, const BakedArt* baked, const std::string& knownVersion)
     : renderer_(renderer), fontFile_(std::move(fontFile)), log_(std::move(log)), keepSurfaces_(keepSurfaces),
       store_(store), baked_(baked && baked->enabled() ? baked : nullptr) {
     // A new font file or library version sets text anew.
-    struct stat st {};
-    if ((store_ || baked_) && ::stat(fontFile_.c_str(), &st) == 0) {
-        const SDL_version* ttf = TTF_Linked_Version();
-        int ftMajor = 0, ftMinor = 0, ftPatch = 0;
-        TTF_GetFreeTypeVersion(&ftMajor, &ftMinor, &ftPatch);
-        fontVersion_ = "text " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
-                       std::to_string(ttf->patch) + " freetype " + std::to_string(ftMajor) + "." +
-                       std::to_string(ftMinor) + "." + std::to_string(ftPatch) + " " + fontFile_ + " " +
-                       std::to_string(st.st_size) + " " + fileIdentity(fontFile_, st) + "\n";
+    if (store_ || baked_) {
+        const std::string version = knownVersion.empty() ? textVersionOf(fontFile_) : knownVersion;
+        if (!version.empty()) fontVersion_ = version + "\n";
     }
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
     if (fontMissing_) return nullptr;
     if (const auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second.get();
-    FontPtr f(TTF_OpenFont(fontFile_.c_str(), pixelSize));
+    ttf_ = text();
+    FontPtr f(ttf_ ? ttf_->OpenFont(fontFile_.c_str(), pixelSize) : nullptr);
     if (!f) {
         fontMissing_ = true; // said once; labels stay blank rather than failing every frame
         log_("font " + fontFile_ + ": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontWrappedAlign(f.get(), TTF_WRAPPED_ALIGN_CENTER);
+    ttf_->SetFontWrappedAlign(f.get(), TTF_WRAPPED_ALIGN_CENTER);
     if (fonts_.size() >= kMaxFonts) fonts_.erase(fonts_.begin());
     return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
 }
@@ -94,7 +120,7 @@ SurfacePtr TextCache::render(const Key& key) {
     if (!f) return nullptr;
     const SDL_Color opaque{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
                            static_cast<Uint8>(rgba >> 8), 255};
-    SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(wrapPx)));
+    SurfacePtr s(ttf_->RenderUTF8_Blended_Wrapped(f, text.c_str(), opaque, static_cast<Uint32>(wrapPx)));
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (s && store_ && !fontVersion_.empty()) store_->save(stored, encodeArt(*s, false));
@@ -105,9 +131,9 @@ TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx
     TextExtent e;
     TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(std::min(pixelSize, 512));
     if (!f) return e;
-    const auto widthOf = [f](const std::string& line) {
+    const auto widthOf = [f, this](const std::string& line) {
         int w = 0, h = 0;
-        return TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 ? w : 0;
+        return ttf_->SizeUTF8(f, line.c_str(), &w, &h) == 0 ? w : 0;
     };
     // As the renderer wraps: it takes as many characters as fit in wrapPx, then goes back to just
     // after the last space or tab among them (or breaks the word where there is none), and a line
@@ -118,7 +144,7 @@ TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx
         int fitting = static_cast<int>(codePoints(rest).size());
         if (wrapPx > 0) {
             int extent = 0;
-            if (TTF_MeasureUTF8(f, rest.c_str(), wrapPx, &extent, &fitting) != 0) fitting = 1;
+            if (ttf_->MeasureUTF8(f, rest.c_str(), wrapPx, &extent, &fitting) != 0) fitting = 1;
             fitting = std::max(fitting, 1);
         }
         std::size_t i = 0, afterDelimiter = std::string::npos;
@@ -149,7 +175,7 @@ TextExtent TextCache::measure(const std::string& text, int pixelSize, int wrapPx
         at += taken;
         if (taken == 0) break; // cannot happen with fitting >= 1; kept from looping for ever
     }
-    e.h = (e.lines - 1) * TTF_FontLineSkip(f) + TTF_FontHeight(f); // as the renderer stacks lines
+    e.h = (e.lines - 1) * ttf_->FontLineSkip(f) + ttf_->FontHeight(f); // as the renderer stacks lines
     return e;
 }
 
@@ -157,6 +183,15 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
     if (text.empty() || pixelSize <= 0 || boxW <= 0 || boxH <= 0) return pixelSize;
     const auto key = std::make_tuple(text, pixelSize, wrapPx, boxW, boxH);
     if (const auto it = fits_.find(key); it != fits_.end()) return it->second;
+    PixelKey stored;
+    if (!fontVersion_.empty()) {
+        stored = pixelKey(fontVersion_ + "fit " + std::to_string(pixelSize) + " " + std::to_string(wrapPx) + " " +
+                          std::to_string(boxW) + "x" + std::to_string(boxH) + "\n" + text);
+        std::optional<int> kept;
+        if (store_) kept = sizeOfArt(store_->load(stored));
+        if (!kept && baked_) kept = sizeOfArt(baked_->load(stored));
+        if (kept) return fits_[key] = *kept;
+    }
     const int smallest =
         std::max(1, static_cast<int>(std::floor(static_cast<float>(pixelSize) * kSmallestShare)));
     const auto fitsAt = [&](int size, TextExtent& e) {
@@ -180,6 +215,8 @@ int TextCache::fit(const std::string& text, int pixelSize, int wrapPx, int boxW,
     // Lines break where they will, so a size between the last two tried may fit as well.
     for (TextExtent larger; px + 1 < tooBig && fitsAt(px + 1, larger);)
         ++px;
+    // Only a size measured with the font: without it nothing was fitted.
+    if (store_ && !fontVersion_.empty() && !fontMissing_) store_->save(stored, sizeArt(px));
     fits_[key] = px;
     return px;
 }
@@ -188,7 +225,7 @@ bool TextCache::drawsAll(const std::string& text) {
     TTF_Font* f = font(32);
     if (!f) return false;
     for (const Uint32 cp : codePoints(text))
-        if (cp != '\n' && !TTF_GlyphIsProvided32(f, cp)) return false;
+        if (cp != '\n' && !ttf_->GlyphIsProvided32(f, cp)) return false;
     return true;
 }
 

@@ -30,11 +30,18 @@ struct TextTexture {
     int w = 0, h = 0;
 };
 
+// What text set in `fontFile` depends on besides its own key: the file (its path, size and bytes)
+// and the versions of SDL2_ttf and FreeType (loading SDL2_ttf if need be); empty when the file
+// cannot be read or the library is missing.
+[[nodiscard]] std::string textVersionOf(const std::string& fontFile);
+
 class TextCache {
   public:
     using LogFn = std::function<void(const std::string&)>;
+    // `knownVersion`: textVersionOf(fontFile) as the last start found it (library_answers.h), so
+    // that text is looked up in the stores before SDL2_ttf is loaded; empty: worked out here.
     TextCache(SDL_Renderer* renderer, std::string fontFile, LogFn log, bool keepSurfaces = false,
-              PixelStore* store = nullptr, const BakedArt* baked = nullptr);
+              PixelStore* store = nullptr, const BakedArt* baked = nullptr, const std::string& knownVersion = "");
 
     // Centred lines wrapped at wrapPx (0: only at line breaks). Empty when the font is missing.
     TextTexture get(const std::string& text, int pixelSize, SDL_Color color, int wrapPx);
@@ -63,6 +70,7 @@ class TextCache {
     [[nodiscard]] SurfacePtr render(const Key& key); // ARGB8888, from the store when it has it
 
     SDL_Renderer* renderer_;
+    const TextLibrary* ttf_ = nullptr; // once a font is open
     std::string fontFile_;
     std::string fontVersion_; // what set text depends on besides its own key
     LogFn log_;

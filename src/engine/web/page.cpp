@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <emscripten.h>
+#include <system_error>
 
 namespace sq::web {
 
@@ -106,6 +107,11 @@ void stopFrames() {
 
 void persistStoredFiles() {
     page_persist();
+}
+
+bool laterFilesIn() {
+    std::error_code ec;
+    return std::filesystem::exists(kLaterFilesMark, ec);
 }
 
 bool browserOnline() {

@@ -22,6 +22,11 @@ inline const std::filesystem::path kCacheDir = "/cache";
 // one ended.
 void persistStoredFiles();
 
+// The rooms' pictures come in a package of their own after the first screen is up (or before the
+// game starts, when the address names a scene to start in); the package brings this file last.
+inline const std::filesystem::path kLaterFilesMark = "/assets/rooms-in";
+[[nodiscard]] bool laterFilesIn();
+
 // The browser's own idea of the network (navigator.onLine).
 [[nodiscard]] bool browserOnline();
 
