@@ -123,11 +123,12 @@ TEST(TapAnswerCheck, ATapNamesFieldsOfItsDirector) {
                            "level.yaml", why);
     ASSERT_TRUE(level) << why;
     ASSERT_EQ(LevelRoom::registerTypes(registry, level), std::nullopt);
-    EXPECT_EQ(levelProblems(registry, *level),
-              (std::vector<std::string>{
-                  "level.yaml:9: tap 3 'Dgo': YardMain has no object field 'Dgo' (did you mean Dog?)",
-                  "level.yaml:9: tap 3 'Dgo': YardMain has no object or list field 'Mudd' (did you mean Mud?)",
-                  "level.yaml:9: tap 3 'Dgo': YardMain has no object or list field 'Tial'"}));
+    EXPECT_EQ(
+        levelProblems(registry, *level),
+        (std::vector<std::string>{
+            "level.yaml:9: tap 3 'Dgo': YardMain has no object field 'Dgo' (did you mean Dog?)",
+            "level.yaml:9: tap 3 'Dgo': YardMain has no object or list field 'Mudd' (did you mean Mud?)",
+            "level.yaml:9: tap 3 'Dgo': YardMain has no object or list field 'Tial'"}));
 }
 
 } // namespace

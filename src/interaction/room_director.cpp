@@ -22,15 +22,17 @@ bool pressIsOn(const World& world, const GameObject& target) {
 
 bool shows(const Component& director, std::string_view field) {
     const std::vector<ObjRef> objects = objectsField(director, field);
-    return std::any_of(objects.begin(), objects.end(), [](const ObjRef& o) { return o && o->activeInHierarchy(); });
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const ObjRef& o) { return o && o->activeInHierarchy(); });
 }
 
 // A move or a scale of the room's own (a task bringing it in, a hint's pulse, the ending's shake)
 // is not to be fought by an answer.
 bool beingMoved(World& world, const GameObject& o) {
     const auto tweens = world.tweens().of(o.id());
-    return std::any_of(tweens.begin(), tweens.end(),
-                       [](const Tween* t) { return t->alive() && t->targetKind() == TweenTarget::Transform; });
+    return std::any_of(tweens.begin(), tweens.end(), [](const Tween* t) {
+        return t->alive() && t->targetKind() == TweenTarget::Transform;
+    });
 }
 
 } // namespace
