@@ -129,8 +129,7 @@ std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
     };
     registry.add(std::move(director));
     registry.add(typeOf<LevelDrag>(level->toolType, level));
-    const std::string dirtType = level->dirtType;
-    registry.add(typeOf<LevelContact>(dirtType, std::move(level)));
+    registry.add(typeOf<LevelContact>(level->dirtType, level));
     return std::nullopt;
 }
 
