@@ -116,6 +116,11 @@ TEST(CheckScenes, BrokenLevelFileFailsWithItsLine) {
          {"unknown card key 'pictur' (did you mean picture?)"}},
         {"card: {picture: puppy_bath/card.svg}", "card: {picture: puppy_bath/cards.svg}", "card: {",
          {"card 'picture': no art file 'puppy_bath/cards.svg'"}},
+        // A tap on a misspelt object, and a tap answered with a step of no such kind.
+        {"- {target: KennelBone,", "- {target: KenelBone,", "- {target: KenelBone",
+         {"tap 4 'KenelBone': PuppyBathMain has no object field 'KenelBone' (did you mean KennelBone?)"}},
+        {"steps: [{effect: GiggleSound}", "steps: [{efect: GiggleSound}", "steps: [{efect",
+         {"unknown step key 'efect' (did you mean effect?)"}},
         // A drop zone that does not cover the outline it places the ball on.
         {"box: [4.4, 6.6, -4.5, -2.2]", "box: [4.4, 5.0, -4.5, -2.2]", "tool: Ball, box",
          {"zone 2 'Ball': does not hold its outline 'BallSpot'"}},

@@ -94,6 +94,13 @@ TEST(LevelFile, MistakesAreToldAtTheirLine) {
         {"start: [{scale: Box}]\n", "level.yaml:4: 'scale' wants 'to', its new scale"},
         {"start: [{show: Box, of: Lid}]\n", "level.yaml:4: only a 'note' names an object 'of'"},
         {"fields: {objects: [Bin, item]}\n", "level.yaml:4: 'item' is what a container's steps call"},
+        {"taps:\n  - {target: Dog, steps: [{show: Tail}, {wake: Dog}]}\n",
+         "level.yaml:5: a tap answers with show, hide, move, scale, effect, note and together"},
+        {"taps:\n  - {target: Dog, steps: [{together: [{effect: Yip}, {call: Fetch}]}]}\n",
+         "level.yaml:5: a tap answers with"},
+        {"taps:\n  - {target: Dog}\n", "level.yaml:5: a tap names its 'target' and its 'steps'"},
+        {"taps:\n  - {target: Dog, steps: [{effect: Yip}], cooldown: -1}\n",
+         "level.yaml:5: 'cooldown' wants 0 or more seconds"},
         {"containers:\n  - {report: InBin, container: Bin, pieces: Litter}\n",
          "level.yaml:5: a container names its 'report', 'container', 'counter' and 'pieces'"},
     };

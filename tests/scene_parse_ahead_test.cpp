@@ -30,7 +30,7 @@ TEST(ParseAhead, EachTextIsParsedOnceWhileItLivesAndBrokenTextFailsEveryReader) 
     writeFile(assets / "scenes/pieces/kit.yaml", piece);
     const std::string broken = "objects: [{name: Kit\n";
     {
-        ParseAhead ahead(assets.path());
+        ParseAhead ahead(assets.path(), "Yard");
         ahead.scene("yard.yaml");
         for (const std::string* text : {&level, &scene, &piece}) {
             const YAML::Node first = SceneFiles::parse(*text, "first.yaml");

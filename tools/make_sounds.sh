@@ -586,6 +586,48 @@ make_roller_loop() {
   finish roller_loop 0 "$LOOP_QUALITY"
 }
 
+make_splash() {
+  # a hand slapping the bath water: a wet burst of noise that falls in pitch, and a few drops
+  # plinking back down
+  noise spl.n 0.35 pinknoise highpass 250 lowpass 3500 bend 0,-600,0.3 fade h 0.004 -0 0.3
+  gen spl.d1 1 synth 0.05 sine 900-1500 fade h 0.002 -0 0.04
+  gen spl.d2 1 synth 0.04 sine 1100-1800 fade h 0.002 -0 0.03
+  gen spl.d3 1 synth 0.05 sine 800-1300 fade h 0.002 -0 0.04
+  at spl.d1 spl.d1d 0.16
+  at spl.d2 spl.d2d 0.25
+  at spl.d3 spl.d3d 0.33
+  mix spl.m spl.n 1 spl.d1d 0.25 spl.d2d 0.2 spl.d3d 0.2
+  fx spl.m spl.r lowpass 6000 pad 0 0.05
+  fadeout spl.r splash 0.05
+  finish splash
+}
+
+make_knock() {
+  # a small fist on the kennel's wooden wall: knock-knock, two round hollow taps
+  partial kn.t 0.12 0.001 0.12 sine 260-170
+  noise kn.n 0.03 brownnoise lowpass 1200 fade h 0.001 -0 0.025
+  mix kn.one kn.t 0.8 kn.n 0.4
+  at kn.one kn.two 0.17
+  mix kn.m kn.one 1 kn.two 0.85
+  fx kn.m kn.r lowpass 2500 pad 0 0.05 reverb 15 50 20 100 0 -10
+  fadeout kn.r knock 0.05
+  finish knock
+}
+
+make_puppy_shake() {
+  # a wet puppy shaking its coat: a quick flapping of ears and fur (noise beaten fast), then a
+  # little snort
+  noise ps.n 0.45 pinknoise highpass 300 lowpass 2500 tremolo 17 90 fade h 0.03 -0 0.2
+  partial ps.s 0.12 0.005 0.12 sine 520-380
+  at ps.s ps.sd 0.42
+  mix ps.m ps.n 1 ps.sd 0.35
+  fx ps.m ps.r pad 0 0.05
+  fadeout ps.r puppy_shake 0.05
+  finish puppy_shake
+}
+
+make_puppy_giggle() { make_voice puppy_giggle 'rate="120%" range="x-high"' "hee hee!" 0,300,0.05; }
+
 # make_voice NAME PROSODY TEXT [BEND...]
 make_voice() {
   local name=$1

@@ -429,7 +429,7 @@ std::unique_ptr<GameRun> GameRun::start(const CommandLine& o, const std::filesys
         if (p.reportFirstFrame) reportMoment(step);
     };
     ended("step-launch");
-    p.parseAhead.emplace(assetsDir);
+    p.parseAhead.emplace(assetsDir, o.scene);
     if (auto f = p.readInputScript()) return failed(*f);
     if (auto f = p.findFirstScene()) return failed(*f);
     ended("step-index");

@@ -13,15 +13,19 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <yaml-cpp/yaml.h>
 
 namespace sq {
 
 class ParseAhead {
   public:
-    // Starts with every level file (assets/levels/NAME/level.yaml). Files are taken from the last
-    // their reader reads to the first, so that the reader and the worker each parse some.
-    explicit ParseAhead(const std::filesystem::path& assetsDir);
+    // Starts with the scene `wanted` names (as --scene does: an index or a name; empty: index 0)
+    // as far as the index and the level files tell it without the scene library, then every level
+    // file (assets/levels/NAME/level.yaml). Sibling files are taken from the last their reader
+    // reads to the first, so that the reader and the worker each parse some.
+    ParseAhead(const std::filesystem::path& assetsDir, std::string wanted);
     ~ParseAhead(); // waits for the file being parsed; then every text is parsed anew again
     ParseAhead(const ParseAhead&) = delete;
     ParseAhead& operator=(const ParseAhead&) = delete;
@@ -31,9 +35,12 @@ class ParseAhead {
 
   private:
     void work();
-    void parse(const std::filesystem::path& file, int depth);
+    // Parses the file and what it includes; the document, or nothing when it does not parse.
+    std::optional<YAML::Node> parse(const std::filesystem::path& file, int depth);
+    [[nodiscard]] bool isWanted(const YAML::Node& entry) const;
 
-    std::filesystem::path scenes_;
+    std::filesystem::path scenes_, levels_;
+    std::string wanted_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::filesystem::path> queue_;

@@ -4,8 +4,12 @@
 // with the same results.
 #pragma once
 
+#include <optional>
 #include <thread>
 #include <utility>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#endif
 
 namespace sq {
 
@@ -38,6 +42,32 @@ class JoiningThread {
   private:
     std::thread thread_;
 };
+#endif
+
+// The cores the process may run on but the one the calling thread is on, for a thread it starts
+// to work beside it: a new thread is often put on its parent's core and moved only at the
+// scheduler's next tick, milliseconds that a start waits for. Nothing where there is no other core.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+using CoreSet = cpu_set_t;
+inline std::optional<CoreSet> coresBesideThisOne() {
+    cpu_set_t allowed;
+    const int here = sched_getcpu();
+    if (here < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(here, &allowed) ||
+        CPU_COUNT(&allowed) < 2)
+        return std::nullopt;
+    CPU_CLR(here, &allowed);
+    return allowed;
+}
+// Keeps the calling thread to those cores (nothing: as it is).
+inline void keepToCores(const std::optional<CoreSet>& cores) {
+    if (cores) (void)sched_setaffinity(0, sizeof *cores, &*cores);
+}
+#else
+using CoreSet = int;
+inline std::optional<CoreSet> coresBesideThisOne() {
+    return std::nullopt;
+}
+inline void keepToCores(const std::optional<CoreSet>&) {}
 #endif
 
 } // namespace sq

@@ -46,6 +46,8 @@ class Reader {
              {"start", [&](const YAML::Node& v) { l_.tasks.start = steps(v, "'start'"); }},
              {"views",
               [&](const YAML::Node& v) { each(v, "'views'", [&](const YAML::Node& n) { view(n); }); }},
+             {"taps",
+              [&](const YAML::Node& v) { each(v, "'taps'", [&](const YAML::Node& n) { answer(n); }); }},
              {"toolSteps",
               [&](const YAML::Node& v) { each(v, "'toolSteps'", [&](const YAML::Node& n) { extras(n); }); }},
              {"zones",
@@ -235,6 +237,47 @@ class Reader {
         if (t.target.empty() || t.view.empty()) c_.fail(v, "a view names its 'target' and its 'view'");
         mark("view '" + std::string(t.view) + "'", v);
         l_.tasks.views.push_back(t);
+    }
+
+    // A tap's answer only shows, sounds and moves things: it never takes a task's part.
+    void answer(const YAML::Node& v) {
+        TapAnswer a;
+        eachKey(c_, v, "tap",
+                {{"target", [&](const YAML::Node& n) { a.target = name(n, "'target'"); }},
+                 {"when", [&](const YAML::Node& n) { a.when = name(n, "'when'"); }},
+                 {"steps", [&](const YAML::Node& n) { a.steps = answerSteps(n); }},
+                 {"cooldown", [&](const YAML::Node& n) {
+                      a.cooldown = readFloat(c_, n, "'cooldown'");
+                      if (a.cooldown < 0) c_.fail(n, "'cooldown' wants 0 or more seconds");
+                  }}});
+        if (a.target.empty() || a.steps.empty()) c_.fail(v, "a tap names its 'target' and its 'steps'");
+        mark("tap " + std::to_string(l_.tasks.answers.size() + 1) + " '" + std::string(a.target) + "'", v);
+        l_.tasks.answers.push_back(std::move(a));
+    }
+    Steps answerSteps(const YAML::Node& v) {
+        Steps out;
+        each(v, "'steps'", [&](const YAML::Node& n) {
+            out.push_back(oneStep(n));
+            if (!answers(out.back()))
+                c_.fail(n, "a tap answers with show, hide, move, scale, effect, note and together: "
+                           "this step would take a task's part");
+        });
+        return out;
+    }
+    static bool answers(const Step& s) {
+        switch (s.kind) {
+        case StepKind::Show:
+        case StepKind::Hide:
+        case StepKind::Move:
+        case StepKind::Scale:
+        case StepKind::Effect:
+        case StepKind::Note:
+            return true;
+        case StepKind::Together:
+            return std::all_of(s.together.begin(), s.together.end(), answers);
+        default:
+            return false;
+        }
     }
 
     ToolSteps toolSteps(const YAML::Node& v, const std::string& what) {

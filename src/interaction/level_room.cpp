@@ -94,7 +94,7 @@ LevelRoom::LevelRoom(std::shared_ptr<const LevelFile> level)
     : RoomDirector(level->tasks), level_(std::move(level)) {}
 
 std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
-                                                    const std::shared_ptr<const LevelFile>& level) {
+                                                    std::shared_ptr<const LevelFile> level) {
     for (const std::string* name : {&level->directorType, &level->toolType, &level->dirtType})
         if (registry.find(*name)) return level->file + ": the type name '" + *name + "' is already taken";
 
@@ -129,8 +129,7 @@ std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
     };
     registry.add(std::move(director));
     registry.add(typeOf<LevelDrag>(level->toolType, level));
-    const std::string dirtType = level->dirtType;
-    registry.add(typeOf<LevelContact>(dirtType, std::move(level)));
+    registry.add(typeOf<LevelContact>(level->dirtType, level));
     return std::nullopt;
 }
 
@@ -149,7 +148,7 @@ std::vector<std::string> registerLevelRooms(Registry& registry, const std::files
             problems.push_back(why);
             continue;
         }
-        if (auto taken = LevelRoom::registerTypes(registry, level)) problems.push_back(*taken);
+        if (auto taken = LevelRoom::registerTypes(registry, std::move(level))) problems.push_back(*taken);
     }
     return problems;
 }

@@ -30,7 +30,7 @@ class LevelRoom final : public RoomDirector {
     // The three types of the level under its names. A name another type already has is refused,
     // as a problem naming the file, and nothing is registered.
     static std::optional<std::string> registerTypes(Registry& registry,
-                                                    const std::shared_ptr<const LevelFile>& level);
+                                                    std::shared_ptr<const LevelFile> level);
 
     [[nodiscard]] const LevelFile& level() const { return *level_; }
     std::vector<FieldValue> values; // the file's fields, in the order the type declares them

@@ -1,18 +1,52 @@
-// room_director.cpp: the start chain, the view taps, the scene's counts and the way out.
+// room_director.cpp: the start chain, the view taps, the answers to taps, the scene's counts and
+// the way out.
 #include "interaction/room_director.h"
 
 #include "engine/world.h"
 #include "frontend/loading.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace sq {
 
+namespace {
+
+// Whether the press went down on `target` itself or on a part of it (the mud on the puppy's coat),
+// not on something lying over it that takes presses of its own (a tool).
+bool pressIsOn(const World& world, const GameObject& target) {
+    for (const GameObject* o = world.find(world.input().wentDownOn()); o; o = o->parent())
+        if (o == &target) return true;
+    return false;
+}
+
+bool shows(const Component& director, std::string_view field) {
+    const std::vector<ObjRef> objects = objectsField(director, field);
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const ObjRef& o) { return o && o->activeInHierarchy(); });
+}
+
+// A move or a scale of the room's own (a task bringing it in, a hint's pulse, the ending's shake)
+// is not to be fought by an answer.
+bool beingMoved(World& world, const GameObject& o) {
+    const auto tweens = world.tweens().of(o.id());
+    return std::any_of(tweens.begin(), tweens.end(), [](const Tween* t) {
+        return t->alive() && t->targetKind() == TweenTarget::Transform;
+    });
+}
+
+} // namespace
+
 void RoomDirector::start() {
+    answerRest_.assign(table_.answers.size(), 0);
     std::vector<ChainStep> steps;
     appendSteps(steps, table_.start);
     runChain(*this, std::move(steps));
 }
 
 void RoomDirector::update(float dt) {
+    for (float& rest : answerRest_)
+        rest -= dt;
     const Input& input = world().input();
     if (input.pointerWentDown()) { // a press the settings panel took is not a tap
         const Vec3 p = input.pointerWorld();
@@ -22,9 +56,27 @@ void RoomDirector::update(float dt) {
             if (const ObjRef target = objectField(*this, v.target); hits(target, p))
                 openView(world(), *target, *objectField(*this, v.indicator), *objectField(*this, v.view));
         }
+        answerTap();
         tapped(p);
     }
     everyFrame(dt);
+}
+
+void RoomDirector::answerTap() {
+    for (std::size_t i = 0; i < table_.answers.size() && i < answerRest_.size(); ++i) {
+        const TapAnswer& a = table_.answers[i];
+        const ObjRef target = objectField(*this, a.target);
+        if (!target || !target->colliderLive() || !pressIsOn(world(), *target)) continue;
+        if (!a.when.empty() && !shows(*this, a.when)) continue;
+        // The target's first answer that holds is its answer, even when it is still resting.
+        if (answerRest_[i] > 0 || beingMoved(world(), *target)) return;
+        answerRest_[i] = std::numeric_limits<float>::infinity();
+        std::vector<ChainStep> steps{chain::note("tap " + target->name())};
+        appendSteps(steps, a.steps);
+        steps.push_back(chain::then([this, i, cooldown = a.cooldown] { answerRest_[i] = cooldown; }));
+        runChain(*this, std::move(steps));
+        return;
+    }
 }
 
 std::string RoomDirector::validate() const {

@@ -1,6 +1,7 @@
 // room_director.h: what every room's director does, whatever the room: on "Main Camera", it plays
 // its task table (task_table.h). It runs the table's start chain as the room opens, registers an
 // operation per task row, pops the germs and opens the close-up views the table's view taps name,
+// answers a tap on a thing that is no tool with the table's steps for it (TapAnswer),
 // holds the scene's lists to the table's counts when the scene loads, and owns the way out: the
 // next arrow (`NextBtn`, traced `level next-arrow`) and the request for the level choice through
 // the loading screen (`NextSceneLoading`). A room's own director keeps only its own story: the
@@ -23,6 +24,7 @@
 #include "interaction/task_table.h"
 
 #include <string>
+#include <vector>
 
 namespace sq {
 
@@ -63,7 +65,12 @@ class RoomDirector : public Component {
     [[nodiscard]] static bool hits(const ObjRef& target, const Vec3& at);
 
   private:
+    // The table's answer to a press the object under it kept for itself, if any answers now.
+    void answerTap();
+
     const TaskTable& table_;
+    // Per answer: seconds before its target may answer again; infinite while its steps play.
+    std::vector<float> answerRest_;
 };
 
 } // namespace sq

@@ -301,6 +301,13 @@ std::vector<std::string> tableProblems(const Registry& registry, const TaskTable
         if (!v.germs.empty() && !table.tapRow(v.germs))
             out.push_back(where + ": no tap row for " + quoted(v.germs));
     }
+    for (std::size_t i = 0; i < table.answers.size(); ++i) {
+        const TapAnswer& a = table.answers[i];
+        const std::string where = "tap " + std::to_string(i + 1) + " " + quoted(a.target);
+        names.push_back({where, a.target, FieldUse::Object});
+        if (!a.when.empty()) names.push_back({where, a.when, FieldUse::ObjectOrList});
+        stepNames(a.steps, where, false, named);
+    }
     for (const TaskRow& row : table.rows) {
         const std::string where = "task " + quoted(row.report.empty() ? row.taps : row.report);
         const auto name = [&](std::string_view field, FieldUse use) {

@@ -5,7 +5,8 @@
 // (room_steps.h) of the row's own. Each row becomes a chain of steps (task_chain.h). Names are
 // the director's registered fields, as in the other tables, so the table check catches a
 // misspelt one. The table also holds what the room director (room_director.h) plays for every
-// room: the chain at the start and the taps that open close-up views.
+// room: the chain at the start, the taps that open close-up views and the answers to taps on the
+// things that are no tools.
 //
 // The sizes the scene's lists must have are stated once, in `counts`: the counters fire at them,
 // and the director's validate() holds the scene to them (taskCountProblems below).
@@ -77,6 +78,20 @@ struct ViewTap {
     std::string_view target, indicator, view, germs;
 };
 
+// How a thing that is no tool answers a tap on it (the puppy giggles, the water splashes): its
+// steps, played when the press lands on `target` or on a part of it, never when a tool lying
+// over it took the press. The first answer for the target whose `when` (an object or list field)
+// is showing plays; an empty `when` always holds. While an answer plays, and for `cooldown`
+// seconds after, its target does not answer again, nor while the target is being moved or
+// scaled by anything else, so a child hammering it gets one whole answer after another and a
+// task's own moves are never disturbed.
+struct TapAnswer {
+    std::string_view target; // object field with a box collider
+    std::string_view when;
+    Steps steps;
+    float cooldown = 0;
+};
+
 // Items the child drops into a container (the bin, the tool box). The drop zone's report is an
 // operation told of the item (OpInfo::callWithItem). Each item then makes its `trip` on a chain
 // of its own (steps on `item`, room_steps.h's kItem: over the container, down into it), becomes
@@ -97,6 +112,7 @@ struct TaskTable {
     std::vector<PieceCount> counts;
     Steps start; // what the room does as it opens
     std::vector<ViewTap> views;
+    std::vector<TapAnswer> answers;
     std::vector<TaskRow> rows;
     std::vector<ContainerRow> containers;
 

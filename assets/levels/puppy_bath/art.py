@@ -121,9 +121,9 @@ def _kennel(a):
                stroke_width=58, stroke_linejoin="round", stroke_linecap="round"),
           path(f"M {kx - 150} {ky - 48} L {kx} {ky - 172}", fill="none", stroke=WHITE, stroke_opacity=0.45,
                stroke_width=8, stroke_linecap="round"))
-    # a bone sign and the hook the collar hangs on
-    a.add(path(_bone_d(kx, ky - 82, 46), fill=CREAM, **outlined(width=5)),
-          circle(kx, ky - 28, 9, fill="#D9D3DE", **outlined(width=4)))
+    # the hook the collar hangs on; the bone sign over it is an object of its own (it hops when the
+    # kennel is tapped)
+    a.add(circle(kx, ky - 28, 9, fill="#D9D3DE", **outlined(width=4)))
     # wood planks
     a.add(path(" ".join(f"M {kx - 156} {ky + y} L {kx - 84} {ky + y} M {kx + 84} {ky + y} L {kx + 156} {ky + y}"
                         for y in (40, 100, 150)), stroke="#CF9A68", stroke_width=INNER, stroke_linecap="round"))
@@ -137,6 +137,13 @@ def _bone_d(cx, cy, w):
             f"A {n(r)} {n(r)} 0 1 1 {n(cx + w / 2)} {n(cy + h)} L {n(cx - w / 2)} {n(cy + h)} "
             f"A {n(r)} {n(r)} 0 1 1 {n(cx - w / 2 - r * 0.6)} {n(cy)} "
             f"A {n(r)} {n(r)} 0 1 1 {n(cx - w / 2)} {n(cy - h)} Z")
+
+
+def kennel_bone():
+    """The bone sign over the kennel's door."""
+    a = Art(90, 50)
+    a.add(path(_bone_d(0, 0, 46), fill=CREAM, **outlined(width=5)))
+    return a
 
 
 def _mat(a):
@@ -348,6 +355,25 @@ def splash():
     return a
 
 
+def tub_splash():
+    """Water jumping up out of the tub on both sides of the puppy when the tub is tapped: a crown
+    of drops over a little wave, pivot on the water."""
+    a = Art(700, 320, 350, 260)
+    rnd = random.Random(67)
+    for cx in (-255, 255):
+        a.add(path(f"M {cx - 85} 14 Q {cx - 66} -48 {cx - 42} -8 Q {cx - 20} -84 {cx} -14 "
+                   f"Q {cx + 20} -84 {cx + 42} -8 Q {cx + 66} -48 {cx + 85} 14 Q {cx} 40 {cx - 85} 14 Z",
+                   fill="#DFF2FC", stroke=OCEAN, stroke_width=6, stroke_linejoin="round"))
+        for k in range(5):
+            ang = math.radians(-150 + 30 * k + rnd.uniform(-6, 6))
+            d = rnd.uniform(150, 200)
+            x, y = cx + math.cos(ang) * d * 0.75, math.sin(ang) * d
+            r = rnd.uniform(13, 17)
+            a.add(circle(x, y, r, fill="#DFF2FC", stroke=OCEAN, stroke_width=5),
+                  circle(x - r * 0.3, y - r * 0.3, r * 0.3, fill=WHITE))
+    return a
+
+
 # ---- tools and items -----------------------------------------------------------------------------
 
 def shampoo():
@@ -499,6 +525,8 @@ ART = {
     "foam.svg": (foam, "shampoo foam, rinsed off by the shower"),
     "drops.svg": (drops, "water drops on the coat, dried by the towel"),
     "splash.svg": (splash, "drops flying as the puppy shakes"),
+    "tub_splash.svg": (tub_splash, "water jumping up out of the tub when it is tapped"),
+    "kennel_bone.svg": (kennel_bone, "the bone sign over the kennel's door: hops when the kennel is tapped"),
     "shampoo.svg": (shampoo, "shampoo spray bottle, pink"),
     "shower.svg": (shower, "hand shower on its hose, ocean blue"),
     "shower_water.svg": (shower_water, "the shower's water, while it is held"),

@@ -26,7 +26,8 @@ from scenes import Kit, box, write_scene  # noqa: E402  (the scene-writing kit)
 OUT = os.path.join(HERE, "scene.yaml")
 DIRECTOR = "PuppyBathMain"
 
-TUB_BACK, TAIL, PUPPY, FACE, MUD, SOAP, FOAM, DROPS, SPLASH, TUB_FRONT = 2, 3, 4, 5, 10, 11, 12, 13, 14, 16
+KENNEL, TUB_BACK, TAIL, PUPPY, FACE, MUD, SOAP, FOAM, DROPS, SPLASH, TUB_SPLASH, TUB_FRONT = (
+    1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16)
 OUTLINE, ITEM, TOOL = 21, 30, 40
 OFF_LEFT, OFF_RIGHT = -11.0, 11.0
 
@@ -35,6 +36,10 @@ SOUNDS = {
     "SpraySound": "spray_loop",
     "ShowerSound": "shower_loop",
     "TowelSound": "sponge",
+    "GiggleSound": "puppy_giggle",
+    "ShakeSound": "puppy_shake",
+    "SplashSound": "splash",
+    "KnockSound": "knock",
     "NextArrowSound": "next_arrow",
 }
 
@@ -58,7 +63,10 @@ def puppy_dirt():
 
 
 def the_puppy():
-    return thing("Puppy", LAYOUT["puppy"], "puppy.svg", PUPPY, children=[
+    # Its box is what a tap on the puppy lands on (level.yaml's taps); the mud and the spots on its
+    # coat are parts of it, so a tap on them is a tap on the puppy too.
+    return thing("Puppy", LAYOUT["puppy"], "puppy.svg", PUPPY, collider=box(3.4, 4.3, enabled=True, offset=[0, -0.1]),
+                 children=[
         thing("Tail", (1.45, -1.1), "tail.svg", TAIL),
         dict(thing("WagTail", (1.45, -1.1), "tail.svg", TAIL, active=False),
              animation={"wiggle": 30, "wiggleSpeed": 9}),
@@ -97,7 +105,7 @@ def director():
     p, t = "Puppy/", "Tools/"
     fields = {
         "Puppy": "Puppy", "Tail": p + "Tail", "WagTail": p + "WagTail", "HappyFace": p + "HappyFace",
-        "Splash": p + "Splash",
+        "Splash": p + "Splash", "TubBack": "TubBack", "TubSplash": "TubSplash", "KennelBone": "KennelBone",
         "Brush": t + "Brush", "Sprayer": t + "Sprayer", "Shower": t + "Shower", "Towel": t + "Towel",
         "SprayFan": t + "Sprayer/SprayFan", "ShowerWater": t + "Shower/ShowerWater",
         "Collar": t + "Collar", "Ball": t + "Ball", "Bowl": t + "Bowl",
@@ -112,12 +120,18 @@ def director():
 
 
 def scene():
-    tub = LAYOUT["tub"]
+    tub, kennel = LAYOUT["tub"], LAYOUT["kennel"]
     return [
         director(),
         {"name": "Garden", "position": [0, 0, 0], "sprite": sprite("garden.svg", 0, layer="Background")},
-        thing("TubBack", (tub[0], tub[1] + 0.9), "tub_back.svg", TUB_BACK),
+        # The kennel's box is its bone sign's, reaching over the whole kennel; the tub's is its far
+        # wall's, over the water and the tub (the puppy, drawn above it, keeps its own taps).
+        thing("KennelBone", (kennel[0], kennel[1] + 0.82), "kennel_bone.svg", KENNEL,
+              collider=box(3.6, 3.8, enabled=True, offset=[0, -0.85])),
+        thing("TubBack", (tub[0], tub[1] + 0.9), "tub_back.svg", TUB_BACK,
+              collider=box(5.8, 3.6, enabled=True, offset=[0, -1.25])),
         the_puppy(),
+        thing("TubSplash", (tub[0], tub[1] + 0.85), "tub_splash.svg", TUB_SPLASH, active=False, scale=[0.6, 0.6, 1]),
         thing("TubFront", tub, "tub_front.svg", TUB_FRONT),
         {"name": "Spots", "position": [0, 0, 0], "children": spots()},
         {"name": "Tools", "position": [0, 0, 0], "children": tools()},

@@ -52,8 +52,12 @@ void runJobs(std::size_t count, const std::function<void(std::size_t)>& job,
                                           : std::min(count, cores) - (count > 0 ? 1 : 0);
     std::vector<JoiningThread> threads;
     threads.reserve(helpers);
+    const std::optional<CoreSet> beside = coresBesideThisOne();
     for (std::size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
+        threads.emplace_back([&work, &beside] {
+            keepToCores(beside);
+            work();
+        });
     if (meanwhile) meanwhile();
     work();
 }
