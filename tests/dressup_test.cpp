@@ -124,33 +124,37 @@ TEST_F(DressUpScene, EachPickDressesTheCharacterAtOnce) {
 }
 
 TEST_F(DressUpScene, TheArrowComesOnceEveryKindIsChosenAndSoundsAgainOnEveryLaterPick) {
+    const Pick fullOutfit[] = {{"Pants", 0}, {"Shirts", 1}, {"Shoes", 2}, {"Glasses", 0}};
     const struct {
         const char* name;
-        std::vector<Pick> picks;
+        std::vector<Pick> picks; // at once, one after another
+        std::vector<Pick> later; // once the celebration of the first full outfit is over
         bool arrow;
         int arrowSounds;
     } cases[] = {
-        {"no pick", {}, false, 0},
+        {"no pick", {}, {}, false, 0},
         {"trousers, shirts and shoes many times, no glasses",
          {{"Pants", 0}, {"Shirts", 1}, {"Shoes", 2}, {"Pants", 3}, {"Shirts", 0}, {"Shoes", 1}},
+         {},
          false,
          0},
-        {"the first glasses complete it",
-         {{"Pants", 0}, {"Shirts", 1}, {"Shoes", 2}, {"Glasses", 0}},
-         true,
-         1},
+        {"the first glasses complete it", {std::begin(fullOutfit), std::end(fullOutfit)}, {}, true, 1},
         {"glasses first, the last kind completes it",
          {{"Glasses", 3}, {"Glasses", 2}, {"Pants", 1}, {"Shoes", 0}, {"Shirts", 1}},
+         {},
          true,
          1},
-        {"a later shirt sounds it again",
-         {{"Pants", 0}, {"Shirts", 1}, {"Shoes", 2}, {"Glasses", 0}, {"Shirts", 3}},
-         true,
-         2},
+        {"a later shirt sounds it again", {std::begin(fullOutfit), std::end(fullOutfit)}, {{"Shirts", 3}}, true, 2},
         {"the same trousers after completion too",
-         {{"Pants", 0}, {"Shirts", 1}, {"Shoes", 2}, {"Glasses", 0}, {"Pants", 0}, {"Pants", 0}},
+         {std::begin(fullOutfit), std::end(fullOutfit)},
+         {{"Pants", 0}, {"Pants", 0}},
          true,
          3},
+        {"picks during the celebration leave the arrow to its end",
+         {{"Pants", 0}, {"Shirts", 1}, {"Shoes", 2}, {"Glasses", 0}, {"Glasses", 1}, {"Shirts", 3}},
+         {},
+         true,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,11 +163,18 @@ TEST_F(DressUpScene, TheArrowComesOnceEveryKindIsChosenAndSoundsAgainOnEveryLate
         const int clicks0 = clicks(), arrows0 = arrowSounds(), parties0 = count("level celebrate");
         for (const Pick& p : c.picks)
             pick(p);
+        if (c.arrow) {
+            frames(60); // half way through the celebration
+            EXPECT_FALSE(director().NextScene->activeSelf()) << "the arrow waits for the celebration's end";
+        }
         frames(130); // the celebration of the first full outfit, then its arrow
+        for (const Pick& p : c.later)
+            pick(p);
         EXPECT_EQ(director().NextScene->activeSelf(), c.arrow);
         EXPECT_EQ(arrowSounds() - arrows0, c.arrowSounds);
         EXPECT_EQ(count("level celebrate") - parties0, c.arrow ? 1 : 0) << "the room celebrates once";
-        EXPECT_EQ(clicks() - clicks0, static_cast<int>(c.picks.size())) << "one click a pick, none for a tab";
+        EXPECT_EQ(clicks() - clicks0, static_cast<int>(c.picks.size() + c.later.size()))
+            << "one click a pick, none for a tab";
     }
 }
 

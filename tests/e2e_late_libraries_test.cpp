@@ -21,8 +21,8 @@ std::optional<std::string> mappedAt(const std::string& err, const std::string& m
 }
 
 TEST(LateLibraries, AWindowDrawsItsFirstFrameWithoutThemAndHasThemSoonAfter) {
-    const std::vector<std::string> all = {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_mixer-2.0.so.0",
-                                          "libfontconfig.so.1"};
+    const std::vector<std::string> all = {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0",
+                                          "libSDL2_mixer-2.0.so.0", "libfontconfig.so.1"};
     const struct {
         const char* what;
         bool headless;
@@ -30,7 +30,9 @@ TEST(LateLibraries, AWindowDrawsItsFirstFrameWithoutThemAndHasThemSoonAfter) {
     } starts[] = {
         // The first start asks fontconfig for the font, and the picture and text libraries for
         // their versions.
-        {"first windowed start", false, {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libfontconfig.so.1"},
+        {"first windowed start",
+         false,
+         {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libfontconfig.so.1"},
          {"libSDL2_mixer-2.0.so.0"}},
         {"next windowed start", false, {}, all},
         {"headless", true, all, {}},
@@ -39,23 +41,26 @@ TEST(LateLibraries, AWindowDrawsItsFirstFrameWithoutThemAndHasThemSoonAfter) {
     for (const auto& start : starts) {
         SCOPED_TRACE(start.what);
         const bool headless = start.headless;
-        std::vector<std::string> args = {"--scene", "MainMenu", "--seconds", "1.5", "--offline",
-                                          "--ads",   "none",     "--prefs",   "prefs.txt"};
+        std::vector<std::string> args = {"--scene", "MainMenu", "--seconds", "1.5",      "--offline",
+                                         "--ads",   "none",     "--prefs",   "prefs.txt"};
         if (headless) args.push_back("--headless");
-        const RunResult r = runSqueaky(args, dir.path(),
-                                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                        "SQUEAKY_REPORT_FIRST_FRAME=1", "SQUEAKY_CACHE=" + (dir / "cache").string()});
+        const RunResult r =
+            runSqueaky(args, dir.path(),
+                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SQUEAKY_REPORT_FIRST_FRAME=1",
+                        "SQUEAKY_CACHE=" + (dir / "cache").string()});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err.find("no sound"), std::string::npos) << r.err;
         const auto first = mappedAt(r.err, "first-frame");
         ASSERT_TRUE(first) << r.err;
-        for (const std::string& lib : start.atFirstFrame) EXPECT_NE(first->find(lib), std::string::npos) << lib;
+        for (const std::string& lib : start.atFirstFrame)
+            EXPECT_NE(first->find(lib), std::string::npos) << lib;
         for (const std::string& lib : start.notAtFirstFrame)
             EXPECT_EQ(first->find(lib), std::string::npos) << lib << " at the first frame: " << *first;
         if (headless) continue; // loaded before anything: there is no later moment
         const auto later = mappedAt(r.err, "late-libraries");
         ASSERT_TRUE(later) << "the libraries never came in the run's 1.5 s: " << r.err;
-        for (const std::string& lib : all) EXPECT_NE(later->find(lib), std::string::npos) << lib << ": " << *later;
+        for (const std::string& lib : all)
+            EXPECT_NE(later->find(lib), std::string::npos) << lib << ": " << *later;
     }
 }
 
@@ -66,12 +71,13 @@ TEST(LateLibraries, AStaleAnswerIsPutRightForTheNextStart) {
     const std::filesystem::path cache = dir / "cache";
     std::filesystem::create_directories(cache);
     writeFile(cache / "library-answers.txt",
-              "font-family DejaVu Sans\nfont-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\npictures 1.0.0\n");
-    const RunResult r = runSqueaky({"--scene", "MainMenu", "--frames", "3", "--offline", "--ads", "none", "--prefs",
-                                    "prefs.txt"},
-                                   dir.path(),
-                                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SQUEAKY_REPORT_FIRST_FRAME=1",
-                                    "SQUEAKY_CACHE=" + cache.string()});
+              "font-family DejaVu Sans\nfont-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\npictures "
+              "1.0.0\n");
+    const RunResult r = runSqueaky(
+        {"--scene", "MainMenu", "--frames", "3", "--offline", "--ads", "none", "--prefs", "prefs.txt"},
+        dir.path(),
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "SQUEAKY_REPORT_FIRST_FRAME=1",
+         "SQUEAKY_CACHE=" + cache.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("first-frame"), std::string::npos) << r.err;
     const std::string kept = readFile(cache / "library-answers.txt");

@@ -21,16 +21,18 @@ ParseAhead::ParseAhead(const std::filesystem::path& assetsDir, std::string wante
     std::error_code ec;
     std::vector<std::filesystem::path> levels;
     for (const auto& dir : std::filesystem::directory_iterator(levels_, ec))
-        if (std::filesystem::is_regular_file(dir.path() / "level.yaml", ec)) levels.push_back(dir.path() / "level.yaml");
+        if (std::filesystem::is_regular_file(dir.path() / "level.yaml", ec))
+            levels.push_back(dir.path() / "level.yaml");
     // From the last the index reads to the first: the index, reading from the first, parses those
     // the worker has not begun, and the two meet halfway.
     std::sort(levels.rbegin(), levels.rend());
     queue_.push_back(scenes_ / "index.yaml");
     queue_.insert(queue_.end(), levels.begin(), levels.end());
-    if (kHaveThreads) worker_ = JoiningThread([this, beside = coresBesideThisOne()] {
-        keepToCores(beside);
-        work();
-    });
+    if (kHaveThreads)
+        worker_ = JoiningThread([this, beside = coresBesideThisOne()] {
+            keepToCores(beside);
+            work();
+        });
 }
 
 bool ParseAhead::isWanted(const YAML::Node& entry) const {
@@ -83,7 +85,8 @@ void ParseAhead::work() {
                 for (const auto& entry : kv.second)
                     if (entry.IsMap() && isWanted(entry))
                         for (const auto& field : entry)
-                            if (field.first.IsScalar() && field.first.Scalar() == "file" && field.second.IsScalar())
+                            if (field.first.IsScalar() && field.first.Scalar() == "file" &&
+                                field.second.IsScalar())
                                 parse(scenes_ / field.second.Scalar(), 0);
             } else if (!inIndex && kv.first.Scalar() == "scene" && kv.second.IsMap() && isWanted(kv.second)) {
                 parse(next.parent_path() / "scene.yaml", 0); // a room's scene beside its level file

@@ -1,6 +1,7 @@
 // late_libraries.cpp: each library opened once by its file name, its functions looked up into its
 // table; in the page, the tables point at the linked functions.
 #include "engine/sdl/late_libraries.h"
+
 #include "engine/sdl/library_tables.h"
 
 #include <atomic>
@@ -29,8 +30,7 @@ constexpr LibraryFile kFontconfigFile{"libfontconfig.so.1", "libfontconfig1"};
 
 #ifndef __EMSCRIPTEN__
 // One function of the library into its slot; the first one missing is named in `why`.
-template <class Fn>
-void take(void* handle, Fn& slot, const char* name, std::string& why) {
+template <class Fn> void take(void* handle, Fn& slot, const char* name, std::string& why) {
     slot = reinterpret_cast<Fn>(dlsym(handle, name));
     if (!slot && why.empty()) why = std::string("it has no ") + name;
 }
@@ -101,8 +101,7 @@ void fill(void* handle, FontconfigLibrary& t, std::string& why) {
 #undef SQ_TAKE
 
 // The library never closes again: its functions may be called until the process ends.
-template <class Functions>
-Loaded<Functions> load(const LibraryFile& lib) {
+template <class Functions> Loaded<Functions> load(const LibraryFile& lib) {
     Loaded<Functions> out;
     std::string why;
 #ifdef __EMSCRIPTEN__
@@ -122,8 +121,7 @@ Loaded<Functions> load(const LibraryFile& lib) {
     return out;
 }
 
-template <class Functions>
-struct Slot {
+template <class Functions> struct Slot {
     std::once_flag once;
     std::atomic<bool> done{false};
     Loaded<Functions> loaded;
@@ -152,8 +150,7 @@ Libraries& libraries() {
     return all;
 }
 
-template <class Functions>
-const Loaded<Functions>& get(Slot<Functions>& slot, const LibraryFile& lib) {
+template <class Functions> const Loaded<Functions>& get(Slot<Functions>& slot, const LibraryFile& lib) {
     std::call_once(slot.once, [&] {
         slot.loaded = load<Functions>(lib);
         slot.done = true;

@@ -58,8 +58,8 @@ bool writeLibraryAnswers(const std::filesystem::path& cacheDir, const LibraryAns
     {
         std::ofstream out(part, std::ios::trunc);
         out << "font-family " << answers.fontFamily << "\nfont-file " << answers.fontFile << "\npictures "
-            << answers.picturesVersion << "\ntext " << answers.textVersion << "\nfont-stamp " << answers.fontStamp
-            << "\n";
+            << answers.picturesVersion << "\ntext " << answers.textVersion << "\nfont-stamp "
+            << answers.fontStamp << "\n";
         if (!out.flush()) return false;
     }
     std::filesystem::rename(part, file, ec);

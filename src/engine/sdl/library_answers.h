@@ -1,10 +1,10 @@
 // library_answers.h: what the libraries a window loads after its first frame (late_libraries.h)
 // answered at the last start: the file fontconfig found for the game's font, the picture
 // library's version, which names the stored art, and what names the stored text (the text
-// library's and FreeType's versions and the font file's bytes, good while the file is unchanged). Kept beside the art store, they let the next
-// start draw its first frame without asking those libraries; once the libraries are in, their own
-// answers are compared, and a change is kept for the start after (the words of this one stay in
-// the font they began in).
+// library's and FreeType's versions and the font file's bytes, good while the file is unchanged). Kept beside
+// the art store, they let the next start draw its first frame without asking those libraries; once the
+// libraries are in, their own answers are compared, and a change is kept for the start after (the words of
+// this one stay in the font they began in).
 #pragma once
 
 #include <filesystem>

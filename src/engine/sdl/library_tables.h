@@ -73,8 +73,7 @@ struct FontconfigLibrary {
 #endif
 
 // A library's table, or why there is none (in words for the log, naming the package to install).
-template <class Functions>
-struct Loaded {
+template <class Functions> struct Loaded {
     Functions table;
     bool in = false;
     std::string missing;

@@ -132,16 +132,22 @@ void DressUpMain::kindChosen(int kind) const {
 }
 
 // The first time all four kinds are chosen the room cheers and celebrates, then shows the arrow;
-// after that, not latched: every pick shows the arrow and sounds it again.
+// after that, not latched: every pick shows the arrow and sounds it again. A pick while the party
+// is still on (a child taps on through the confetti) leaves the arrow to the party's end, so the
+// arrow neither cuts the party short nor sounds twice.
 void DressUpMain::checkDressed() {
     if (!(hasPent && hasShirt && hasShoes && hasGlasses)) return;
     if (celebrated_) {
-        NextBtn();
+        if (!partying_) NextBtn();
         return;
     }
     celebrated_ = true;
+    partying_ = true;
     playCheer();
-    celebrate(*this, [this] { NextBtn(); });
+    celebrate(*this, [this] {
+        partying_ = false;
+        NextBtn();
+    });
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------

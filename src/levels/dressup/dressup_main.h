@@ -69,6 +69,7 @@ class DressUpMain final : public RoomDirector {
     void click() const;
 
     bool celebrated_ = false; // the room cheers and celebrates the first full outfit only
+    bool partying_ = false;   // that celebration is still on: its own end shows the arrow
 };
 
 } // namespace sq
