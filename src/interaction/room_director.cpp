@@ -6,7 +6,6 @@
 #include "frontend/loading.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace sq {
 
@@ -24,6 +23,21 @@ bool pressIsFor(const World& world, const GameObject& target, const Vec3& at) {
     for (const GameObject* o = world.find(took); o; o = o->parent())
         if (o == &target) return true;
     return false;
+}
+
+// How long an answer plays: its moves and scales one after another, those side by side at once.
+float playSeconds(const Steps& steps) {
+    float total = 0;
+    for (const Step& s : steps) {
+        if (s.kind == StepKind::Move || s.kind == StepKind::Scale) total += s.motion.delay + s.motion.seconds;
+        if (s.kind == StepKind::Together) {
+            float longest = 0;
+            for (const Step& t : s.together)
+                longest = std::max(longest, playSeconds({t}));
+            total += longest;
+        }
+    }
+    return total;
 }
 
 bool shows(const Component& director, std::string_view field) {
@@ -77,10 +91,11 @@ void RoomDirector::answerTap() {
         // The first answer that holds is the answer, even when it is still resting: where boxes
         // overlap (the puppy in front of the tub), the earlier row's target keeps the tap.
         if (answerRest_[i] > 0 || beingMoved(world(), *target)) return;
-        answerRest_[i] = std::numeric_limits<float>::infinity();
+        // Counted from the answer's own length rather than from its end, so an answer whose tween
+        // something else stopped cannot leave its thing mute.
+        answerRest_[i] = playSeconds(a.steps) + a.cooldown;
         std::vector<ChainStep> steps{chain::note("tap " + target->name())};
         appendSteps(steps, a.steps);
-        steps.push_back(chain::then([this, i, cooldown = a.cooldown] { answerRest_[i] = cooldown; }));
         runChain(*this, std::move(steps));
         return;
     }
