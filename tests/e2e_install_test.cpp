@@ -24,7 +24,10 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     for (const auto& e : std::filesystem::directory_iterator(work / "out"))
         if (e.path().extension() == ".deb") deb = e.path();
     ASSERT_FALSE(deb.empty()) << packed.out;
-    EXPECT_LT(std::filesystem::file_size(deb), std::uintmax_t{4} << 20) << "the package stays small";
+    // What ships is the plain build. A sanitized game binary is about three times as big, a
+    // megabyte more in the package, so its package gets the same room on top of that.
+    const std::uintmax_t most = SQUEAKY_SANITIZED ? std::uintmax_t{5} << 20 : std::uintmax_t{4} << 20;
+    EXPECT_LT(std::filesystem::file_size(deb), most) << "the package stays small";
 
     const std::string depends = control(deb, "Depends");
     for (const char* package : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",
