@@ -63,7 +63,8 @@ add_custom_target(page_rooms ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/rooms.data 
 set(SQUEAKY_BAKE_GAME "" CACHE FILEPATH "A desktop build of the game, to bake the page's first screen with")
 set(page_sizes_js "[]")
 if(SQUEAKY_BAKE_GAME)
-  set(page_sizes 1280x720 1920x1080 1366x768 1280x800 1024x768)
+  set(page_sizes 1280x720 1920x1080 1366x768 1280x800 1024x768
+                 1688x780 2532x1170) # and phones on their side at pixel ratios 2 and 3
   file(GLOB_RECURSE page_art CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
   file(GLOB_RECURSE page_scenes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/scenes/*.yaml)
   set(page_packages)

@@ -2,9 +2,12 @@
 // next arrow, pressed on with its sound on the first visit after, then simply there; a stored
 // value that is not 1 shows none.
 #include "front_end_fixture.h"
+#include "ads/house_ad_view.h"
+#include "ads/rate_prompt.h"
 #include "frontend/level_sticker.h"
 
 #include <climits>
+#include <functional>
 
 namespace sq::test {
 namespace {
@@ -54,6 +57,44 @@ TEST_F(StickerTest, LeavingBeforeTheStickerGoesOnKeepsItsPressForTheNextVisit) {
     const std::size_t from = mark();
     runFor(1);
     EXPECT_EQ(count("sound effect sticker", from), 1);
+}
+
+// The ad shown on the way from a level is still open as the level choice starts, and the rate
+// question may open with it: the press waits under either and goes on once it is closed, so the
+// child sees the sticker come down and hears it.
+TEST_F(StickerTest, ANewStickerWaitsForTheAdOrQuestionOverTheLevelChoice) {
+    const struct {
+        const char* name;
+        std::function<void()> cover, uncover;
+    } cases[] = {
+        {"the ad from the way here",
+         [this] { buildHouseCard(world, false, "ads/house_interstitial.svg"); },
+         [this] { world.destroy(*world.findByName("HouseInterstitial")); }},
+        {"the rate question",
+         [this] {
+             prefs.setInt(RatePrompt::kEventsKey, 50);
+             prefs.setInt(RatePrompt::kFirstDayKey, world.platform().today() - 30);
+         },
+         [this] { tap("RatePrompt/Panel/Close"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs.setInt("sticker.Train", 1);
+        prefs.setInt("sticker.Train.seen", 0);
+        c.cover();
+        open("SelectionAfterLevel");
+        const std::size_t from = mark();
+        runFor(2);
+        EXPECT_FALSE(shown("Train")) << "not pressed on under the cover";
+        EXPECT_EQ(count("sound effect sticker", from), 0);
+        EXPECT_EQ(prefs.getInt("sticker.Train.seen"), 0) << "kept for when it can be seen";
+        c.uncover();
+        runFor(1.5);
+        EXPECT_TRUE(shown("Train"));
+        EXPECT_EQ(count("sound effect sticker", from), 1);
+        EXPECT_EQ(at("Levels/Train/Sticker").localScale, (Vec3{1, 1, 1})) << "settled on the card";
+        EXPECT_EQ(prefs.getInt("sticker.Train.seen"), 1);
+    }
 }
 
 TEST_F(StickerTest, AStoredValueOtherThanOneShowsNoSticker) {

@@ -37,13 +37,35 @@ void LevelSticker::start() {
     if (Sticker) Sticker->setActive(has);
     if (!has || world().prefs().getInt(seenKey(Level)) == 1 || !Sticker) return;
     pressing = true;
-    pressOn();
+    rest_ = Sticker->localScale;
+    if (world().modalShowing()) {
+        Sticker->setActive(false); // not there yet: it comes down once the level choice is seen
+        waiting_ = true;
+    } else {
+        pressOn();
+    }
+}
+
+// A full-screen ad or a grown-ups' question over the level choice would hide the press and spend
+// it: one that opens before the sticker comes down sends the press back to wait for its close.
+void LevelSticker::update(float) {
+    if (!pressing || shown_ || !Sticker) return;
+    const bool covered = world().modalShowing();
+    if (covered && !waiting_) {
+        world().tweens().kill(Sticker->id(), TweenTarget::Transform);
+        Sticker->localScale = rest_;
+        Sticker->setActive(false);
+        waiting_ = true;
+    } else if (!covered && waiting_) {
+        waiting_ = false;
+        pressOn();
+    }
 }
 
 void LevelSticker::pressOn() {
     GameObject& sticker = *Sticker;
     GameObject& card = gameObject();
-    const Vec3 rest = sticker.localScale;
+    const Vec3 rest = rest_;
     sticker.localScale = rest * kStickerFrom;
     sticker.setActive(false); // not there yet: it arrives with its sound
     Tweens& tweens = world().tweens();
@@ -51,6 +73,7 @@ void LevelSticker::pressOn() {
         .setDelay(pressDelay)
         .setEase(Ease::OutBack)
         .onStart([this, &sticker] {
+            shown_ = true;
             sticker.setActive(true);
             if (SoundManager* s = SoundManager::current(); s && !StickerSound.empty())
                 s->PlayEffect(StickerSound);

@@ -6,7 +6,9 @@
 // that no key of the game has). The card whose `Level` names that scene shows the sticker from
 // then on; a stored value other than 1 (a damaged file, a hand edit) shows none. The first time a
 // sticker shows, it is pressed onto the card as the level choice opens: the card bounces and a
-// cheerful sound plays, and "sticker.NAME.seen" = 1 keeps that to once.
+// cheerful sound plays, and "sticker.NAME.seen" = 1 keeps that to once. While something covers the
+// level choice (the ad shown on the way from a level, a question for grown-ups) the press waits
+// for it to close, so that the child sees it.
 #pragma once
 
 #include "engine/object.h"
@@ -36,9 +38,14 @@ class LevelSticker : public Component {
     bool pressing = false;    // a new sticker is being pressed on in this visit
 
     void start() override;
+    void update(float dt) override;
 
   private:
     void pressOn();
+
+    bool waiting_ = false; // the press waits for what covers the level choice to close
+    bool shown_ = false;   // the sticker has come down: the press goes on whatever opens now
+    Vec3 rest_{1, 1, 1};   // the sticker's own scale
 };
 
 } // namespace sq
