@@ -8,6 +8,18 @@
 namespace sq::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 std::string control(const std::filesystem::path& deb, const std::string& field) {
     TempDir dir;
     return runProgram({"dpkg-deb", "-f", deb.string(), field}, dir.path()).out;
@@ -24,7 +36,10 @@ TEST(Install, DebUnpackedIntoAScratchRootPlaysFromAnotherFolder) {
     for (const auto& e : std::filesystem::directory_iterator(work / "out"))
         if (e.path().extension() == ".deb") deb = e.path();
     ASSERT_FALSE(deb.empty()) << packed.out;
-    EXPECT_LT(std::filesystem::file_size(deb), std::uintmax_t{4} << 20) << "the package stays small";
+    // The size shipped: a sanitizer build's binary is several times larger than the release one.
+    if (!kSanitized) {
+        EXPECT_LT(std::filesystem::file_size(deb), std::uintmax_t{4} << 20) << "the package stays small";
+    }
 
     const std::string depends = control(deb, "Depends");
     for (const char* package : {"libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-ttf-2.0-0",

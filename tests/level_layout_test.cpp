@@ -1,5 +1,6 @@
 // What a small hand needs of every level's layout: the settings gear well clear of anything a
 // tool must rub, every item taken wherever it is drawn and big enough for a small finger.
+#include "ads/house_ad_view.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/table_check.h"
 #include "level_scene_fixture.h"
@@ -37,6 +38,33 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
             }
         });
         EXPECT_GE(dirt, 5) << name << ": the level's dirt was not found, so nothing was checked";
+    }
+}
+
+// The ad banner across the top takes every press on it (and asks the grown-ups' check): a germ, a
+// button or an item reaching under it would send a child's tap on its top to the banner. Close-up
+// views count too, though they open only later. Dirt is exempt: the finger rubbing it already
+// holds a tool, so the banner never takes that press.
+TEST(LevelLayout, NothingToTapOrTakeReachesUnderTheAdBanner) {
+    const Bounds banner = houseBannerBounds();
+    // A hair's breadth is no fault: the oven's dial touches the strip by under a pixel of a phone.
+    constexpr float kHair = 0.05f;
+    const auto overlaps = [&](const Bounds& b) {
+        return b.maxX > banner.minX + kHair && b.minX < banner.maxX - kHair && b.maxY > banner.minY + kHair &&
+               b.minY < banner.maxY - kHair;
+    };
+    for (const auto& [scene, director] : kCleaningRooms) {
+        LoadedLevel level(scene, director);
+        int targets = 0;
+        level.world.forEachObject([&](GameObject& o) {
+            const bool target = o.collider && !o.ui && !o.components().empty() && o.components().front()->grabReach() > 0;
+            if (!target) return;
+            ++targets;
+            const Bounds b = o.colliderBounds();
+            EXPECT_FALSE(overlaps(b)) << scene << " " << o.path() << " [" << b.minX << ", " << b.minY << ", "
+                                      << b.maxX << ", " << b.maxY << "]";
+        });
+        EXPECT_GE(targets, 3) << scene << ": the level's targets were not found, so nothing was checked";
     }
 }
 

@@ -38,6 +38,12 @@ void addAdMark(World& world, GameObject& ad, Vec3 at) {
 }
 } // namespace
 
+Bounds houseBannerBounds() {
+    const Bounds b = around(kBannerSize);
+    return {b.minX + kBannerPosition.x, b.minY + kBannerPosition.y, b.maxX + kBannerPosition.x,
+            b.maxY + kBannerPosition.y};
+}
+
 void HouseAdView::describe(ComponentInfo<HouseAdView>& c) {
     c.field("rewarded", &HouseAdView::rewarded)
         .field("countdown", &HouseAdView::countdown)

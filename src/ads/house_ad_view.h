@@ -35,6 +35,10 @@ class HouseAdView : public Component {
     void showCountdown() const;
 };
 
+// Where the banner strip lies in the room: a press there is the banner's, so nothing a child must
+// tap or pick up may reach into it.
+[[nodiscard]] Bounds houseBannerBounds();
+
 // The objects of each view; the caller keeps their ids and destroys them when the ad goes.
 GameObject& buildHouseBanner(World& world, const std::string& image);
 GameObject& buildHouseCard(World& world, bool rewarded, const std::string& image);

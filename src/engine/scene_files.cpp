@@ -29,12 +29,23 @@ std::optional<float> parseFloat(std::string_view& text) {
     return v;
 }
 
-// The texts parsed while a start shares them, each the document or nothing when it did not parse.
+// The texts parsed while a start shares them, each the document or nothing when it did not parse,
+// and the art files looked at ahead, by their paths.
 struct SharedTexts {
     std::mutex mutex;
     bool on = false;
     std::unordered_map<std::string, std::shared_future<std::optional<YAML::Node>>> parsed;
+    std::unordered_map<std::string, ArtInfo> arts;
 };
+
+ArtInfo readArtInfo(const std::filesystem::path& file) {
+    ArtInfo info;
+    if (const auto text = readSmallFile(file, info.why)) {
+        info.exists = true;
+        info.rect = viewBoxRect(*text);
+    }
+    return info;
+}
 
 SharedTexts& sharedTexts() {
     static SharedTexts texts; // the process's own, as parsing is
@@ -56,7 +67,21 @@ void SceneFiles::shareParsedTexts(bool on) {
     SharedTexts& shared = sharedTexts();
     const std::lock_guard lock(shared.mutex);
     shared.on = on;
-    if (!on) shared.parsed.clear();
+    if (!on) {
+        shared.parsed.clear();
+        shared.arts.clear();
+    }
+}
+
+void SceneFiles::lookAtArtAhead(const std::filesystem::path& file) {
+    SharedTexts& shared = sharedTexts();
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (!shared.on || shared.arts.count(file.string())) return;
+    }
+    ArtInfo info = readArtInfo(file);
+    const std::lock_guard lock(shared.mutex);
+    if (shared.on) shared.arts.emplace(file.string(), std::move(info));
 }
 
 int lineOf(const YAML::Node& node, const YAML::Node& fallback) {
@@ -169,12 +194,13 @@ const YAML::Node& SceneFiles::load(const std::filesystem::path& path, const std:
 
 const ArtInfo& SceneFiles::art(const std::string& image) {
     if (const auto it = arts_.find(image); it != arts_.end()) return it->second;
-    ArtInfo info;
-    if (const auto text = readSmallFile(art_ / image, info.why)) {
-        info.exists = true;
-        info.rect = viewBoxRect(*text);
+    {
+        SharedTexts& shared = sharedTexts();
+        const std::lock_guard lock(shared.mutex);
+        if (const auto it = shared.arts.find((art_ / image).string()); it != shared.arts.end())
+            return arts_.emplace(image, it->second).first->second;
     }
-    return arts_.emplace(image, info).first->second;
+    return arts_.emplace(image, readArtInfo(art_ / image)).first->second;
 }
 
 } // namespace sq

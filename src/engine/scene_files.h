@@ -40,6 +40,9 @@ class SceneFiles {
     // Turns the sharing of parsed texts on or off for the process (scene_parse_ahead.h); off, every
     // text is parsed anew and what was kept is let go.
     static void shareParsedTexts(bool on);
+    // While they are shared, an art file looked at ahead (whether it is there, its view box),
+    // which art() then takes instead of reading the file again.
+    static void lookAtArtAhead(const std::filesystem::path& file);
     [[nodiscard]] const ArtInfo& art(const std::string& image);
     // Every art file asked about so far, by its path under assets/art.
     [[nodiscard]] const std::map<std::string, ArtInfo>& arts() const { return arts_; }

@@ -16,7 +16,8 @@ constexpr int kMaxDepth = 64; // as the scene builder nests includes
 } // namespace
 
 ParseAhead::ParseAhead(const std::filesystem::path& assetsDir, std::string wanted)
-    : scenes_(assetsDir / "scenes"), levels_(assetsDir / "levels"), wanted_(std::move(wanted)) {
+    : scenes_(assetsDir / "scenes"), levels_(assetsDir / "levels"), art_(assetsDir / "art"),
+      wanted_(std::move(wanted)) {
     SceneFiles::shareParsedTexts(true);
     std::error_code ec;
     std::vector<std::filesystem::path> levels;
@@ -33,6 +34,21 @@ ParseAhead::ParseAhead(const std::filesystem::path& assetsDir, std::string wante
             keepToCores(beside);
             work();
         });
+}
+
+void ParseAhead::lookAtArt(const YAML::Node& node, int depth) {
+    if (depth > kMaxDepth) return;
+    if (node.IsSequence()) {
+        for (const auto& item : node)
+            lookAtArt(item, depth + 1);
+    } else if (node.IsMap()) {
+        for (const auto& kv : node) {
+            if (kv.first.IsScalar() && kv.first.Scalar() == "image" && kv.second.IsScalar())
+                SceneFiles::lookAtArtAhead(art_ / kv.second.Scalar());
+            else
+                lookAtArt(kv.second, depth + 1);
+        }
+    }
 }
 
 bool ParseAhead::isWanted(const YAML::Node& entry) const {
@@ -67,12 +83,21 @@ void ParseAhead::scene(const std::string& sceneFile) {
 void ParseAhead::work() {
     for (;;) {
         std::filesystem::path next;
+        std::vector<YAML::Node> scenes;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            next = std::move(queue_.front());
-            queue_.pop_front();
+            if (queue_.empty() && !scenes_parsed_.empty()) scenes.swap(scenes_parsed_);
+            if (scenes.empty()) {
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+        }
+        if (!scenes.empty()) { // every file parsed: the art the build will look at
+            for (const YAML::Node& scene : scenes)
+                lookAtArt(scene, 0);
+            continue;
         }
         const std::optional<YAML::Node> doc = parse(next, 0);
         if (!doc || !doc->IsMap()) continue;
@@ -111,6 +136,10 @@ std::optional<YAML::Node> ParseAhead::parse(const std::filesystem::path& file, i
     }
     const YAML::Node& root = parsed; // read only: its reader may be reading it too
     if (depth >= kMaxDepth || !root.IsMap()) return parsed;
+    if (file.filename() != "level.yaml" && file.filename() != "index.yaml") {
+        const std::lock_guard lock(mutex_);
+        scenes_parsed_.push_back(parsed);
+    }
     std::vector<std::filesystem::path> includes; // as the builder reads them: the map's "include"
     const auto follow = [&](const YAML::Node& item) {
         if (item.IsScalar()) includes.push_back(scenes_ / item.Scalar());

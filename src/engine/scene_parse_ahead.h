@@ -4,7 +4,8 @@
 // level files are read both for the scene index and for their rooms): whoever asks first parses
 // it, and a reader asking for a text being parsed waits for it. Readers only read the documents, so
 // sharing one changes nothing; a text that does not parse is parsed again by its reader, whose
-// message names the file as it knows it.
+// message names the file as it knows it. Once every file is parsed, the worker looks at the art
+// files the scenes' sprites name (SceneFiles::lookAtArtAhead), which the builder then takes.
 #pragma once
 
 #include "engine/threads.h"
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 #include <yaml-cpp/yaml.h>
 
 namespace sq {
@@ -38,12 +40,15 @@ class ParseAhead {
     // Parses the file and what it includes; the document, or nothing when it does not parse.
     std::optional<YAML::Node> parse(const std::filesystem::path& file, int depth);
     [[nodiscard]] bool isWanted(const YAML::Node& entry) const;
+    // The art a scene's sprites name ("image"), looked at for the builder (SceneFiles::art).
+    void lookAtArt(const YAML::Node& node, int depth);
 
-    std::filesystem::path scenes_, levels_;
+    std::filesystem::path scenes_, levels_, art_;
     std::string wanted_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::filesystem::path> queue_;
+    std::vector<YAML::Node> scenes_parsed_; // their art is looked at once nothing is left to parse
     bool stopping_ = false;
     JoiningThread worker_; // last: it starts once the rest is made
 };
