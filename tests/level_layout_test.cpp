@@ -41,30 +41,40 @@ TEST(LevelLayout, TheGearKeepsAUnitClearOfAllDirt) {
     }
 }
 
-// The ad banner across the top takes every press on it (and asks the grown-ups' check): a germ, a
-// button or an item reaching under it would send a child's tap on its top to the banner. Close-up
-// views count too, though they open only later. Dirt is exempt: the finger rubbing it already
-// holds a tool, so the banner never takes that press.
-TEST(LevelLayout, NothingToTapOrTakeReachesUnderTheAdBanner) {
+// The ad banner across the top is drawn over the room and takes every press on it (and asks the
+// grown-ups' check). A germ, a button or an item reaching under it would send a child's tap on its
+// top to the banner, so each keeps clear of it; close-up views count too, though they open later.
+// Dirt is rubbed by a finger that already holds a tool, which the banner never takes, but dirt
+// mostly hidden under an ad is dirt the child cannot see: at most a fifth of each may lie under it.
+TEST(LevelLayout, NothingToTapOrTakeReachesUnderTheAdBannerAndNoDirtHidesThere) {
     const Bounds banner = houseBannerBounds();
+    const auto under = [&](const Bounds& b) {
+        const float w = std::max(0.0f, std::min(b.maxX, banner.maxX) - std::max(b.minX, banner.minX));
+        const float h = std::max(0.0f, std::min(b.maxY, banner.maxY) - std::max(b.minY, banner.minY));
+        return Bounds{0, 0, w, h};
+    };
     // A hair's breadth is no fault: the oven's dial touches the strip by under a pixel of a phone.
     constexpr float kHair = 0.05f;
-    const auto overlaps = [&](const Bounds& b) {
-        return b.maxX > banner.minX + kHair && b.minX < banner.maxX - kHair && b.maxY > banner.minY + kHair &&
-               b.minY < banner.maxY - kHair;
-    };
     for (const auto& [scene, director] : kCleaningRooms) {
         LoadedLevel level(scene, director);
-        int targets = 0;
+        int targets = 0, dirt = 0;
         level.world.forEachObject([&](GameObject& o) {
-            const bool target = o.collider && !o.ui && !o.components().empty() && o.components().front()->grabReach() > 0;
-            if (!target) return;
-            ++targets;
+            if (!o.collider || o.ui || o.components().empty()) return;
             const Bounds b = o.colliderBounds();
-            EXPECT_FALSE(overlaps(b)) << scene << " " << o.path() << " [" << b.minX << ", " << b.minY << ", "
-                                      << b.maxX << ", " << b.maxY << "]";
+            const Bounds hidden = under(b);
+            const std::string where = std::string(scene) + " " + o.path() + " [" + std::to_string(b.minX) + ", " +
+                                      std::to_string(b.minY) + ", " + std::to_string(b.maxX) + ", " +
+                                      std::to_string(b.maxY) + "]";
+            if (o.components().front()->grabReach() > 0) {
+                ++targets;
+                EXPECT_TRUE(hidden.width() <= kHair || hidden.height() <= kHair) << where;
+            } else if (o.get<CleaningContact>()) {
+                ++dirt;
+                EXPECT_LE(hidden.width() * hidden.height(), b.width() * b.height() / 5) << where;
+            }
         });
         EXPECT_GE(targets, 3) << scene << ": the level's targets were not found, so nothing was checked";
+        EXPECT_GE(dirt, 5) << scene << ": the level's dirt was not found, so nothing was checked";
     }
 }
 

@@ -142,8 +142,9 @@ def tools():
 
 # ---- the close-up views --------------------------------------------------------------------------
 
+# The top germ sits on the rim below the ad banner across the top, which would take a tap on it.
 SEAT_GERMS = [((-3.9, 1.6), "lime"), ((3.9, 1.4), "violet"), ((-4.0, -1.7), "lime"), ((3.7, -1.8), "violet"),
-              ((0.3, 3.55), "lime")]
+              ((0.3, 3.1), "lime")]
 TUB_GERMS = [((-4.4, 1.5), "lime"), ((-1.8, 2.3), "violet"), ((2.4, 2.2), "lime"), ((4.6, 0.9), "violet"),
              ((-3.2, -1.6), "lime"), ((3.0, -1.9), "violet")]
 

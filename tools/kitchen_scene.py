@@ -78,7 +78,9 @@ COUNTER_DUST = [(-7.0, -2.0), (-5.4, -2.75), (-3.5, -1.98), (-2.9, -2.95), (1.3,
 GREASE = [(-6.9, -0.8), (-4.4, -0.3), (-2.9, -1.2), (1.4, -0.6), (3.4, 0.1)]
 PUDDLE = (-0.2, -4.25)
 FLOOR_MUD = [(-7.2, -3.75), (-5.1, -4.6), (-2.4, -4.6), (2.0, -3.9), (4.9, -4.6)]
-COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 4.6, 4.25)]
+# The right one hangs in the corner over the fridge: clear of the ad banner across the top middle,
+# and a unit from the settings gear.
+COBWEBS = [("cobweb.svg", -8.09, 4.25), ("cobweb_right.svg", 5.35, 4.25)]
 
 
 def room_dirt():
