@@ -12,11 +12,12 @@ namespace {
 constexpr const char* kYard = R"(director: YardMain
 tools: YardDrag
 dirt: YardDirt
-fields: {objects: [Dog], lists: [Mud]}
+fields: {objects: [Dog, Pond], lists: [Mud]}
 taps:
   - {target: Dog, when: Mud,
      steps: [{note: muddy}, {scale: Dog, to: 1.2, seconds: 0.2}, {scale: Dog, to: 1, seconds: 0.2}]}
   - {target: Dog, cooldown: 0.5, steps: [{note: clean}]}
+  - {target: Pond, steps: [{note: splash}]}
 )";
 
 class TapAnswerTest : public EngineTest {
@@ -29,7 +30,10 @@ class TapAnswerTest : public EngineTest {
         yard = &world.addComponent(world.create("Main Camera"), "YardMain");
         mud.collider = Collider{.size = {0.4f, 0.4f}};
         mud.localPosition = {0.5f, 0.5f, 0};
+        dog.collider->enabled = false; // a box that routes no presses: the level's boxes are so
+        pond.collider->enabled = false;
         set("Dog", ObjRef(&dog));
+        set("Pond", ObjRef(&pond));
         set("Mud", std::vector<ObjRef>{ObjRef(&mud)});
         frames(1);
     }
@@ -48,6 +52,7 @@ class TapAnswerTest : public EngineTest {
     }
     using Lines = std::vector<std::string>;
 
+    GameObject& pond = boxAt("Pond", 0, -1, 6, 2); // the dog sits in it
     GameObject& dog = boxAt("Dog", 0, 0, 2, 2);
     GameObject& mud = world.create("Mud", &dog);
     Component* yard = nullptr;
@@ -57,11 +62,15 @@ TEST_F(TapAnswerTest, TheFirstAnswerWhoseWhenShowsPlaysAndAPartIsTheThing) {
     tap(0.5f, 0.5f); // on the mud, a part of the dog
     frames(30);
     EXPECT_EQ(levelLines(), (Lines{"tap Dog", "muddy"}));
+    tap(0.5f, -0.5f); // on the dog where it sits in the pond: the dog's row comes first
+    frames(30);
+    tap(2.5f, -1.5f);
+    EXPECT_EQ(levelLines(), (Lines{"tap Dog", "muddy", "tap Dog", "muddy", "tap Pond", "splash"}));
     EXPECT_FLOAT_EQ(dog.localScale.x, 1) << "the answer ends where the dog began";
 
     mud.setActive(false);
-    tap(-0.5f, -0.5f);
-    EXPECT_EQ(levelLines(), (Lines{"tap Dog", "muddy", "tap Dog", "clean"}));
+    tap(-0.5f, 0.5f);
+    EXPECT_EQ(levelLines().back(), "clean");
 }
 
 TEST_F(TapAnswerTest, HammeringGetsOneWholeAnswerAfterAnother) {
@@ -93,26 +102,26 @@ TEST_F(TapAnswerTest, HammeringGetsOneWholeAnswerAfterAnother) {
 TEST_F(TapAnswerTest, APressSomethingElseOwnsIsNoTap) {
     mud.setActive(false);
     // A tool lying over the dog keeps its press.
-    GameObject& brush = boxAt("Brush", 0.6f, 0, 0.6f, 0.6f);
+    GameObject& brush = boxAt("Brush", 0.6f, 0.5f, 0.6f, 0.6f);
     world.addComponent<Recorder>(brush);
     frames(1);
-    tap(0.6f, 0);
+    tap(0.6f, 0.5f);
     EXPECT_EQ(countOf("Brush:down"), 1);
     brush.setActive(false);
 
     // A move of the room's own is not fought.
     world.tweens().move(dog, {1, 0, 0}, 0.5f);
-    tap(0, 0);
+    tap(0, 0.5f);
     frames(40);
     EXPECT_FLOAT_EQ(dog.position().x, 1);
 
-    // A dog whose box is off takes no taps.
-    dog.collider->enabled = false;
-    tap(1, 0);
+    // A dog that is not there takes no taps.
+    dog.setActive(false);
+    tap(1, 0.5f);
     EXPECT_EQ(levelLines(), Lines{});
 
-    dog.collider->enabled = true;
-    tap(1, 0);
+    dog.setActive(true);
+    tap(1, 0.5f);
     EXPECT_EQ(levelLines(), (Lines{"tap Dog", "clean"}));
 }
 
@@ -126,9 +135,9 @@ TEST(TapAnswerCheck, ATapNamesFieldsOfItsDirector) {
     EXPECT_EQ(
         levelProblems(registry, *level),
         (std::vector<std::string>{
-            "level.yaml:9: tap 3 'Dgo': YardMain has no object field 'Dgo' (did you mean Dog?)",
-            "level.yaml:9: tap 3 'Dgo': YardMain has no object or list field 'Mudd' (did you mean Mud?)",
-            "level.yaml:9: tap 3 'Dgo': YardMain has no object or list field 'Tial'"}));
+            "level.yaml:10: tap 4 'Dgo': YardMain has no object field 'Dgo' (did you mean Dog?)",
+            "level.yaml:10: tap 4 'Dgo': YardMain has no object or list field 'Mudd' (did you mean Mud?)",
+            "level.yaml:10: tap 4 'Dgo': YardMain has no object or list field 'Tial'"}));
 }
 
 } // namespace

@@ -6,18 +6,38 @@
 #include "frontend/loading.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace sq {
 
 namespace {
 
-// Whether the press went down on `target` itself or on a part of it (the mud on the puppy's coat),
-// not on something lying over it that takes presses of its own (a tool).
-bool pressIsOn(const World& world, const GameObject& target) {
-    for (const GameObject* o = world.find(world.input().wentDownOn()); o; o = o->parent())
+// Whether the press is the target's: it lies in the target's box, and it went down on nothing else
+// or on a part of the target (the mud on the puppy's coat), never on something lying over it
+// that takes presses of its own (a tool, or a tool's forgiving reach). The box takes no part in
+// routing the press, so what tools and players do is the same with or without it.
+bool pressIsFor(const World& world, const GameObject& target, const Vec3& at) {
+    if (!target.activeInHierarchy() || !target.collider || !target.colliderBounds().contains(at.x, at.y))
+        return false;
+    const ObjectId took = world.input().wentDownOn();
+    if (took.null()) return true;
+    for (const GameObject* o = world.find(took); o; o = o->parent())
         if (o == &target) return true;
     return false;
+}
+
+// How long an answer plays: its moves and scales one after another, those side by side at once.
+float playSeconds(const Steps& steps) {
+    float total = 0;
+    for (const Step& s : steps) {
+        if (s.kind == StepKind::Move || s.kind == StepKind::Scale) total += s.motion.delay + s.motion.seconds;
+        if (s.kind == StepKind::Together) {
+            float longest = 0;
+            for (const Step& t : s.together)
+                longest = std::max(longest, playSeconds({t}));
+            total += longest;
+        }
+    }
+    return total;
 }
 
 bool shows(const Component& director, std::string_view field) {
@@ -66,14 +86,16 @@ void RoomDirector::answerTap() {
     for (std::size_t i = 0; i < table_.answers.size() && i < answerRest_.size(); ++i) {
         const TapAnswer& a = table_.answers[i];
         const ObjRef target = objectField(*this, a.target);
-        if (!target || !target->colliderLive() || !pressIsOn(world(), *target)) continue;
+        if (!target || !pressIsFor(world(), *target, world().input().pointerWorld())) continue;
         if (!a.when.empty() && !shows(*this, a.when)) continue;
-        // The target's first answer that holds is its answer, even when it is still resting.
+        // The first answer that holds is the answer, even when it is still resting: where boxes
+        // overlap (the puppy in front of the tub), the earlier row's target keeps the tap.
         if (answerRest_[i] > 0 || beingMoved(world(), *target)) return;
-        answerRest_[i] = std::numeric_limits<float>::infinity();
+        // Counted from the answer's own length rather than from its end, so an answer whose tween
+        // something else stopped cannot leave its thing mute.
+        answerRest_[i] = playSeconds(a.steps) + a.cooldown;
         std::vector<ChainStep> steps{chain::note("tap " + target->name())};
         appendSteps(steps, a.steps);
-        steps.push_back(chain::then([this, i, cooldown = a.cooldown] { answerRest_[i] = cooldown; }));
         runChain(*this, std::move(steps));
         return;
     }

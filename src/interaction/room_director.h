@@ -69,7 +69,7 @@ class RoomDirector : public Component {
     void answerTap();
 
     const TaskTable& table_;
-    // Per answer: seconds before its target may answer again; infinite while its steps play.
+    // Per answer: seconds before it may play again, its own length and its cooldown.
     std::vector<float> answerRest_;
 };
 

@@ -79,14 +79,15 @@ struct ViewTap {
 };
 
 // How a thing that is no tool answers a tap on it (the puppy giggles, the water splashes): its
-// steps, played when the press lands on `target` or on a part of it, never when a tool lying
-// over it took the press. The first answer for the target whose `when` (an object or list field)
-// is showing plays; an empty `when` always holds. While an answer plays, and for `cooldown`
-// seconds after, its target does not answer again, nor while the target is being moved or
-// scaled by anything else, so a child hammering it gets one whole answer after another and a
-// task's own moves are never disturbed.
+// steps, played when the press lies in `target`'s box and went down on nothing else or on a part
+// of it, never when a tool lying over it (or reaching out to a press beside it) took the press.
+// The box is best left off, so it takes no part in routing presses. The first answer whose target
+// holds the press and whose `when` (an object or list field) is showing plays; an empty `when`
+// always holds. While an answer plays, and for `cooldown` seconds after, it does not play again,
+// nor while its target is being moved or scaled by anything else, so a child hammering it gets
+// one whole answer after another and a task's own moves are never disturbed.
 struct TapAnswer {
-    std::string_view target; // object field with a box collider
+    std::string_view target; // object field with a box collider, on or off: where it is tapped
     std::string_view when;
     Steps steps;
     float cooldown = 0;

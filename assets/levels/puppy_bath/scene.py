@@ -63,9 +63,9 @@ def puppy_dirt():
 
 
 def the_puppy():
-    # Its box is what a tap on the puppy lands on (level.yaml's taps); the mud and the spots on its
-    # coat are parts of it, so a tap on them is a tap on the puppy too.
-    return thing("Puppy", LAYOUT["puppy"], "puppy.svg", PUPPY, collider=box(3.4, 4.3, enabled=True, offset=[0, -0.1]),
+    # Its box (off: it routes no presses) is where a tap on the puppy lands (level.yaml's taps); the
+    # mud and the spots on its coat are parts of it, so a tap on them is a tap on the puppy too.
+    return thing("Puppy", LAYOUT["puppy"], "puppy.svg", PUPPY, collider=box(3.4, 4.3, offset=[0, -0.1]),
                  children=[
         thing("Tail", (1.45, -1.1), "tail.svg", TAIL),
         dict(thing("WagTail", (1.45, -1.1), "tail.svg", TAIL, active=False),
@@ -124,12 +124,12 @@ def scene():
     return [
         director(),
         {"name": "Garden", "position": [0, 0, 0], "sprite": sprite("garden.svg", 0, layer="Background")},
-        # The kennel's box is its bone sign's, reaching over the whole kennel; the tub's is its far
-        # wall's, over the water and the tub (the puppy, drawn above it, keeps its own taps).
+        # Where the kennel and the tub are tapped: the bone sign's box reaches over the whole kennel,
+        # the tub's far wall's over the water and the tub (where the puppy sits in front of it, the
+        # puppy's answer comes first).
         thing("KennelBone", (kennel[0], kennel[1] + 0.82), "kennel_bone.svg", KENNEL,
-              collider=box(3.6, 3.8, enabled=True, offset=[0, -0.85])),
-        thing("TubBack", (tub[0], tub[1] + 0.9), "tub_back.svg", TUB_BACK,
-              collider=box(5.8, 3.6, enabled=True, offset=[0, -1.25])),
+              collider=box(3.6, 3.8, offset=[0, -0.85])),
+        thing("TubBack", (tub[0], tub[1] + 0.9), "tub_back.svg", TUB_BACK, collider=box(5.8, 3.6, offset=[0, -1.25])),
         the_puppy(),
         thing("TubSplash", (tub[0], tub[1] + 0.85), "tub_splash.svg", TUB_SPLASH, active=False, scale=[0.6, 0.6, 1]),
         thing("TubFront", tub, "tub_front.svg", TUB_FRONT),
