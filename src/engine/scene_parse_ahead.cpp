@@ -29,11 +29,11 @@ ParseAhead::ParseAhead(const std::filesystem::path& assetsDir, std::string wante
     std::sort(levels.rbegin(), levels.rend());
     queue_.push_back(scenes_ / "index.yaml");
     queue_.insert(queue_.end(), levels.begin(), levels.end());
-    if (kHaveThreads)
-        worker_ = JoiningThread([this, beside = coresBesideThisOne()] {
-            keepToCores(beside);
-            work();
-        });
+    if (kHaveThreads) {
+        const std::optional<CoreSet> beside = coresBesideThisOne();
+        worker_ = JoiningThread([this] { work(); });
+        keepToCores(worker_, beside);
+    }
 }
 
 void ParseAhead::lookAtArt(const YAML::Node& node, int depth) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -38,6 +39,7 @@ class JoiningThread {
     }
     [[nodiscard]] bool joinable() const { return thread_.joinable(); }
     void join() { thread_.join(); }
+    [[nodiscard]] std::thread::native_handle_type native_handle() { return thread_.native_handle(); }
 
   private:
     std::thread thread_;
@@ -47,6 +49,7 @@ class JoiningThread {
 // The cores the process may run on but the one the calling thread is on, for a thread it starts
 // to work beside it: a new thread is often put on its parent's core and moved only at the
 // scheduler's next tick, milliseconds that a start waits for. Nothing where there is no other core.
+// keepToCores(thread, cores) moves the thread just started there before it first runs.
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 using CoreSet = cpu_set_t;
 inline std::optional<CoreSet> coresBesideThisOne() {
@@ -58,16 +61,15 @@ inline std::optional<CoreSet> coresBesideThisOne() {
     CPU_CLR(here, &allowed);
     return allowed;
 }
-// Keeps the calling thread to those cores (nothing: as it is).
-inline void keepToCores(const std::optional<CoreSet>& cores) {
-    if (cores) (void)sched_setaffinity(0, sizeof *cores, &*cores);
+inline void keepToCores(JoiningThread& thread, const std::optional<CoreSet>& cores) {
+    if (cores) (void)pthread_setaffinity_np(thread.native_handle(), sizeof *cores, &*cores);
 }
 #else
 using CoreSet = int;
 inline std::optional<CoreSet> coresBesideThisOne() {
     return std::nullopt;
 }
-inline void keepToCores(const std::optional<CoreSet>&) {}
+inline void keepToCores(JoiningThread&, const std::optional<CoreSet>&) {}
 #endif
 
 } // namespace sq

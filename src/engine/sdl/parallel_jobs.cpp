@@ -54,10 +54,7 @@ void runJobs(std::size_t count, const std::function<void(std::size_t)>& job,
     threads.reserve(helpers);
     const std::optional<CoreSet> beside = coresBesideThisOne();
     for (std::size_t t = 0; t < helpers; ++t)
-        threads.emplace_back([&work, beside] { // a copy: the threads are joined after it goes
-            keepToCores(beside);
-            work();
-        });
+        keepToCores(threads.emplace_back(work), beside);
     if (meanwhile) meanwhile();
     work();
 }
