@@ -1,6 +1,7 @@
 // What a small hand needs of every level's layout: the settings gear well clear of anything a
 // tool must rub, every item taken wherever it is drawn and big enough for a small finger.
 #include "ads/house_ad_view.h"
+#include "interaction/celebration.h"
 #include "interaction/cleaning_contact.h"
 #include "interaction/table_check.h"
 #include "level_scene_fixture.h"
@@ -75,6 +76,21 @@ TEST(LevelLayout, NothingToTapOrTakeReachesUnderTheAdBannerAndNoDirtHidesThere) 
         });
         EXPECT_GE(targets, 3) << scene << ": the level's targets were not found, so nothing was checked";
         EXPECT_GE(dirt, 5) << scene << ": the level's dirt was not found, so nothing was checked";
+    }
+}
+
+// The smiling sun of every level's end, bobbing at its biggest, shows whole below the ad banner.
+TEST(LevelLayout, TheCelebrationsSunStaysBelowTheAdBanner) {
+    const Bounds banner = houseBannerBounds();
+    for (const char* scene : {"Bathroom", "Kitchen", "Train", "PuppyBath", "DressUp"}) {
+        LoadedLevel level(scene, nullptr);
+        const GameObject& party = level.obj("Celebration");
+        const auto* c = static_cast<const Celebration*>(party.get(Celebration::kTypeName));
+        ASSERT_NE(c, nullptr) << scene;
+        const GameObject& sun = *c->Smile;
+        ASSERT_TRUE(sun.sprite.has_value()) << scene;
+        const float top = sun.position().y + drawnSize(*sun.sprite).y * c->SmileScale * Celebration::kBobScale / 2;
+        EXPECT_LE(top, banner.minY) << scene;
     }
 }
 

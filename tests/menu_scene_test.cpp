@@ -11,7 +11,12 @@
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +132,41 @@ TEST(MenuScene, TheSceneWiresEveryButtonItShows) {
                                         "market://details?id=com.example.squeaky"}));
     EXPECT_EQ(launch.count("sound effect button_click"), 5 + 3 * 3) << "and each key of the three checks";
     EXPECT_FALSE(GameManager::Instance().ForUI);
+}
+
+// A popup card's sky band carries a few bubbles: a heading written on the band keeps its box
+// between them, so no bubble crosses the words, in any language.
+TEST(MenuScene, APopupsHeadingStaysClearOfTheBubblesOnItsBand) {
+    std::ifstream in(std::filesystem::path(SQUEAKY_SOURCE_DIR) / "assets/art/menu/popup.svg");
+    std::stringstream svg;
+    svg << in.rdbuf();
+    const std::string text = svg.str();
+    struct Bubble {
+        float x, y, r; // world units from the card's centre, y up
+    };
+    std::vector<Bubble> bubbles;
+    const std::regex circle(R"re(<circle cx="([-0-9.]+)" cy="([-0-9.]+)" r="([0-9.]+)")re");
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), circle); m != std::sregex_iterator(); ++m)
+        bubbles.push_back({std::stof((*m)[1]) / 100, -std::stof((*m)[2]) / 100, std::stof((*m)[3]) / 100});
+    ASSERT_GE(bubbles.size(), 2u) << "the card's bubbles were not found, so nothing was checked";
+
+    TempDir dir;
+    Launch launch(dir / "prefs.txt");
+    int headings = 0;
+    launch.world.forEachObject([&](GameObject& card) {
+        if (card.name() != "Card" || !card.sprite || card.sprite->image != "menu/popup.svg") return;
+        const GameObject* heading = card.parent() ? card.parent()->findChild("Heading") : nullptr;
+        if (!heading || !heading->ui) return;
+        ++headings;
+        const Vec3 at = heading->position() - card.position();
+        const Vec2 half{heading->ui->size.x / 2, heading->ui->size.y / 2};
+        for (const Bubble& b : bubbles) {
+            const float dx = std::max(0.0f, std::abs(b.x - at.x) - half.x);
+            const float dy = std::max(0.0f, std::abs(b.y - at.y) - half.y);
+            EXPECT_GE(std::hypot(dx, dy), b.r) << heading->path() << ": the bubble at " << b.x << ", " << b.y;
+        }
+    });
+    EXPECT_GE(headings, 2) << "the privacy popup and the classroom's close question";
 }
 
 TEST(MenuScene, OnTheFirstLaunchTheGrownUpsQuestionsHoldTheMenuUntilAnswered) {

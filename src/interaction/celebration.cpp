@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kPopSeconds = 0.5f;   // the smile grows in with a little overshoot
 constexpr float kBobSeconds = 0.25f;  // then swells and settles, over and over, until the end
-constexpr float kBobScale = 1.08f;
 constexpr float kAwaySeconds = 0.3f;  // and shrinks away as the level goes on
 
 Celebration* findCelebration(const World& w) {
@@ -61,7 +60,7 @@ ChainStep celebrate() {
         const float bobbing = std::max(c->Seconds - kPopSeconds, kBobSeconds * 2);
         const int loops = std::max(2, static_cast<int>(bobbing / kBobSeconds) / 2 * 2);
         Tween& bob = w.tweens()
-                         .scale(*smile, size * kBobScale, bobbing / static_cast<float>(loops))
+                         .scale(*smile, size * Celebration::kBobScale, bobbing / static_cast<float>(loops))
                          .setDelay(kPopSeconds)
                          .setEase(Ease::InOutSine)
                          .setLoops(loops, LoopType::Yoyo);

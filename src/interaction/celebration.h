@@ -20,6 +20,7 @@ class Celebration : public Component {
   public:
     static constexpr const char* kTypeName = "Celebration";
     static void describe(ComponentInfo<Celebration>& c);
+    static constexpr float kBobScale = 1.08f; // the sun swells to this much of SmileScale as it bobs
 
     ObjRef Confetti;    // particles born along the top of the room
     ObjRef Smile;       // the smiling sun, hidden until the end
