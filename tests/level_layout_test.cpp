@@ -56,8 +56,9 @@ TEST(LevelLayout, NothingToTapOrTakeReachesUnderTheAdBannerAndNoDirtHidesThere) 
     };
     // A hair's breadth is no fault: the oven's dial touches the strip by under a pixel of a phone.
     constexpr float kHair = 0.05f;
-    for (const auto& [scene, director] : kCleaningRooms) {
-        LoadedLevel level(scene, director);
+    for (const auto& [room, director] : kCleaningRooms) {
+        LoadedLevel level(room, director);
+        const char* scene = room; // a lambda may not name a structured binding with every compiler
         int targets = 0, dirt = 0;
         level.world.forEachObject([&](GameObject& o) {
             if (!o.collider || o.ui || o.components().empty()) return;
