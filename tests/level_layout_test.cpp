@@ -56,15 +56,15 @@ TEST(LevelLayout, NothingToTapOrTakeReachesUnderTheAdBannerAndNoDirtHidesThere) 
     };
     // A hair's breadth is no fault: the oven's dial touches the strip by under a pixel of a phone.
     constexpr float kHair = 0.05f;
-    for (const auto& [room, director] : kCleaningRooms) {
-        LoadedLevel level(room, director);
-        const char* scene = room; // a lambda may not name a structured binding with every compiler
+    for (const auto& [scene, director] : kCleaningRooms) {
+        LoadedLevel level(scene, director);
+        const std::string room = scene; // a structured binding cannot be captured by clang's lambdas
         int targets = 0, dirt = 0;
         level.world.forEachObject([&](GameObject& o) {
             if (!o.collider || o.ui || o.components().empty()) return;
             const Bounds b = o.colliderBounds();
             const Bounds hidden = under(b);
-            const std::string where = std::string(scene) + " " + o.path() + " [" + std::to_string(b.minX) + ", " +
+            const std::string where = room + " " + o.path() + " [" + std::to_string(b.minX) + ", " +
                                       std::to_string(b.minY) + ", " + std::to_string(b.maxX) + ", " +
                                       std::to_string(b.maxY) + "]";
             if (o.components().front()->grabReach() > 0) {
