@@ -15,8 +15,8 @@ Also two starts of the desktop build, interleaved the same way:
 Browser: from the navigation's start to the game's first presented frame, as the page's own clock
 has it (Module.firstFrameAt). Desktop: from launching the binary (windowed on SDL's offscreen
 driver, dummy sound, as bench/startup.sh runs it) to its first presented frame. Also prints the
-download the page needs, gzip-compressed, as a web server would send it, and where the page's
-time went in each kind of visit (the page's own marks)."""
+download the page needs before its first frame and after it, gzip-compressed, as a web server
+would send it, and where the page's time went in each kind of visit (the page's own marks)."""
 
 import gzip
 import json
@@ -89,6 +89,11 @@ def main():
         total += size
         print("download %-19s %8.0f kB gzip" % (name, size / 1000))
     print("download total               %8.2f MB gzip" % (total / 1e6))
+    # Then, once the menu's first frame is up, the rooms' pictures.
+    for name in ("rooms.js", "rooms.data"):
+        if os.path.exists(os.path.join(folder, name)):
+            size = len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
+            print("after the first frame %-10s %6.0f kB gzip" % (name, size / 1000))
     times = {key: [] for key in ("desktop first", "desktop warm", "browser first", "browser return",
                                  "bare first", "bare return")}
     steps = {"first": {}, "return": {}}

@@ -129,7 +129,8 @@ std::optional<std::string> LevelRoom::registerTypes(Registry& registry,
     };
     registry.add(std::move(director));
     registry.add(typeOf<LevelDrag>(level->toolType, level));
-    registry.add(typeOf<LevelContact>(level->dirtType, level));
+    std::string dirtType = level->dirtType; // read before the file is handed on
+    registry.add(typeOf<LevelContact>(dirtType, std::move(level)));
     return std::nullopt;
 }
 
