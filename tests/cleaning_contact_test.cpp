@@ -90,7 +90,8 @@ TEST_F(CleaningContactTest, ReportsOnceEvenWhenTouchedAgainInTheSameStep) {
     }
 }
 
-TEST_F(CleaningContactTest, WorkingSoundStartsOnEnterAndStopsOnExitAndFinish) {
+TEST_F(CleaningContactTest, WorkingSoundStartsOnEnterAndStopsShortlyAfterExitAndFinish) {
+    const int grace = static_cast<int>(std::ceil(kLoopGraceSeconds / kFixedStep)); // steps of a grace
     GameObject& piece = dirt("Loop", 0, 0);
     GameObject& cloth = rubber("Loop", 3, 0);
     steps(1);
@@ -98,11 +99,13 @@ TEST_F(CleaningContactTest, WorkingSoundStartsOnEnterAndStopsOnExitAndFinish) {
     steps(1);
     EXPECT_EQ(traced("sound loop vacuum_loop"), 1);
     cloth.localPosition = {3, 0, 0};
-    steps(1);
+    steps(grace - 1);
+    EXPECT_EQ(traced("sound stop-loop"), 0); // still in its grace
+    steps(2);
     EXPECT_EQ(traced("sound stop-loop"), 1);
     cloth.localPosition = {0.5f, 0, 0};
     steps(1);
-    EXPECT_EQ(traced("sound loop vacuum_loop"), 2); // each enter restarts it
+    EXPECT_EQ(traced("sound loop vacuum_loop"), 2); // an enter after the stop starts it again
     const float left = piece.sprite->color.a;       // a half-faded piece goes on from where it was
     EXPECT_NEAR(left, (1 - 2 * 0.014f) * (1 - 2 * 0.014f), 1e-5);
     steps(100);
@@ -118,11 +121,59 @@ TEST_F(CleaningContactTest, WorkingSoundStartsOnEnterAndStopsOnExitAndFinish) {
         wiper.localPosition = {5.5f, 3, 0};
         steps(1);
         wiper.localPosition = {8, 3, 0};
-        steps(1);
+        steps(grace + 1);
     }
     EXPECT_EQ(traced("sound effect wiper_squeak"), 2);
     EXPECT_EQ(traced("sound stop-loop"), 2);
     EXPECT_TRUE(smear.activeSelf());
+}
+
+// A tool (one unit wide) dragged over three pieces, finishing the middle one on the way: its loop
+// starts once and stops only after the last piece. The gaps: wider than the tool (off all dirt for
+// a moment), as wide (one left as the next is entered) and none (on two at once).
+TEST_F(CleaningContactTest, ALoopStaysSteadyAcrossPiecesAndStopsAfterTheLast) {
+    const int grace = static_cast<int>(std::ceil(kLoopGraceSeconds / kFixedStep));
+    for (const float gap : {1.3f, 1.0f, 0.0f}) {
+        SCOPED_TRACE(gap);
+        const int starts = traced("sound loop vacuum_loop"), stops = traced("sound stop-loop");
+        GameObject& a = dirt("Loop", 0, 0);
+        GameObject& b = dirt("Loop", 1 + gap, 0);
+        GameObject& c = dirt("Loop", 2 * (1 + gap), 0);
+        b.sprite->color.a = 0.0625f; // finished near the end of the tool's 20 steps over it
+        GameObject& cloth = rubber("Loop", -3, 0);
+        steps(1);
+        for (float x = -1; x < 2 * (1 + gap) + 1.2f; x += 0.1f) { // 5 units a second
+            cloth.localPosition = {x, 0, 0};
+            steps(1);
+        }
+        EXPECT_FALSE(b.collider->enabled);
+        EXPECT_EQ(traced("sound loop vacuum_loop"), starts + 1);
+        EXPECT_EQ(traced("sound stop-loop"), stops);
+        cloth.localPosition = {20, 0, 0};
+        steps(grace + 1);
+        EXPECT_EQ(traced("sound loop vacuum_loop"), starts + 1);
+        EXPECT_EQ(traced("sound stop-loop"), stops + 1);
+        for (GameObject* o : {&a, &b, &c, &cloth})
+            world.destroy(*o);
+        steps(1);
+    }
+}
+
+// Letting go or the director stopping the loop stops it at once, and drops a stop that waits.
+TEST_F(CleaningContactTest, AStopByHandIsImmediateAndAPlayCancelsAWaitingStop) {
+    begin();
+    SoundManager& sound = *SoundManager::instance;
+    sound.RubLoop("vacuum_loop");
+    sound.StopLoopSoon();
+    sound.PlayLoop("spray_loop"); // another loop started in the grace is not cut by it
+    steps(20);
+    EXPECT_EQ(traced("sound stop-loop"), 0);
+    sound.StopLoopSoon();
+    sound.StopLoop();
+    EXPECT_EQ(traced("sound stop-loop"), 1);
+    sound.RubLoop("vacuum_loop");
+    sound.RubLoop("vacuum_loop");
+    EXPECT_EQ(traced("sound loop vacuum_loop"), 2); // once more since the stop: the same clip does not restart
 }
 
 TEST_F(CleaningContactTest, SprayCleanFinishesAtTheFirstTouch) {

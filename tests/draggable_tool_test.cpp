@@ -353,6 +353,71 @@ TEST_F(DraggableToolTest, TheEndOfATripHomeDoesNothingOnceItsComponentIsGone) {
     EXPECT_EQ(drag(t)->home(), (Vec3{})); // the new one has no home until its first press
 }
 
+// A press on a tool that cannot be taken yet (its turn has not come, or it flies home) is answered
+// with a soft click and a small wiggle, once however fast the presses come, and nothing else: the
+// tool is not taken, its trip home keeps its time, and it ends upright.
+TEST_F(DraggableToolTest, APressOnAToolNotYetUsableGetsASoftWiggleAndNothingElse) {
+    GameObject& waiting = tool("Brush", -4, -3);
+    waiting.collider->enabled = false; // not its turn yet
+    GameObject& flier = tool("Sponge", 4, 3);
+    begin();
+    SoundManager::instance->softClick = "soft_click";
+    auto press = [&](float x, float y) { // what took the press
+        pointer(A::Down, x, y);
+        frames(1);
+        const ObjectId took = world.input().pressedObject();
+        pointer(A::Up, x, y);
+        frames(1);
+        return took;
+    };
+    struct Case {
+        const char* what;
+        GameObject* tool;
+        Vec2 at;
+    };
+    for (const Case& c : {Case{"its turn has not come", &waiting, {-3.8f, -3.1f}},
+                          Case{"it flies home", &flier, {0, 0}}}) {
+        SCOPED_TRACE(c.what);
+        GameObject& t = *c.tool;
+        const int soft = traced("sound effect soft_click"), clicks = traced("sound effect button_click");
+        if (&t == &flier) { // taken, carried off and let go: on its way home
+            pointer(A::Down, 4, 3);
+            frames(1);
+            pointer(A::Move, 0, 0);
+            frames(1);
+            pointer(A::Up, 0, 0);
+            frames(1);
+        }
+        const Vec3 p = t.position();
+        EXPECT_EQ(press(p.x + 0.2f, p.y - 0.1f), ObjectId{});
+        EXPECT_EQ(traced("sound effect soft_click"), soft + 1);
+        EXPECT_NE(t.localEuler.z, 0); // wiggling
+        for (int i = 0; i < 4; ++i) // a hammering hand: one answer
+            press(t.position().x, t.position().y);
+        EXPECT_EQ(traced("sound effect soft_click"), soft + 1);
+        EXPECT_EQ(traced("sound effect button_click"), clicks + (&t == &flier ? 1 : 0)); // only the real take
+        frames(20); // 0.5 s after the let-go
+        EXPECT_EQ(t.localEuler, (Vec3{}));
+        if (&t == &flier) { // home on time, and usable again
+            EXPECT_EQ(t.position(), (Vec3{4, 3, 0}));
+            EXPECT_TRUE(t.collider->enabled);
+        } else {
+            frames(30);
+            EXPECT_EQ(t.sprite->layer, "Default");
+            press(t.position().x, t.position().y); // rested: answered again
+            EXPECT_EQ(traced("sound effect soft_click"), soft + 2);
+        }
+    }
+    // A press beside it, or on a usable tool lying over it, is not its answer.
+    const int soft = traced("sound effect soft_click");
+    frames(60);
+    EXPECT_EQ(press(-2.2f, -3), ObjectId{});
+    const GameObject& over = tool("Cloth", -4, -3, -1);
+    frames(1);
+    EXPECT_EQ(press(-4, -3), over.id());
+    EXPECT_EQ(traced("sound effect soft_click"), soft);
+}
+
 } // namespace
 } // namespace sq::test
 

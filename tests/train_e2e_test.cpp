@@ -60,7 +60,7 @@ void expectTheWholeTrain(std::vector<TraceLine> lines) {
                                         "level bring-in ClothCleaner", "level bring-in Sprayer",
                                         "level bring-in ClothCleaner 1", "level bring-in Roller"}));
     EXPECT_EQ(matching(lines, "sound effect pop").size(), 3u) << "each piece of garbage drops in";
-    EXPECT_GE(matching(lines, "sound loop mopping").size(), 3u) << "the wiper on each splat";
+    EXPECT_EQ(matching(lines, "sound loop mopping").size(), 1u) << "one steady loop over every splat";
 }
 
 class TrainAutoplayRun : public ::testing::Test {

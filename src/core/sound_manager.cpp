@@ -51,13 +51,37 @@ void SoundManager::ButtonSound() {
     PlayEffect(buttonClick);
 }
 
+void SoundManager::update(float dt) {
+    if (stopIn_ < 0) return;
+    stopIn_ -= dt;
+    if (stopIn_ < 0) StopLoop();
+}
+
 void SoundManager::PlayLoop(const std::string& clip) {
+    stopIn_ = -1;
     Audio& audio = world().audio();
     audio.setClip(*loopSource, clip);
     audio.play(*loopSource);
 }
 
+void SoundManager::RubLoop(const std::string& clip) {
+    if (loopSource && loopSource->audio && loopSource->audio->playing && loopSource->audio->clip == clip) {
+        stopIn_ = -1;
+        return;
+    }
+    PlayLoop(clip);
+}
+
+void SoundManager::HoldLoop() {
+    stopIn_ = -1;
+}
+
+void SoundManager::StopLoopSoon() {
+    if (stopIn_ < 0) stopIn_ = kLoopGraceSeconds;
+}
+
 void SoundManager::StopLoop() {
+    stopIn_ = -1;
     Audio& audio = world().audio();
     audio.stop(*loopSource);
     audio.setClip(*loopSource, {});

@@ -54,6 +54,13 @@ class SoundManager : public Component {
     void ButtonSound();
     void PlayLoop(const std::string& clip);
     void StopLoop();
+    // The loop of a tool rubbing dirt, steady across the pieces it crosses: RubLoop starts the
+    // clip unless it already plays it, HoldLoop (every step the tool is on a piece) keeps a stop
+    // from coming, and StopLoopSoon stops it only once kLoopGraceSeconds pass without either.
+    // PlayLoop and StopLoop act at once and drop a stop that is waiting.
+    void RubLoop(const std::string& clip);
+    void HoldLoop();
+    void StopLoopSoon();
     void PlayCherUp();
     void PlayExtraSounds();
     void StopExtraSounds();
@@ -61,8 +68,17 @@ class SoundManager : public Component {
     void PlayPieceDone(const Vec3& where);
 
     void awake() override;
+    void update(float dt) override;
     ~SoundManager() override;
+
+  private:
+    float stopIn_ = -1; // seconds until a waiting stop of the loop, below zero when none waits
 };
+
+// How long a rubbing tool may be off every piece of its dirt before its loop stops: longer than
+// the gap between two pieces takes a dragging finger (a few hundredths of a second), shorter
+// than a child hears as the sound going on after the tool has stopped.
+constexpr float kLoopGraceSeconds = 0.15f;
 
 // The background music on the object named "BgSound": the first one registers and outlives every
 // scene; a later scene's copy removes itself before anything of that scene starts.

@@ -57,7 +57,7 @@ void CleaningContact::onTriggerEnter(GameObject& other) {
     const Component* director = findDirector(world(), table_.director);
     switch (r->enter) {
     case DirtEnter::LoopSound:
-        if (sound && director) sound->PlayLoop(directorText(*director, r->clip));
+        if (sound && director) sound->RubLoop(directorText(*director, r->clip));
         return;
     case DirtEnter::OneShotSound:
         if (sound && director) sound->PlayEffect(directorText(*director, r->clip));
@@ -75,7 +75,10 @@ void CleaningContact::onTriggerEnter(GameObject& other) {
 
 void CleaningContact::onTriggerStay(GameObject& other) {
     const DirtRow* r = rowFor(other);
-    if (!r || r->stay == DirtStay::None) return;
+    if (!r) return;
+    // A tool still on this piece keeps its loop going when it has just left, or finished, another.
+    if (SoundManager* sound = SoundManager::current(); r->enter == DirtEnter::LoopSound && sound) sound->HoldLoop();
+    if (r->stay == DirtStay::None) return;
     GameObject& dirt = gameObject();
     if (!dirt.sprite) return; // a scene fault: nothing to fade
     const float a = dirt.sprite->color.a;
@@ -95,7 +98,18 @@ void CleaningContact::onTriggerStay(GameObject& other) {
 
 void CleaningContact::onTriggerExit(GameObject& other) {
     const DirtRow* r = rowFor(other);
-    if (SoundManager* sound = SoundManager::current(); r && r->exitStopsLoop && sound) sound->StopLoop();
+    if (r && r->exitStopsLoop) stopLoop(*r);
+}
+
+// A rubbing loop stops after a short grace, so a tool crossing from piece to piece sounds steady;
+// any other loop (a spray started with the press) stops at once.
+void CleaningContact::stopLoop(const DirtRow& row) {
+    SoundManager* sound = SoundManager::current();
+    if (!sound) return;
+    if (row.enter == DirtEnter::LoopSound)
+        sound->StopLoopSoon();
+    else
+        sound->StopLoop();
 }
 
 void CleaningContact::update(float /*dt*/) {
@@ -140,7 +154,7 @@ void CleaningContact::sprayClean(const DirtRow& row, bool withChild) {
 void CleaningContact::finish(const DirtRow& row) {
     GameObject& dirt = gameObject();
     twinkle(false);
-    if (SoundManager* sound = SoundManager::current(); row.finishStopsLoop && sound) sound->StopLoop();
+    if (row.finishStopsLoop) stopLoop(row);
     if (row.finish == DirtFinish::ColliderOff) {
         if (dirt.collider) dirt.collider->enabled = false;
     } else {

@@ -1,5 +1,6 @@
 // cleaning_contact.h: a piece of dirt that fades while the one tool it names rubs over it, or
-// vanishes at its first touch, starts and stops the tool's working sound, and when it is clean
+// vanishes at its first touch, starts and stops the tool's working sound (steady while the tool
+// goes from piece to piece, see SoundManager::RubLoop), and when it is clean
 // switches itself off and tells the level's director once. Its progress is its sprite's alpha.
 // A piece still to clean that has faded almost out of sight shows a pulsing twinkle at its place
 // (a child "Twinkle" it makes), gone when the piece is. Each level derives its own class with its
@@ -40,6 +41,7 @@ class CleaningContact : public Component {
     [[nodiscard]] const DirtRow* rowFor(const GameObject& other) const;
     void sprayClean(const DirtRow& row, bool withChild);
     void finish(const DirtRow& row);
+    void stopLoop(const DirtRow& row);
     void report(const DirtRow& row);
 
     void twinkle(bool on);

@@ -28,6 +28,12 @@ void playEffect(std::string SoundManager::*clip) {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->*clip);
 }
 
+bool rotating(World& w, const GameObject& o) {
+    const auto tweens = w.tweens().of(o.id());
+    return std::any_of(tweens.begin(), tweens.end(),
+                       [](const Tween* t) { return t->alive() && t->property() == TweenProperty::Rotate; });
+}
+
 bool hasZones(const DragTable& table, const std::string& tool) {
     return std::any_of(table.zones.begin(), table.zones.end(),
                        [&](const DropZone& z) { return z.tool == tool; });
@@ -83,10 +89,10 @@ void DraggableTool::place(const DropZone& zone) {
     w.destroy(*this); // deferred: this handler runs to its end
     w.removeCollider(tool);
     playEffect(&SoundManager::placed);
-    if (hopRest_) { // placed mid-hop: the squash starts from the size it rests at
+    if (hopRest_ || wiggleRest_) { // placed mid-hop or mid-wiggle: it settles upright, at its rest size
         w.tweens().kill(tool.id(), TweenTarget::Transform);
-        tool.localScale = *hopRest_;
-        hopRest_.reset();
+        if (hopRest_) tool.localScale = *std::exchange(hopRest_, std::nullopt);
+        if (wiggleRest_) tool.localEuler = *std::exchange(wiggleRest_, std::nullopt);
     }
     const Vec3 s = tool.localScale;
     w.tweens()
@@ -128,7 +134,11 @@ bool DraggableTool::usable() const {
     return tool.collider->enabled || returning_;
 }
 
-void DraggableTool::update(float /*dt*/) {
+void DraggableTool::update(float dt) {
+    notYetRest_ -= dt;
+    if (wiggleRest_ && !rotating(world(), gameObject())) // done, or stopped by someone: upright again
+        gameObject().localEuler = *std::exchange(wiggleRest_, std::nullopt);
+    if (notYetRest_ <= 0 && pressedWhileNotUsable()) notYet();
     const bool now = usable();
     if (now && !wasUsable_) hop();
     wasUsable_ = now;
@@ -181,6 +191,39 @@ void DraggableTool::hop() {
         .setEase(Ease::OutQuad)
         .setLoops(2, LoopType::Yoyo)
         .onComplete(guarded([this] { hopRest_.reset(); }));
+}
+
+// A press this frame that nothing took, on the drawing of this tool while its collider is off:
+// shown, but not yet its turn, or on its way home.
+bool DraggableTool::pressedWhileNotUsable() const {
+    const Input& in = world().input();
+    if (!in.pointerWentDown() || !in.wentDownOn().null() || inputLocked()) return false;
+    const GameObject& tool = gameObject();
+    if (placed || !tool.activeInHierarchy() || !tool.collider || tool.collider->enabled) return false;
+    if (!tool.sprite || !tool.sprite->shown || tool.sprite->color.a <= 0) return false;
+    const Vec3 p = in.pointerWorld();
+    return tool.spriteBounds().contains(p.x, p.y);
+}
+
+void DraggableTool::notYet() {
+    notYetRest_ = kNotYetRestSeconds;
+    playEffect(&SoundManager::softClick);
+    if (rotating(world(), gameObject())) return; // someone else turns it: the click is the answer
+    wiggleRest_ = gameObject().localEuler;
+    wiggle(kWiggleDegrees, 2);
+}
+
+// One swing out and back, then the same the other way.
+void DraggableTool::wiggle(float degrees, int swingsLeft) {
+    if (!wiggleRest_ || swingsLeft == 0) return;
+    GameObject& tool = gameObject();
+    const Vec3 r = *wiggleRest_;
+    world()
+        .tweens()
+        .rotate(tool, Vec3{r.x, r.y, r.z + degrees}, kWiggleSwingSeconds)
+        .setEase(Ease::OutQuad)
+        .setLoops(2, LoopType::Yoyo)
+        .onComplete(guarded([this, degrees, swingsLeft] { wiggle(-degrees, swingsLeft - 1); }));
 }
 
 void DraggableTool::returnHome() {

@@ -4,7 +4,9 @@
 // squash); let go anywhere else it flies home in a straight line in 0.5 s (an item that has a
 // place of its own says "not there" as it goes). Each level derives its own class with its own
 // table. From the moment it can be used it hops once and the outlines of its open zones show,
-// pulsing.
+// pulsing. A press on it while it cannot be taken (its turn has not come, or it flies home) gets
+// a small "not yet" wiggle and a soft click, at most once in kNotYetRestSeconds; nothing else
+// changes.
 #pragma once
 
 #include "engine/registry.h"
@@ -52,6 +54,9 @@ private:
     void showSpots(bool held);
     void hideSpots();
     void hop();
+    [[nodiscard]] bool pressedWhileNotUsable() const;
+    void notYet();
+    void wiggle(float degrees, int swingsLeft);
 
     Vec3 offset;
     bool placed = false;
@@ -60,6 +65,8 @@ private:
     bool carried_ = false; // picked up by the press in progress
     bool wasUsable_ = false, returning_ = false;
     std::optional<Vec3> hopRest_; // the scale it hops from, while it hops
+    std::optional<Vec3> wiggleRest_; // the turn it wiggles from, while it wiggles
+    float notYetRest_ = 0;           // seconds until a press on it may be answered again
     std::vector<ObjectId> spots_; // the outlines this tool shows
 };
 
@@ -70,5 +77,8 @@ constexpr float kSpotPulseSeconds = 1.6f;
 constexpr float kSpotAlphaLow = 0.75f, kSpotAlphaHigh = 0.95f, kSpotAlphaHeld = 1.0f;
 // An item or appliance that becomes usable hops once: it grows by this share and back.
 constexpr float kHopGrowth = 0.15f, kHopSeconds = 0.16f;
+// The "not yet" wiggle: a turn this far each way and back, each swing this long; and the least time
+// between two answers, so a hammering hand hears one soft click, not a pile of them.
+constexpr float kWiggleDegrees = 6, kWiggleSwingSeconds = 0.06f, kNotYetRestSeconds = 0.8f;
 
 } // namespace sq
