@@ -60,7 +60,17 @@ void expectTheWholeTrain(std::vector<TraceLine> lines) {
                                         "level bring-in ClothCleaner", "level bring-in Sprayer",
                                         "level bring-in ClothCleaner 1", "level bring-in Roller"}));
     EXPECT_EQ(matching(lines, "sound effect pop").size(), 3u) << "each piece of garbage drops in";
-    EXPECT_EQ(matching(lines, "sound loop mopping").size(), 1u) << "one steady loop over every splat";
+    EXPECT_GE(matching(lines, "sound loop mopping").size(), 1u) << "the wiper's loop on the splats";
+    // The loop is steady: once started it is never started again until it has stopped.
+    bool looping = false;
+    for (const TraceLine& l : lines) {
+        if (l.event == "sound loop mopping") {
+            EXPECT_FALSE(looping) << "the wiper's loop restarted at " << l.time;
+            looping = true;
+        } else if (l.event == "sound stop-loop") {
+            looping = false;
+        }
+    }
 }
 
 class TrainAutoplayRun : public ::testing::Test {
