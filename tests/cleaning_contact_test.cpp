@@ -173,7 +173,7 @@ TEST_F(CleaningContactTest, AStopByHandIsImmediateAndAPlayCancelsAWaitingStop) {
     EXPECT_EQ(traced("sound stop-loop"), 1);
     sound.RubLoop("vacuum_loop");
     sound.RubLoop("vacuum_loop");
-    EXPECT_EQ(traced("sound loop vacuum_loop"), 2); // once more since the stop: the same clip does not restart
+    EXPECT_EQ(traced("sound loop vacuum_loop"), 2); // once more since the stop, not twice
 }
 
 TEST_F(CleaningContactTest, SprayCleanFinishesAtTheFirstTouch) {

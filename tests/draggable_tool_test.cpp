@@ -408,14 +408,34 @@ TEST_F(DraggableToolTest, APressOnAToolNotYetUsableGetsASoftWiggleAndNothingElse
             EXPECT_EQ(traced("sound effect soft_click"), soft + 2);
         }
     }
-    // A press beside it, or on a usable tool lying over it, is not its answer.
+    // A press that a plain collider drawn below it took (the dirt under a tool flying home) is
+    // its answer; one drawn above it is not, and neither is a press beside it or on a usable
+    // tool lying over it.
+    GameObject& mud = boxAt("Mud", -4, -3);
+    mud.sprite.emplace();
     const int soft = traced("sound effect soft_click");
+    for (const int order : {-1, 1}) {
+        mud.sprite->order = order;
+        frames(60);
+        EXPECT_EQ(press(-4, -3), mud.id());
+    }
+    EXPECT_EQ(traced("sound effect soft_click"), soft + 1);
+    world.destroy(mud);
     frames(60);
     EXPECT_EQ(press(-2.2f, -3), ObjectId{});
     const GameObject& over = tool("Cloth", -4, -3, -1);
     frames(1);
     EXPECT_EQ(press(-4, -3), over.id());
-    EXPECT_EQ(traced("sound effect soft_click"), soft);
+    EXPECT_EQ(traced("sound effect soft_click"), soft + 1);
+
+    // A turn of the room's own that starts mid-wiggle (the spoon tipping) has the last word.
+    flier.collider->enabled = false;
+    frames(60);
+    press(4, 3);
+    EXPECT_EQ(traced("sound effect soft_click"), soft + 2);
+    world.tweens().rotate(flier, {0, 0, 30}, 0.1f);
+    frames(30);
+    EXPECT_NEAR(flier.localEuler.z, 30, 1e-4);
 }
 
 } // namespace

@@ -77,7 +77,8 @@ void CleaningContact::onTriggerStay(GameObject& other) {
     const DirtRow* r = rowFor(other);
     if (!r) return;
     // A tool still on this piece keeps its loop going when it has just left, or finished, another.
-    if (SoundManager* sound = SoundManager::current(); r->enter == DirtEnter::LoopSound && sound) sound->HoldLoop();
+    SoundManager* sound = SoundManager::current();
+    if (r->enter == DirtEnter::LoopSound && sound) sound->HoldLoop();
     if (r->stay == DirtStay::None) return;
     GameObject& dirt = gameObject();
     if (!dirt.sprite) return; // a scene fault: nothing to fade

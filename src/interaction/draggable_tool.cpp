@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "engine/world.h"
 #include "interaction/level_director.h"
+#include "interaction/tap_target.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,11 @@ constexpr float kMeantDrop = 0.5f;
 
 void playEffect(std::string SoundManager::*clip) {
     if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->*clip);
+}
+
+bool drawnAbove(const Sprite& a, const Sprite& b) {
+    const int ra = sortingLayerRank(a.layer), rb = sortingLayerRank(b.layer);
+    return ra != rb ? ra > rb : a.order > b.order;
 }
 
 bool rotating(World& w, const GameObject& o) {
@@ -89,11 +95,12 @@ void DraggableTool::place(const DropZone& zone) {
     w.destroy(*this); // deferred: this handler runs to its end
     w.removeCollider(tool);
     playEffect(&SoundManager::placed);
-    if (hopRest_ || wiggleRest_) { // placed mid-hop or mid-wiggle: it settles upright, at its rest size
+    if (hopRest_) { // placed mid-hop: the squash starts from the size it rests at
         w.tweens().kill(tool.id(), TweenTarget::Transform);
-        if (hopRest_) tool.localScale = *std::exchange(hopRest_, std::nullopt);
-        if (wiggleRest_) tool.localEuler = *std::exchange(wiggleRest_, std::nullopt);
+        tool.localScale = *hopRest_;
+        hopRest_.reset();
     }
+    if (wiggleRest_) tool.localEuler = *std::exchange(wiggleRest_, std::nullopt); // it settles upright
     const Vec3 s = tool.localScale;
     w.tweens()
         .scale(tool, Vec3{s.x * kSquashWide, s.y * kSquashLow, s.z}, kSquashSeconds)
@@ -136,8 +143,7 @@ bool DraggableTool::usable() const {
 
 void DraggableTool::update(float dt) {
     notYetRest_ -= dt;
-    if (wiggleRest_ && !rotating(world(), gameObject())) // done, or stopped by someone: upright again
-        gameObject().localEuler = *std::exchange(wiggleRest_, std::nullopt);
+    if (wiggleRest_) wiggle(dt);
     if (notYetRest_ <= 0 && pressedWhileNotUsable()) notYet();
     const bool now = usable();
     if (now && !wasUsable_) hop();
@@ -193,37 +199,46 @@ void DraggableTool::hop() {
         .onComplete(guarded([this] { hopRest_.reset(); }));
 }
 
-// A press this frame that nothing took, on the drawing of this tool while its collider is off:
-// shown, but not yet its turn, or on its way home.
+// A press this frame on the drawing of this tool while its collider is off (shown, but not yet
+// its turn, or on its way home), that nothing answering presses of its own took: nothing at all,
+// or only something drawn below the tool (the dirt a tool flies home over).
 bool DraggableTool::pressedWhileNotUsable() const {
     const Input& in = world().input();
-    if (!in.pointerWentDown() || !in.wentDownOn().null() || inputLocked()) return false;
+    if (!in.pointerWentDown() || inputLocked()) return false;
     const GameObject& tool = gameObject();
     if (placed || !tool.activeInHierarchy() || !tool.collider || tool.collider->enabled) return false;
     if (!tool.sprite || !tool.sprite->shown || tool.sprite->color.a <= 0) return false;
     const Vec3 p = in.pointerWorld();
-    return tool.spriteBounds().contains(p.x, p.y);
+    if (!tool.spriteBounds().contains(p.x, p.y)) return false;
+    const GameObject* took = world().find(in.wentDownOn());
+    if (!took) return true;
+    if (took->get<DraggableTool>() || took->get<TapTarget>()) return false; // it answers the press itself
+    return !took->sprite || drawnAbove(*tool.sprite, *took->sprite);
 }
 
 void DraggableTool::notYet() {
     notYetRest_ = kNotYetRestSeconds;
     playEffect(&SoundManager::softClick);
-    if (rotating(world(), gameObject())) return; // someone else turns it: the click is the answer
+    if (wiggleRest_ || rotating(world(), gameObject())) return; // someone else turns it: the click is the answer
     wiggleRest_ = gameObject().localEuler;
-    wiggle(kWiggleDegrees, 2);
+    wiggleTime_ = 0;
 }
 
-// One swing out and back, then the same the other way.
-void DraggableTool::wiggle(float degrees, int swingsLeft) {
-    if (!wiggleRest_ || swingsLeft == 0) return;
+// Turned by hand rather than by a tween, so it never fights a director's turn: one that starts
+// mid-wiggle takes the tool over from where it is.
+void DraggableTool::wiggle(float dt) {
     GameObject& tool = gameObject();
-    const Vec3 r = *wiggleRest_;
-    world()
-        .tweens()
-        .rotate(tool, Vec3{r.x, r.y, r.z + degrees}, kWiggleSwingSeconds)
-        .setEase(Ease::OutQuad)
-        .setLoops(2, LoopType::Yoyo)
-        .onComplete(guarded([this, degrees, swingsLeft] { wiggle(-degrees, swingsLeft - 1); }));
+    if (rotating(world(), tool)) {
+        wiggleRest_.reset();
+        return;
+    }
+    wiggleTime_ += dt;
+    if (wiggleTime_ >= kWiggleSeconds) {
+        tool.localEuler = *std::exchange(wiggleRest_, std::nullopt);
+        return;
+    }
+    const float k = wiggleTime_ / kWiggleSeconds; // two swings each way, dying away
+    tool.localEuler = *wiggleRest_ + Vec3{0, 0, kWiggleDegrees * (1 - k) * std::sin(2 * kPi * 2 * k)};
 }
 
 void DraggableTool::returnHome() {

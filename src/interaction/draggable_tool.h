@@ -56,7 +56,7 @@ private:
     void hop();
     [[nodiscard]] bool pressedWhileNotUsable() const;
     void notYet();
-    void wiggle(float degrees, int swingsLeft);
+    void wiggle(float dt);
 
     Vec3 offset;
     bool placed = false;
@@ -66,6 +66,7 @@ private:
     bool wasUsable_ = false, returning_ = false;
     std::optional<Vec3> hopRest_; // the scale it hops from, while it hops
     std::optional<Vec3> wiggleRest_; // the turn it wiggles from, while it wiggles
+    float wiggleTime_ = 0;
     float notYetRest_ = 0;           // seconds until a press on it may be answered again
     std::vector<ObjectId> spots_; // the outlines this tool shows
 };
@@ -77,8 +78,8 @@ constexpr float kSpotPulseSeconds = 1.6f;
 constexpr float kSpotAlphaLow = 0.75f, kSpotAlphaHigh = 0.95f, kSpotAlphaHeld = 1.0f;
 // An item or appliance that becomes usable hops once: it grows by this share and back.
 constexpr float kHopGrowth = 0.15f, kHopSeconds = 0.16f;
-// The "not yet" wiggle: a turn this far each way and back, each swing this long; and the least time
+// The "not yet" wiggle: two swings each way, at most this far, in this long; and the least time
 // between two answers, so a hammering hand hears one soft click, not a pile of them.
-constexpr float kWiggleDegrees = 6, kWiggleSwingSeconds = 0.06f, kNotYetRestSeconds = 0.8f;
+constexpr float kWiggleDegrees = 8, kWiggleSeconds = 0.25f, kNotYetRestSeconds = 0.8f;
 
 } // namespace sq
