@@ -10,10 +10,10 @@
 #include "frontend/main_menu.h"
 #include "temp_dir.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -187,6 +187,13 @@ TEST(MenuScene, OnTheFirstLaunchTheGrownUpsQuestionsHoldTheMenuUntilAnswered) {
     EXPECT_FALSE(_1MainMenu::isPolicy);
     launch.tap("Canvas/PlayBtn");
     EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the ads question comes next, over the menu";
+    const int clicks = launch.count("sound effect button_click");
+    launch.tap("ConsentAndPrivacy/ConsentPanel/PrivacyBtn");
+    EXPECT_TRUE(launch.world.findPath("ConsentAndPrivacy/PrivacyPanel")->activeSelf());
+    launch.tap("ConsentAndPrivacy/PrivacyPanel/PrivacyOkBtn");
+    EXPECT_FALSE(launch.world.findPath("ConsentAndPrivacy/PrivacyPanel")->activeSelf());
+    EXPECT_EQ(launch.count("sound effect button_click"), clicks + 2)
+        << "the privacy page opens and closes with a click";
     launch.tap("ConsentAndPrivacy/ConsentPanel/AcceptBtn");
     launch.tap("Canvas/PlayBtn");
     EXPECT_EQ(launch.count("sound effect lets_play"), 0) << "the Accept asked the grown-ups' check";

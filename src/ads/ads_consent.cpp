@@ -3,6 +3,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "core/pref_keys.h"
+#include "core/sound_manager.h"
 #include "engine/world.h"
 
 namespace sq {
@@ -15,7 +16,9 @@ bool policyAccepted(const World& world) {
 }
 
 // The main menu blocks its back key while the gate shows.
-void setMenuPolicy(bool showing) { AdsConsent::gateShowing = showing; }
+void setMenuPolicy(bool showing) {
+    AdsConsent::gateShowing = showing;
+}
 
 void startAds() {
     if (!MobAdsNetwork::instance) return;
@@ -99,11 +102,15 @@ void ConcentAndPolicy::answered() const {
         MobAdsNetwork::instance->UpdateConsentFlag();
 }
 
+// The privacy page opens and closes with a click like every other button; the Accept and the
+// Decline click through the grown-ups' check they ask first.
 void ConcentAndPolicy::ShowPrivacy() {
+    SoundManager::Click();
     privacyPanel->setActive(true);
 }
 
 void ConcentAndPolicy::PrivacyOkay() {
+    SoundManager::Click();
     privacyPanel->setActive(false);
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kAnswerDeclined = trLater("Your answer: ads are not person
 constexpr const char* kAnswerNone = trLater("Not answered yet: ads are not personalised.");
 
 void click() {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
 }
 } // namespace
 

@@ -58,7 +58,7 @@ void RatePrompt::ShowIfConditionsMet(World& world) {
 }
 
 void RatePrompt::close() {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
     Panel->setActive(false);
 }
 

@@ -55,7 +55,7 @@ void Classroom::QuitGame() {
 }
 
 void Classroom::StayInGame() {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
     world().dismissClose();
     if (ClosePanel) ClosePanel->setActive(false);
 }

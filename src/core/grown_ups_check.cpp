@@ -21,7 +21,7 @@ constexpr std::array<const char*, GrownUpsCheck::kKeys> kNumberWords = {
 constexpr const char* kWordSeparator = trLater(", ");
 
 void click() {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
 }
 } // namespace
 

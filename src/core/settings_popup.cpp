@@ -71,7 +71,7 @@ void SettingPopup::describe(ComponentInfo<SettingPopup>& c) {
 }
 
 void SettingPopup::click() const {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
 }
 
 void SettingPopup::setEffectVolumes(float v) const {

@@ -23,6 +23,10 @@ class SoundManager : public Component {
     [[nodiscard]] static SoundManager* current() {
         return instance && !instance->destroyed() ? instance : nullptr;
     }
+    // The click every button gives, from the current scene's service (silent in a scene without one).
+    static void Click() {
+        if (SoundManager* s = current()) s->PlayEffect(s->buttonClick);
+    }
 
     ObjRef effectSource; // object with the audio source for one-shots
     ObjRef loopSource;   // object with the audio source that repeats its clip

@@ -142,7 +142,7 @@ void _1MainMenu::VisitWebsitePolicy() {
 }
 
 void _1MainMenu::buttonClick() const {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
 }
 
 void _1MainMenu::startIntro() const {

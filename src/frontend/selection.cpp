@@ -31,7 +31,7 @@ void Selection::LevelSelection(int x) {
     // does nothing (the scene shows it locked).
     const SceneLibrary* library = world().sceneLibrary();
     if (library && !library->find(x)) return;
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
     GameManager::Instance().SelectedLevel = x;
     mybool = true;
     world().invoke(*this, "Loading", kLoadDelaySeconds);

@@ -60,7 +60,7 @@ void DraggableTool::onPointerDown() {
     changeMySortingLayer("DragLayer");
     w.tweens().pause(tool.id(), TweenTarget::Sprite);        // the director's hint blink waits
     if (tool.sprite) tool.sprite->color = Color{1, 1, 1, 1}; // a blink paused half-way never leaves it grey
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
     if (const ToolExtras* e = table_.extrasFor(tool.name())) runSteps(e->press, context());
 }
 

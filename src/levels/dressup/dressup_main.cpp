@@ -161,7 +161,7 @@ void DressUpMain::dressIn(const ObjRef& worn, const std::string& art) const {
 }
 
 void DressUpMain::click() const {
-    if (SoundManager* s = SoundManager::current()) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
 }
 
 } // namespace sq

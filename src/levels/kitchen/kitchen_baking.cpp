@@ -38,7 +38,7 @@ GameObject* spoonDough(const GameObject& spoon) {
 }
 
 void clickSound() {
-    if (SoundManager* s = SoundManager::instance) s->PlayEffect(s->buttonClick);
+    SoundManager::Click();
 }
 
 // The blink of its sprite paused where it is and the sprite white again.
