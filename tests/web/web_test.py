@@ -121,6 +121,33 @@ def check(name, problem):
     print("web: %s %s" % (name, "ok" if problem is None else "FAILED: " + problem), flush=True)
 
 
+STATE = """(function () {
+  var m = window.Module || {}, text = function (id) { var e = document.getElementById(id); return e ? e.textContent : ""; };
+  return "the page " + document.readyState + (m.calledRun ? ", started" : ", not started, waiting for " + m.waitingFor) +
+    (m.firstFrameAt > 0 ? ", first frame at " + Math.round(m.firstFrameAt) + " ms" : ", no frame") +
+    (navigator.serviceWorker && navigator.serviceWorker.controller ? ", answered by its worker" : "") +
+    "; marks: " + performance.getEntriesByType("mark").map(function (e) { return e.name + " " + Math.round(e.startTime); })
+      .join(", ") + "; the trace ends " + JSON.stringify(text("trace").slice(-200)) + "; the log " + JSON.stringify(text("log").slice(-600));
+})()"""
+
+
+# Holds the page's compiled code back for %d ms, as on a slow device.
+HOLD_CODE = """(function () {
+  var compile = WebAssembly.compileStreaming;
+  WebAssembly.compileStreaming = function () {
+    return compile.apply(WebAssembly, arguments).then(function (m) { return new Promise(function (r) { setTimeout(function () { r(m); }, %d); }); });
+  };
+})();"""
+
+
+def page_state(b):
+    """What a page that did not get where it should was doing: its start, its marks, its trace and log."""
+    try:
+        return b.evaluate(STATE)
+    except BrowserError as e:
+        return "the page's state could not be read: %s" % e
+
+
 def page_shows(b, url, shot, width, height, scene_line):
     """Opens `url`, waits for `scene_line` in the trace and the first frame, and photographs it."""
     b.open(url)
@@ -128,7 +155,7 @@ def page_shows(b, url, shot, width, height, scene_line):
         b.wait_for("%s.indexOf(%r) >= 0 && Module.firstFrameAt > 0" % (TRACE, scene_line), 60)
         b.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))", 10)
     except BrowserError as e:
-        return "%s; the page's log: %s" % (e, (b.evaluate(LOG) or "(empty)")[-600:])
+        return "%s; %s" % (e, page_state(b))
     b.screenshot(shot)
     return picture_problem(shot, width, height)
 
@@ -260,7 +287,7 @@ def menu_opens(b, url):
     try:
         b.wait_for("%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60)
     except BrowserError as e:
-        return "%s; the page's log: %s" % (e, (b.evaluate(LOG) or "(empty)")[-600:])
+        return "%s; %s" % (e, page_state(b))
     return None
 
 
@@ -709,6 +736,16 @@ def main():
                 check("the menu's art comes back from the browser's storage",
                       "the first visit stored no art" if drawn == 0 else
                       None if redrawn == 0 else "%d of %d pictures made again" % (redrawn, drawn))
+                # A slow device: the stored folders are read long before the code is ready to run.
+                b.call("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_CODE % 1500}, session=True)
+                b.open(server.url + "index.html?trace=1")
+                problem = waits(b, "%s.indexOf('scene 0 MainMenu') >= 0 && Module.firstFrameAt > 0" % TRACE, 60, None)
+                again, log = b.evaluate(TRACE) or "", b.evaluate(LOG) or ""
+                if problem:
+                    problem = "%s; %s" % (problem, page_state(b))
+                elif "prefs PolicyOff" in again or "could not be read" in log:
+                    problem = "the stored folders were lost: the trace %r, the log %r" % (again[:300], log[-300:])
+                check("stored folders read before the code is ready keep the preferences and the trace", problem)
         except BrowserError as e:
             check("the game's preferences across a reload", str(e))
 
