@@ -219,7 +219,8 @@ bool DraggableTool::pressedWhileNotUsable() const {
 void DraggableTool::notYet() {
     notYetRest_ = kNotYetRestSeconds;
     playEffect(&SoundManager::softClick);
-    if (wiggleRest_ || rotating(world(), gameObject())) return; // someone else turns it: the click is the answer
+    // Already wiggling, or someone else turns it: the click is the answer.
+    if (wiggleRest_ || rotating(world(), gameObject())) return;
     wiggleRest_ = gameObject().localEuler;
     wiggleTime_ = 0;
 }
