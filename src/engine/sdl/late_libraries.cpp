@@ -150,41 +150,34 @@ Libraries& libraries() {
     return all;
 }
 
-template <class Functions> const Loaded<Functions>& get(Slot<Functions>& slot, const LibraryFile& lib) {
+// Loaded once, and `start`ed (the library's own set-up, which may find it unusable) before any
+// other thread sees it in.
+template <class Functions, class Start = void (*)(Loaded<Functions>&)>
+const Loaded<Functions>& get(
+    Slot<Functions>& slot, const LibraryFile& lib, Start start = [](Loaded<Functions>&) {}) {
     std::call_once(slot.once, [&] {
         slot.loaded = load<Functions>(lib);
+        if (slot.loaded.in) start(slot.loaded);
         slot.done = true;
     });
     return slot.loaded;
+}
+
+// The table, or nullptr with the reason set as SDL's error.
+template <class Functions> const Functions* reported(const Loaded<Functions>& lib) {
+    if (!lib.in) SDL_SetError("%s", lib.missing.c_str());
+    return lib.functions();
+}
+
+template <class Functions> const Functions* ifIn(const Slot<Functions>& slot) {
+    return slot.done ? slot.loaded.functions() : nullptr;
 }
 
 } // namespace
 
 const Loaded<PictureLibrary>& pictureLibrary() {
-    Slot<PictureLibrary>& slot = libraries().pictures;
-    std::call_once(slot.once, [&] {
-        slot.loaded = load<PictureLibrary>(kPictureFile);
-        if (slot.loaded.in) slot.loaded.table.Init(IMG_INIT_PNG);
-        slot.done = true;
-    });
-    return slot.loaded;
-}
-
-const PictureLibrary* pictures() {
-    const Loaded<PictureLibrary>& lib = pictureLibrary();
-    if (!lib.in) SDL_SetError("%s", lib.missing.c_str());
-    return lib.functions();
-}
-
-const SoundLibrary* sound() {
-    const Loaded<SoundLibrary>& lib = soundLibrary();
-    if (!lib.in) SDL_SetError("%s", lib.missing.c_str());
-    return lib.functions();
-}
-
-const PictureLibrary* pictureLibraryIfIn() {
-    const Slot<PictureLibrary>& slot = libraries().pictures;
-    return slot.done ? slot.loaded.functions() : nullptr;
+    return get(libraries().pictures, kPictureFile,
+               [](Loaded<PictureLibrary>& lib) { lib.table.Init(IMG_INIT_PNG); });
 }
 
 const Loaded<SoundLibrary>& soundLibrary() {
@@ -192,27 +185,32 @@ const Loaded<SoundLibrary>& soundLibrary() {
 }
 
 const Loaded<TextLibrary>& textLibrary() {
-    Slot<TextLibrary>& slot = libraries().text;
-    std::call_once(slot.once, [&] {
-        slot.loaded = load<TextLibrary>(kTextFile);
-        if (slot.loaded.in && slot.loaded.table.Init() != 0) {
-            slot.loaded.in = false;
-            slot.loaded.missing = std::string(kTextFile.file) + " does not start: " + SDL_GetError();
+    return get(libraries().text, kTextFile, [](Loaded<TextLibrary>& lib) {
+        if (lib.table.Init() != 0) {
+            lib.in = false;
+            lib.missing = std::string(kTextFile.file) + " does not start: " + SDL_GetError();
         }
-        slot.done = true;
     });
-    return slot.loaded;
+}
+
+const PictureLibrary* pictures() {
+    return reported(pictureLibrary());
+}
+
+const SoundLibrary* sound() {
+    return reported(soundLibrary());
 }
 
 const TextLibrary* text() {
-    const Loaded<TextLibrary>& lib = textLibrary();
-    if (!lib.in) SDL_SetError("%s", lib.missing.c_str());
-    return lib.functions();
+    return reported(textLibrary());
+}
+
+const PictureLibrary* pictureLibraryIfIn() {
+    return ifIn(libraries().pictures);
 }
 
 const TextLibrary* textLibraryIfIn() {
-    const Slot<TextLibrary>& slot = libraries().text;
-    return slot.done ? slot.loaded.functions() : nullptr;
+    return ifIn(libraries().text);
 }
 
 #ifndef __EMSCRIPTEN__
